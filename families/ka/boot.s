@@ -1,0 +1,424 @@
+; KA boot ROM: the program the processor runs after every reset, from data
+; address 0x1800 (word 0 of the image), before the application starts.
+;
+; It copies calibration values and fuse settings into the chip's registers,
+; serves the chip-erase and user-row requests of the programming interface,
+; checks the lock byte and ends by requesting the second reset of the boot
+; sequence (0x07 to IO 0x0042). It sets every register it relies on itself:
+; nothing firmware left in the registers before the reset changes its course.
+;
+; The NVM controller XORs every executed instruction word whose flag is set
+; into its check accumulator; the flagged stretches lie between the labels
+; fN_begin and fN_end, and the trailer after the image lists them with their
+; role, so the build derives the flag table and the check values from this
+; file. Flagged code runs straight through (or in loops with an even number
+; of rounds), so the accumulator never depends on the data it handles.
+;
+; Registers: r10 the boot path mark (configuration marker value on the
+; calibration path, the factory marker's high byte otherwise), r19 zero,
+; r20/r23 the erase operations, r21/r22 the end of the flash check, r17 the
+; expected flash byte, X and Z pointers, r16 scratch.
+
+        .equ    ROM, 0x1800             ; data address of word 0
+        .equ    ROM_WORDS, 356          ; size of the image
+
+        ; Values shared with the device table and the NVM controller.
+        .equ    MARKER_LO, 0xA5         ; factory marker, configuration-row byte 6
+        .equ    MARKER_HI, 0x3C         ; factory marker, configuration-row byte 7
+        .equ    CONFIG_MARKER, 0x96     ; written to IO 0x0F15 when the marker is found
+        .equ    LOCK_UNLOCKED, 0xC5     ; the lock byte's unlocked value
+        .equ    FLAG_Z, 1               ; status bit of a zero result / equal compare
+
+        ; Data addresses.
+        .equ    SYSSTAT, 0x0F00         ; system status / requests of the programming interface
+        .equ    MARKER_MARK, 0x0F15
+        .equ    RTC, 0x0140
+        .equ    SCAN, 0x0120
+        .equ    NVM_CMD, 0x1000
+        .equ    NVM_DATA, 0x1006
+        .equ    NVM_ADDR_LO, 0x1008
+        .equ    NVM_ADDR_HI, 0x1009
+        .equ    NVM_LEVEL, 0x100A
+        .equ    NVM_AUX, 0x100B
+        .equ    NVM_RAW, 0x100C
+        .equ    NVM_TEST, 0x100E
+        .equ    SIGROW, 0x1100
+        .equ    CFGROW, 0x1200
+        .equ    FUSES, 0x1280
+        .equ    LOCKBYTE, 0x128A
+        .equ    USERROW, 0x1300
+        .equ    EEPROM, 0x1400
+        .equ    SRAM, 0x3800
+        .equ    FLASH, 0x8000
+
+        .org    ROM
+
+; ---------------------------------------------------------------------------
+; Start
+start:  ldi     r28, lo(SYSSTAT)        ; Y: system status and configuration
+        ldi     r29, hi(SYSSTAT)
+        ld      r16, [y+0]
+        skbc    r16, 4                  ; a calibration request
+        bra     calib
+        ld      r24, [CFGROW + 6]       ; the factory marker?
+        ld      r25, [CFGROW + 7]
+        cmpi    r24, MARKER_LO
+        ldi     r16, MARKER_HI
+        cmpc    r25, r16
+        bfs     FLAG_Z, calib
+        ldi     r16, MARKER_HI          ; no marker: mark the path, skip calibration
+        mov     r10, r16
+        st      [y+MARKER_MARK-SYSSTAT], r10
+        ldi     r16, 1
+        st      [NVM_AUX], r16
+        ldi     r16, 0x40
+        st      [NVM_TEST], r16
+        bra     requests
+
+; ---------------------------------------------------------------------------
+; Calibration
+calib:  ldi     r16, CONFIG_MARKER      ; mark the path: the marker was found
+        mov     r10, r16
+        st      [y+MARKER_MARK-SYSSTAT], r10
+        ldi     r19, 0
+f1_begin:
+        ldi     r21, 0x11
+        st      [NVM_CMD], r21
+        ldi     r30, lo(SIGROW)         ; Z: signature row
+        ldi     r31, hi(SIGROW)
+        ld      r16, [z+0x0E]
+        st      [0x0091], r16
+        ld      r16, [z+0x0F]
+        st      [0x0092], r16
+        ld      r16, [z+0x10]
+        st      [0x0082], r16
+        ld      r17, [FUSES + 2]        ; n = fuse 2 bits 1:0
+        mov     r18, r17
+        andi    r18, 3
+        add     r18, r18
+        add     r30, r18                ; Z += 2n
+        addc    r31, r19
+        ld      r16, [z+0x16]
+        st      [0x0071], r16
+        ld      r16, [z+0x17]
+        andi    r17, 0x80
+        or      r16, r17
+        st      [0x0072], r16
+        ldi     r30, lo(SIGROW)
+        ldi     r31, hi(SIGROW)
+f1_end:
+        ld      r16, [FUSES + 1]
+        andi    r16, 0x0C
+        bfs     FLAG_Z, cal6
+        ldi     r16, 0x04
+        st      [0x0080], r16
+cal6:
+f2_begin:
+        ld      r16, [z+0x15]
+        st      [0x0075], r16
+        ld      r16, [z+0x14]
+        st      [0x0079], r16
+        ld      r16, [z+0x1E]
+        st      [0x00B0], r16
+        ld      r16, [z+0x1F]
+        st      [0x0F03], r16
+        ldi     r16, 1
+        st      [NVM_AUX], r16
+        st      [NVM_TEST], r19
+        ldi     r31, hi(CFGROW)         ; Z: configuration row (low byte still 0)
+        ld      r16, [z+0]
+        st      [0x0F10], r16
+        ld      r16, [z+1]
+        st      [0x0F11], r16
+        ld      r16, [z+2]
+        st      [0x0F12], r16
+        ld      r16, [z+3]
+        st      [0x0F13], r16
+        ld      r16, [z+4]
+        st      [0x0F14], r16
+        ldi     r30, lo(FUSES)          ; Z: fuses
+        ld      r16, [z+4]
+        st      [0x0A92], r16
+        ld      r16, [z+8]
+        st      [0x0F08], r16
+        ld      r16, [z+7]
+        st      [0x0F07], r16
+        ld      r16, [z+5]
+        st      [0x0F05], r16
+        st      [0x0061], r21
+f2_end:
+        ld      r17, [z+6]              ; start-up delay n = fuse 6 bits 2:0
+        andi    r17, 7
+        bfs     FLAG_Z, cal12
+        ldi     r16, 1                  ; 2^(n+1) - 1
+dly:    add     r16, r16
+        inc     r16
+        dec     r17
+        bfc     FLAG_Z, dly
+        ldi     r30, lo(RTC)            ; Z: real-time counter
+        ldi     r31, hi(RTC)
+        st      [z+0x0A], r16
+        ldi     r16, 0
+        st      [z+0x0B], r16
+        st      [z+0x07], r16
+        ldi     r16, 0x19
+        st      [z+0x00], r16
+wait:   ld      r16, [0x0042]
+        skbc    r16, 7
+        bra     waited
+        ld      r16, [z+0x03]
+        skbs    r16, 0
+        bra     wait
+waited: ldi     r16, 0
+        st      [z+0x00], r16
+        st      [z+0x08], r16
+        st      [z+0x09], r16
+        ldi     r16, 0xFF
+        st      [z+0x0A], r16
+        st      [z+0x0B], r16
+        st      [z+0x03], r16
+cal12:  ldi     r16, 0x02
+        st      [0x0042], r16
+
+; ---------------------------------------------------------------------------
+; Requests
+requests:
+        ld      r16, [y+0]
+        skbc    r16, 0
+        bra     erase
+        skbc    r16, 1
+        bra     userrow
+        ld      r16, [y+0x12]
+        skbs    r16, 2
+        bra     req4
+        ld      r16, [y+0x05]
+        andi    r16, 0xC0               ; v; the level code by v
+        ldi     r17, 0x20
+        bfs     FLAG_Z, level
+        ldi     r17, 0x22
+        cmpi    r16, 0x40
+        bfs     FLAG_Z, level
+        ldi     r17, 0x21
+        cmpi    r16, 0x80
+        bfc     FLAG_Z, req4            ; v = 0xC0: no level check
+level:  ldi     r30, lo(SCAN)           ; Z: memory scan
+        ldi     r31, hi(SCAN)
+        st      [z+1], r17
+        ldi     r16, 1
+        st      [z+0], r16
+scan:   ld      r16, [z+2]
+        skbc    r16, 0
+        bra     scan
+        skbs    r16, 1
+failed: bra     failed                  ; the check failed: stop without a reset
+req4:   ldi     r16, 0x07
+        st      [0x0061], r16
+        bra     lock
+
+; ---------------------------------------------------------------------------
+; User-row write
+userrow:
+        ldi     r16, 0x40
+        st      [y+0], r16
+        ldi     r16, 0x04
+        st      [NVM_CMD], r16
+urwait: ld      r16, [y+0]
+        skbs    r16, 2
+        bra     urwait
+        ldi     r26, lo(SRAM)           ; X: source, Z: destination
+        ldi     r27, hi(SRAM)
+        ldi     r30, lo(USERROW)
+        ldi     r31, hi(USERROW)
+        ldi     r17, 64
+urcopy: ld      r16, [x+]
+        st      [z+], r16
+        dec     r17
+        bfc     FLAG_Z, urcopy
+        ldi     r16, 0x03
+        st      [NVM_CMD], r16
+        ld      r16, [EEPROM]
+        st      [y+0], r17              ; report the write done (r17 counted down to 0)
+urdone: bra     urdone
+
+; ---------------------------------------------------------------------------
+; Chip erase, steps 1-3
+erase:  ldi     r16, 0x04
+        st      [0x0080], r16
+        ld      r16, [y+0x14]
+        skbs    r16, 2
+        bra     efail
+        ldi     r20, 3                  ; a, b: the erase operations
+        ldi     r23, 0x43
+        ld      r16, [LOCKBYTE]
+        cmpi    r16, LOCK_UNLOCKED
+        bfc     FLAG_Z, ersize
+        ld      r16, [y+0x05]
+        skbs    r16, 0
+        bra     ersize
+        ldi     r20, 1
+        ldi     r23, 0x41
+ersize: ld      r16, [CFGROW + 0]       ; size code s: end of the flash check
+        andi    r16, 3
+        ld      r17, [CFGROW + 1]
+        andi    r17, 3
+        add     r16, r17
+        ldi     r22, 0
+        ldi     r21, 0xA0               ; 8 KB: 0x8000-0x9FFF
+        cmpi    r16, 5
+        bfc     FLAG_Z, ersz6
+        ldi     r21, 0xC0               ; 16 KB
+ersz6:  cmpi    r16, 6
+        bfc     FLAG_Z, erase4
+        ldi     r21, 0x00               ; 32 KB: the end wraps to 0x0000
+        bra     erase4
+
+; Flash check: every byte from 0x8000 to the end must read r17; then go on
+; at the ROM word index in Z.
+verify:
+f4_begin:
+        ldi     r26, lo(FLASH)
+        ldi     r27, hi(FLASH)
+f4_end:
+vloop:
+f5_begin:
+        ld      r0, [x+]
+        cmp     r0, r17
+        bfc     FLAG_Z, efail
+        cmp     r26, r22
+        cmpc    r27, r21
+f5_end:
+        bfc     FLAG_Z, vloop
+        jmpz
+
+; Erase failure
+efail:  ldi     r16, 0x20
+        st      [y+0], r16
+efdone: bra     efdone
+pad_begin:
+
+; Chip erase step 4 ends right before word 257, where step 5 begins.
+        .org    ROM + 2 * 248
+erase4:
+f6_begin:
+        st      [NVM_RAW], r20
+        ldi     r16, 0x10
+        st      [NVM_CMD], r16
+        ldi     r17, 0xFF
+        ldi     r30, lo(wa(erase5) - wa(ROM))
+        ldi     r31, hi(wa(erase5) - wa(ROM))
+f6_end:
+        bra     verify
+erase5:
+f7_begin:
+        st      [NVM_RAW], r23
+        ldi     r16, 0x10
+        st      [NVM_CMD], r16
+        ldi     r17, 0x00
+        ldi     r30, lo(wa(erase6) - wa(ROM))
+        ldi     r31, hi(wa(erase6) - wa(ROM))
+f7_end:
+        bra     verify
+erase6:
+f8_begin:
+        st      [NVM_RAW], r20
+        ldi     r16, 0x10
+        st      [NVM_CMD], r16
+        ldi     r17, 0xFF
+        ldi     r30, lo(wa(erase7) - wa(ROM))
+        ldi     r31, hi(wa(erase7) - wa(ROM))
+f8_end:
+        bra     verify
+erase7:
+f9_begin:
+        ldi     r26, lo(SRAM)           ; clear the SRAM, two bytes a round
+        ldi     r27, hi(SRAM)
+        ldi     r24, lo(0x0400)
+        ldi     r25, hi(0x0400)
+        ldi     r16, 0
+f9_end:
+clear:
+f10_begin:
+        st      [x+], r16
+        st      [x+], r16
+        subpi   r24, 1
+f10_end:
+        bfc     FLAG_Z, clear
+f11_begin:
+        ldi     r16, LOCK_UNLOCKED      ; write the unlocked lock byte
+        st      [NVM_DATA], r16
+        ldi     r16, lo(LOCKBYTE)
+        st      [NVM_ADDR_LO], r16
+        ldi     r16, hi(LOCKBYTE)
+        st      [NVM_ADDR_HI], r16
+f11_end:
+        ldi     r16, 0x07
+        st      [NVM_CMD], r16
+        ld      r16, [FLASH]
+; ---------------------------------------------------------------------------
+; Lock check
+lock:
+f3_begin:
+        ld      r16, [LOCKBYTE]
+        cmpi    r16, LOCK_UNLOCKED
+        bfc     FLAG_Z, locked
+        ld      r16, [LOCKBYTE]
+        cmpi    r16, LOCK_UNLOCKED
+        bfc     FLAG_Z, locked
+        ld      r16, [LOCKBYTE]
+        cmpi    r16, LOCK_UNLOCKED
+        bfc     FLAG_Z, locked
+f3_end:
+        ldi     r16, 0x5A
+        st      [NVM_LEVEL], r16
+        ld      r16, [y+0]
+        skbc    r16, 3
+        bra     bit3
+locked: ldi     r16, MARKER_HI          ; no marker: skip the fuse copies
+        cmp     r10, r16
+        bfs     FLAG_Z, finish
+        ldi     r16, 0x11
+        st      [0x0061], r16
+        ld      r16, [FUSES + 0]
+        cmpi    r16, 0
+        bfs     FLAG_Z, lock3
+        st      [0x0100], r16
+lock3:  ld      r16, [FUSES + 1]
+        st      [0x0080], r16
+        swap    r16
+        lsr     r16
+        andi    r16, 0x07
+        st      [0x0081], r16
+finish: ldi     r16, 0x07               ; request the second reset
+        st      [0x0042], r16
+done:   bra     done
+
+; Bit-3 request
+bit3:   ldi     r16, 0x80
+        st      [y+0], r16
+b3done: bra     b3done
+
+code_end:
+
+; ---------------------------------------------------------------------------
+; Trailer, not part of the image: the program's length, its entry, the
+; stretch of padding before chip-erase step 4 (nop words), the jump targets, and the flagged stretches as (first word, end word, role). Roles:
+; 1 calibration copies, 2 lock-byte compares, 3 erase words executed an odd
+; number of times, 4 loop bodies run an even number of times.
+        .org    ROM + 2 * ROM_WORDS
+        .dw     0x4B54                  ; trailer tag
+        .dw     wa(code_end) - wa(ROM)
+        .dw     wa(start) - wa(ROM)
+        .dw     wa(pad_begin) - wa(ROM), wa(erase4) - wa(ROM)
+        .dw     wa(erase5) - wa(ROM), wa(erase6) - wa(ROM), wa(erase7) - wa(ROM)
+        .dw     11
+        .dw     wa(f1_begin) - wa(ROM), wa(f1_end) - wa(ROM), 1
+        .dw     wa(f2_begin) - wa(ROM), wa(f2_end) - wa(ROM), 1
+        .dw     wa(f3_begin) - wa(ROM), wa(f3_end) - wa(ROM), 2
+        .dw     wa(f4_begin) - wa(ROM), wa(f4_end) - wa(ROM), 3
+        .dw     wa(f5_begin) - wa(ROM), wa(f5_end) - wa(ROM), 4
+        .dw     wa(f6_begin) - wa(ROM), wa(f6_end) - wa(ROM), 3
+        .dw     wa(f7_begin) - wa(ROM), wa(f7_end) - wa(ROM), 3
+        .dw     wa(f8_begin) - wa(ROM), wa(f8_end) - wa(ROM), 3
+        .dw     wa(f9_begin) - wa(ROM), wa(f9_end) - wa(ROM), 3
+        .dw     wa(f10_begin) - wa(ROM), wa(f10_end) - wa(ROM), 4
+        .dw     wa(f11_begin) - wa(ROM), wa(f11_end) - wa(ROM), 3

@@ -1,0 +1,64 @@
+// The watched storage units of the KA model's change detection, as tables.
+//
+// After each pass the change detection compares every watched unit with the
+// copy it took at its previous call; any difference asks for another pass.
+// Watched are the 102 clock nets tested through delayed copies (their edges
+// reach the blocks only in the next pass) and the further signals listed here
+// by container. Units join their list as the logic that produces them is built.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "families/common/eval_engine.h"
+#include "families/ka/schedule.h"
+
+namespace ka {
+
+struct Watch {
+  template <class T>
+  using Ref = kivo::eval::WatchRef<Vsim_top, T>;
+  template <class T, std::size_t N>
+  using List = kivo::eval::WatchList<Vsim_top, T, N>;
+
+  static uint8_t* clockNets(Vsim_top& m) { return m.clock_net; }
+  static uint16_t* resetLines(Vsim_top& m) { return &m.reset_lines; }
+  static uint32_t* ioBusLanes(Vsim_top& m) { return m.io_bus_lanes; }
+
+  static uint8_t* copies8(Vsim_top& m) { return m.change_copy.u8; }
+  static uint16_t* copies16(Vsim_top& m) { return m.change_copy.u16; }
+  static uint32_t* copies32(Vsim_top& m) { return m.change_copy.u32; }
+
+  static constexpr std::size_t kDelayedNets = Schedule::kDelayed;
+  static constexpr std::size_t kIoBusLaneWords = sizeof(Vsim_top::io_bus_lanes) / sizeof(uint32_t);
+
+};
+
+// One-byte units: every delayed clock net, in ascending slot order.
+constexpr Watch::List<uint8_t, Watch::kDelayedNets> makeWatchBytes() {
+  Watch::List<uint8_t, Watch::kDelayedNets> l{};
+  constexpr auto plan = kivo::eval::Plan<Schedule>::make();
+  for (std::size_t k = 0; k < Watch::kDelayedNets; ++k) l.units[k] = {&Watch::clockNets, plan.delayedSlot[k]};
+  l.copies = &Watch::copies8;
+  return l;
+}
+// 32-bit units: every word of the IO write bus.
+constexpr Watch::List<uint32_t, Watch::kIoBusLaneWords> makeWatchWords32() {
+  Watch::List<uint32_t, Watch::kIoBusLaneWords> l{};
+  for (std::size_t k = 0; k < Watch::kIoBusLaneWords; ++k)
+    l.units[k] = {&Watch::ioBusLanes, static_cast<uint16_t>(k)};
+  l.copies = &Watch::copies32;
+  return l;
+}
+
+inline constexpr auto kWatchBytes = makeWatchBytes();
+// 16-bit units: the reset-line vector.
+inline constexpr Watch::List<uint16_t, 1> kWatchWords16 = {{{{&Watch::resetLines, 0}}}, &Watch::copies16};
+inline constexpr auto kWatchWords32 = makeWatchWords32();
+
+static_assert(kWatchBytes.units.size() <= sizeof(Vsim_top::change_copy.u8), "a copy per one-byte unit");
+static_assert(kWatchWords16.units.size() <= 3, "a copy per 16-bit unit");
+static_assert(kWatchWords32.units.size() <= 46, "a copy per 32-bit unit");
+
+}  // namespace ka

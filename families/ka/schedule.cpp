@@ -1,0 +1,51 @@
+// Evaluation of the KA model: the convergence loops, one pass and the change
+// detection, all driven by the tables of schedule.h and change.h.
+#include "families/common/eval_engine.h"
+#include "families/ka/change.h"
+#include "families/ka/schedule.h"
+#include "families/ka/state.h"
+
+namespace {
+
+using Engine = kivo::eval::Engine<ka::Schedule>;
+
+// File and hierarchy argument of the convergence failures.
+constexpr const char* kModelSource = "Vsim_top.cpp";
+constexpr int kConvergeLine = 95;
+constexpr int kDcConvergeLine = 108;
+
+}  // namespace
+
+void Vsim_top::eval() {
+  Vsim_top__Syms* const syms = symbol_table;
+  if (!syms->eval_initialised) _eval_initial_loop(syms);
+  kivo::eval::runUntilStable(
+      [syms] {
+        _eval(syms);
+        return _change_request(syms);
+      },
+      kModelSource, kConvergeLine, "Verilated model didn't converge");
+}
+
+void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) {
+  syms->eval_initialised = true;
+  _eval_initial(syms);
+  kivo::eval::runUntilStable(
+      [syms] {
+        _eval_settle(syms);
+        _eval(syms);
+        return _change_request(syms);
+      },
+      kModelSource, kDcConvergeLine, "Verilated model didn't DC converge");
+}
+
+void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }
+
+void Vsim_top::_eval_settle(Vsim_top__Syms* syms) { _settle__TOP__3(syms); }
+
+void Vsim_top::_eval(Vsim_top__Syms* syms) { Engine::pass(*syms->top_model, syms); }
+
+uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) {
+  return kivo::eval::ChangeDetector<Vsim_top>::run<ka::kWatchBytes, ka::kWatchWords16,
+                                                   ka::kWatchWords32>(*syms->top_model);
+}

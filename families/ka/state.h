@@ -1,0 +1,167 @@
+// The KA generated device model: its object, state and symbol table.
+//
+// The whole state of the chip is a flat set of plain fields inside the
+// object, grouped by hardware unit into the fragments under fields/. Every
+// field is an unsigned container of 8, 16, 32 or 64 bits, the smallest that
+// holds its width (given in the fragment's comments); wider vectors are
+// arrays of 32-bit words, least significant word first. The state lies
+// between state_begin_ and state_end_ and holds no object with a
+// constructor, so construction can clear it as one block.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/model_verilated.h"
+#include "verilated.h"
+
+class Vsim_top__Syms;
+
+class Vsim_top final : public model_verilated, public VerilatedModule {
+ public:
+  // The model's symbol table, owned by the model; outside the state block.
+  Vsim_top__Syms* symbol_table = nullptr;
+
+  // ---- state ----------------------------------------------------------------
+  uint8_t state_begin_;
+#include "fields/clocks.inc"
+#include "fields/bridge.inc"
+#include "fields/memories.inc"
+#include "fields/cpu.inc"
+#include "fields/bus.inc"
+#include "fields/rstctrl.inc"
+#include "fields/clkctrl.inc"
+#include "fields/sleep.inc"
+#include "fields/supply.inc"
+#include "fields/wdt.inc"
+#include "fields/irqctrl.inc"
+#include "fields/crcscan.inc"
+#include "fields/rtc.inc"
+#include "fields/events.inc"
+#include "fields/ccl.inc"
+#include "fields/portmux.inc"
+#include "fields/ports.inc"
+#include "fields/adc.inc"
+#include "fields/ac.inc"
+#include "fields/dac.inc"
+#include "fields/serial0.inc"
+#include "fields/twowire.inc"
+#include "fields/spi.inc"
+#include "fields/timer16.inc"
+#include "fields/capture.inc"
+#include "fields/psc.inc"
+#include "fields/syscfg.inc"
+#include "fields/nvmctrl.inc"
+  uint8_t state_end_;
+  // ---------------------------------------------------------------------------
+
+  explicit Vsim_top(const char* name = "TOP");
+  ~Vsim_top() override;
+  Vsim_top(const Vsim_top&) = delete;
+  Vsim_top& operator=(const Vsim_top&) = delete;
+
+  // Stores the symbol table; `first` is not used.
+  void __Vconfigure(Vsim_top__Syms* symbols, bool first);
+  // Construction-time values of the state (all 0 but the listed exceptions)
+  // and the lookup tables.
+  void _ctor_var_reset();
+  // Does nothing; kept for the generated-model interface.
+  void final();
+
+  // Evaluation.
+  void eval() override;
+  static void _eval(Vsim_top__Syms* symbols);
+  static void _eval_initial(Vsim_top__Syms* symbols);
+  static void _eval_settle(Vsim_top__Syms* symbols);
+  static void _eval_initial_loop(Vsim_top__Syms* symbols);
+  static uint64_t _change_request(Vsim_top__Syms* symbols);
+  // The initial block: memories, boot ROM, oscillator table, toggle times and
+  // the start values of a few registers (run once, by _eval_initial).
+  static void _initial__TOP__1(Vsim_top__Syms* symbols);
+
+  // Debug-bridge wrappers, in the slot order of model_verilated.
+  void dpiGetLifetimeCounter(uint32_t* value) override;
+  void dpiSetLifetimeCounter(const uint32_t* value) override;
+  uint32_t dpiGetSignature(const uint32_t* unused) override;
+  void dpiGetSib(uint32_t* text) override;
+  void dpiSetDevSel(const uint32_t* selector, const uint32_t* extra) override;
+  void dpiTick(uint32_t* changed) override;
+  double dpiGetTimeStep() override;
+  uint32_t dpiGetMainClk() override;
+  uint32_t dpiGetPC(int core) override;
+  uint32_t dpiGetInstr(int core) override;
+  uint32_t dpiGetSP(int core) override;
+  uint32_t dpiGetSreg(int core) override;
+  uint32_t dpiPeekReg(const uint32_t* reg, int core) override;
+  void dpiPokeReg(const uint32_t* reg, const uint32_t* value, int core) override;
+  void dpiSetPC(const uint32_t* wordPc, int core) override;
+  void dpiSetSP(const uint32_t* sp, int core) override;
+  void dpiSetSreg(const uint32_t* sreg, int core) override;
+  void dpiGetCycleCounter(uint32_t* value, int core) override;
+  void dpiSetCycleCounter(const uint32_t* value, int core) override;
+  void dpiStartReset(const uint32_t* kind, int core) override;
+  void dpiStopReset(int core) override;
+  void dpiPeekMemory(const uint32_t* address, uint32_t* length, const uint32_t* segment,
+                     uint32_t* data, int core) override;
+  void dpiPokeMemory(const uint32_t* address, uint32_t* length, const uint32_t* segment,
+                     const uint32_t* data, int core) override;
+  uint32_t dpiPeekFuses(const uint32_t* address) override;
+  void dpiPokeFuses(const uint32_t* address, const uint32_t* value) override;
+  uint32_t dpiGetSupportedAccessType(const uint32_t* segment, int core) override;
+  uint32_t dpiCheckWatchHit(const uint32_t* address, const uint32_t* length, uint32_t* kinds,
+                            const uint32_t* segment, int core) override;
+  uint32_t dpiGetModelState(int core) override;
+  uint32_t dpiInstrFinished(int core) override;
+
+  // Debug-bridge bodies, registered as the exports of the scope "sim_top".
+  // Inputs by value, outputs and in-out values by reference, a result last.
+  using Syms = Vsim_top__Syms;
+  static void __Vdpiexp_sim_top__DOT__dpiCheckWatchHit_TOP(Syms*, uint32_t address, uint32_t length,
+                                                           uint32_t& kinds, uint32_t segment,
+                                                           uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetCycleCounter_TOP(Syms*, uint64_t& value, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiGetInstr_TOP(Syms*, uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetLifetimeCounter_TOP(Syms*, uint64_t& value);
+  static void __Vdpiexp_sim_top__DOT__dpiGetMainClk_TOP(Syms*, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetModelState_TOP(Syms*, uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetPC_TOP(Syms*, uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetSP_TOP(Syms*, uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetSib_TOP(Syms*, uint32_t (&text)[8]);
+  static void __Vdpiexp_sim_top__DOT__dpiGetSignature_TOP(Syms*, uint32_t unused, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetSreg_TOP(Syms*, uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetSupportedAccessType_TOP(Syms*, uint32_t segment,
+                                                                    uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiGetTimeStep_TOP(Syms*, double& result);
+  static void __Vdpiexp_sim_top__DOT__dpiInstrFinished_TOP(Syms*, uint32_t core, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiPeekFuses_TOP(Syms*, uint32_t address, uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiPeekMemory_TOP(Syms*, uint32_t address, uint32_t& length,
+                                                        uint32_t segment, uint32_t& data,
+                                                        uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiPeekReg_TOP(Syms*, uint32_t reg, uint32_t core,
+                                                     uint32_t& result);
+  static void __Vdpiexp_sim_top__DOT__dpiPokeFuses_TOP(Syms*, uint32_t address, uint32_t value);
+  static void __Vdpiexp_sim_top__DOT__dpiPokeMemory_TOP(Syms*, uint32_t address, uint32_t& length,
+                                                        uint32_t segment, uint32_t data,
+                                                        uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiPokeReg_TOP(Syms*, uint32_t reg, uint32_t value,
+                                                     uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiSetCycleCounter_TOP(Syms*, uint64_t value, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiSetDevSel_TOP(Syms*, uint32_t selector, uint32_t extra);
+  static void __Vdpiexp_sim_top__DOT__dpiSetLifetimeCounter_TOP(Syms*, uint64_t value);
+  static void __Vdpiexp_sim_top__DOT__dpiSetPC_TOP(Syms*, uint32_t pc, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiSetSP_TOP(Syms*, uint32_t sp, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiSetSreg_TOP(Syms*, uint32_t sreg, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiStartReset_TOP(Syms*, uint32_t kind, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiStopReset_TOP(Syms*, uint32_t core);
+  static void __Vdpiexp_sim_top__DOT__dpiTick_TOP(Syms*, uint32_t& changed);
+};
+
+// The model's symbol table: one per model object.
+class Vsim_top__Syms final : public VerilatedSyms {
+ public:
+  const char* model_name;        // the model's name as its VerilatedModule holds it
+  bool eval_initialised;         // set by the initial loop of the first eval
+  Vsim_top* top_model;           // the model that owns this table
+  VerilatedScope sim_top_scope;  // "TOP.sim_top", exporting the 29 bridge bodies
+
+  Vsim_top__Syms(Vsim_top* top, const char* name);
+};

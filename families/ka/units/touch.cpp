@@ -1,0 +1,12 @@
+// Touch acquisition: the blocks and the evaluation-step logic of this unit.
+// Each function runs where the schedule (families/ka/schedule.h) places it.
+#include "families/ka/state.h"
+
+// Touch acquisition.
+void Vsim_top::_sequent__TOP__61(Vsim_top__Syms* vlSymsp) {}
+
+// Touch acquisition state machine.
+void Vsim_top::_sequent__TOP__97(Vsim_top__Syms* vlSymsp) {}
+
+// Touch and sleep-controller state machine outputs.
+void Vsim_top::_combo__TOP__237(Vsim_top__Syms* vlSymsp) {}
