@@ -131,17 +131,28 @@ struct Step {
   Guard<NSlots> guard;
 };
 
-// Per-slot description. producer: index of the step that computes the net.
+// Per-slot description: whether the slot is tested through its delayed copy,
+// and the step function that computes its net (found in the step list by
+// identity, so steps can be inserted without renumbering anything).
+template <class Syms>
 struct SlotInfo {
   bool delayed;
-  int16_t producer;
+  void (*producer)(Syms*);
 };
+
+// Index of the step that produces slot s's net, or -1 when no step has that function.
+template <class Schedule>
+constexpr int producerIndex(std::size_t s) {
+  for (std::size_t i = 0; i < Schedule::kSteps.size(); ++i)
+    if (Schedule::kSteps[i].fn == Schedule::kSlotInfo[s].producer) return static_cast<int>(i);
+  return -1;
+}
 
 // Result of the consistency check of a schedule; 0 means sound.
 enum class ScheduleError : int {
   None = 0,
   DelayedCountMismatch,
-  ProducerOutOfRange,
+  ProducerOutOfRange,            // the slot's producer is not a step of the schedule
   ListenerBeforeDirectProducer,  // a direct slot is tested before its net is computed
   DelayedSlotNeedlesslyDelayed,  // every listener of a delayed slot runs after its producer
   ClockedStepWithoutEdges,
@@ -164,12 +175,12 @@ constexpr ScheduleError checkSchedule() {
   }
   std::size_t delayed = 0;
   for (std::size_t s = 0; s < N; ++s) {
-    const SlotInfo& info = Schedule::kSlotInfo[s];
+    const auto& info = Schedule::kSlotInfo[s];
     if (info.delayed) ++delayed;
-    if (info.producer < 0 || static_cast<std::size_t>(info.producer) >= Schedule::kSteps.size())
-      return ScheduleError::ProducerOutOfRange;
+    const int producer = producerIndex<Schedule>(s);
+    if (producer < 0) return ScheduleError::ProducerOutOfRange;
     bool early = false;
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(info.producer); ++i)
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(producer); ++i)
       if (Schedule::kSteps[i].guard.listens(s)) early = true;
     bool listened = early;
     for (const auto& st : Schedule::kSteps)
@@ -205,8 +216,8 @@ struct Plan {
     for (std::size_t i = 0; i < kSteps; ++i) {
       p.producedBegin[i] = static_cast<uint16_t>(k);
       for (std::size_t s = 0; s < kSlots; ++s) {
-        const SlotInfo& info = Schedule::kSlotInfo[s];
-        if (!info.delayed && info.producer == static_cast<int16_t>(i) && k < kDirect)
+        if (!Schedule::kSlotInfo[s].delayed && producerIndex<Schedule>(s) == static_cast<int>(i) &&
+            k < kDirect)
           p.directSlot[k++] = static_cast<uint16_t>(s);
       }
     }

@@ -20,295 +20,295 @@ struct Schedule {
   using Step = kivo::eval::Step<Model, Syms, kSlots>;
 
   // Per slot: tested through its delayed copy, and the step that computes its net.
-  static constexpr std::array<kivo::eval::SlotInfo, kSlots> kSlotInfo = {{
-      {true, 268},  // 0: _combo__TOP__553
-      {true, 245},  // 1: _combo__TOP__401
-      {true, 269},  // 2: _combo__TOP__577
-      {true, 269},  // 3: _combo__TOP__577
-      {true, 267},  // 4: _combo__TOP__499
-      {true, 267},  // 5: _combo__TOP__499
-      {true, 260},  // 6: _combo__TOP__431
-      {true, 132},  // 7: _combo__TOP__159
-      {true, 132},  // 8: _combo__TOP__159
-      {true, 132},  // 9: _combo__TOP__159
-      {true, 269},  // 10: _combo__TOP__577
-      {true, 191},  // 11: _combo__TOP__272
-      {true, 231},  // 12: _combo__TOP__353
-      {true, 263},  // 13: _combo__TOP__451
-      {true, 191},  // 14: _combo__TOP__272
-      {true, 269},  // 15: _combo__TOP__577
-      {true, 191},  // 16: _combo__TOP__272
-      {true, 269},  // 17: _combo__TOP__577
-      {true, 174},  // 18: _combo__TOP__237
-      {true, 132},  // 19: _combo__TOP__159
-      {true, 269},  // 20: _combo__TOP__577
-      {true, 132},  // 21: _combo__TOP__159
-      {true, 269},  // 22: _combo__TOP__577
-      {true, 174},  // 23: _combo__TOP__237
-      {true, 260},  // 24: _combo__TOP__431
-      {true, 132},  // 25: _combo__TOP__159
-      {true, 266},  // 26: _combo__TOP__467
-      {true, 245},  // 27: _combo__TOP__401
-      {true, 132},  // 28: _combo__TOP__159
-      {true, 231},  // 29: _combo__TOP__353
-      {true, 269},  // 30: _combo__TOP__577
-      {true, 269},  // 31: _combo__TOP__577
-      {true, 132},  // 32: _combo__TOP__159
-      {false, 1},  // 33: _combo__TOP__4
-      {true, 174},  // 34: _combo__TOP__237
-      {false, 1},  // 35: _combo__TOP__4
-      {true, 174},  // 36: _combo__TOP__237
-      {false, 1},  // 37: _combo__TOP__4
-      {false, 1},  // 38: _combo__TOP__4
-      {false, 1},  // 39: _combo__TOP__4
-      {false, 1},  // 40: _combo__TOP__4
-      {false, 1},  // 41: _combo__TOP__4
-      {false, 1},  // 42: _combo__TOP__4
-      {false, 1},  // 43: _combo__TOP__4
-      {false, 1},  // 44: _combo__TOP__4
-      {false, 1},  // 45: _combo__TOP__4
-      {false, 1},  // 46: _combo__TOP__4
-      {false, 1},  // 47: _combo__TOP__4
-      {true, 174},  // 48: _combo__TOP__237
-      {false, 1},  // 49: _combo__TOP__4
-      {false, 1},  // 50: _combo__TOP__4
-      {false, 1},  // 51: _combo__TOP__4
-      {false, 1},  // 52: _combo__TOP__4
-      {false, 1},  // 53: _combo__TOP__4
-      {true, 132},  // 54: _combo__TOP__159
-      {false, 1},  // 55: _combo__TOP__4
-      {false, 1},  // 56: _combo__TOP__4
-      {false, 1},  // 57: _combo__TOP__4
-      {true, 271},  // 58: _combo__TOP__585
-      {false, 1},  // 59: _combo__TOP__4
-      {false, 1},  // 60: _combo__TOP__4
-      {true, 132},  // 61: _combo__TOP__159
-      {true, 260},  // 62: _combo__TOP__431
-      {true, 132},  // 63: _combo__TOP__159
-      {false, 1},  // 64: _combo__TOP__4
-      {true, 260},  // 65: _combo__TOP__431
-      {true, 132},  // 66: _combo__TOP__159
-      {false, 1},  // 67: _combo__TOP__4
-      {true, 260},  // 68: _combo__TOP__431
-      {true, 132},  // 69: _combo__TOP__159
-      {false, 1},  // 70: _combo__TOP__4
-      {true, 132},  // 71: _combo__TOP__159
-      {true, 191},  // 72: _combo__TOP__272
-      {true, 260},  // 73: _combo__TOP__431
-      {true, 132},  // 74: _combo__TOP__159
-      {false, 1},  // 75: _combo__TOP__4
-      {false, 1},  // 76: _combo__TOP__4
-      {false, 1},  // 77: _combo__TOP__4
-      {false, 1},  // 78: _combo__TOP__4
-      {false, 1},  // 79: _combo__TOP__4
-      {false, 1},  // 80: _combo__TOP__4
-      {false, 1},  // 81: _combo__TOP__4
-      {false, 1},  // 82: _combo__TOP__4
-      {false, 1},  // 83: _combo__TOP__4
-      {false, 1},  // 84: _combo__TOP__4
-      {false, 1},  // 85: _combo__TOP__4
-      {true, 132},  // 86: _combo__TOP__159
-      {false, 1},  // 87: _combo__TOP__4
-      {false, 1},  // 88: _combo__TOP__4
-      {false, 1},  // 89: _combo__TOP__4
-      {false, 1},  // 90: _combo__TOP__4
-      {false, 1},  // 91: _combo__TOP__4
-      {false, 1},  // 92: _combo__TOP__4
-      {false, 1},  // 93: _combo__TOP__4
-      {false, 1},  // 94: _combo__TOP__4
-      {false, 1},  // 95: _combo__TOP__4
-      {false, 1},  // 96: _combo__TOP__4
-      {false, 1},  // 97: _combo__TOP__4
-      {false, 1},  // 98: _combo__TOP__4
-      {false, 1},  // 99: _combo__TOP__4
-      {true, 174},  // 100: _combo__TOP__237
-      {false, 1},  // 101: _combo__TOP__4
-      {false, 1},  // 102: _combo__TOP__4
-      {false, 1},  // 103: _combo__TOP__4
-      {false, 1},  // 104: _combo__TOP__4
-      {false, 1},  // 105: _combo__TOP__4
-      {false, 1},  // 106: _combo__TOP__4
-      {false, 1},  // 107: _combo__TOP__4
-      {false, 1},  // 108: _combo__TOP__4
-      {false, 1},  // 109: _combo__TOP__4
-      {false, 1},  // 110: _combo__TOP__4
-      {false, 1},  // 111: _combo__TOP__4
-      {false, 1},  // 112: _combo__TOP__4
-      {false, 1},  // 113: _combo__TOP__4
-      {false, 1},  // 114: _combo__TOP__4
-      {false, 1},  // 115: _combo__TOP__4
-      {false, 1},  // 116: _combo__TOP__4
-      {false, 1},  // 117: _combo__TOP__4
-      {false, 1},  // 118: _combo__TOP__4
-      {true, 174},  // 119: _combo__TOP__237
-      {false, 1},  // 120: _combo__TOP__4
-      {false, 1},  // 121: _combo__TOP__4
-      {false, 1},  // 122: _combo__TOP__4
-      {false, 1},  // 123: _combo__TOP__4
-      {false, 1},  // 124: _combo__TOP__4
-      {false, 1},  // 125: _combo__TOP__4
-      {true, 266},  // 126: _combo__TOP__467
-      {false, 1},  // 127: _combo__TOP__4
-      {false, 1},  // 128: _combo__TOP__4
-      {false, 1},  // 129: _combo__TOP__4
-      {false, 1},  // 130: _combo__TOP__4
-      {false, 1},  // 131: _combo__TOP__4
-      {false, 1},  // 132: _combo__TOP__4
-      {false, 1},  // 133: _combo__TOP__4
-      {false, 1},  // 134: _combo__TOP__4
-      {false, 1},  // 135: _combo__TOP__4
-      {false, 1},  // 136: _combo__TOP__4
-      {false, 1},  // 137: _combo__TOP__4
-      {true, 174},  // 138: _combo__TOP__237
-      {false, 1},  // 139: _combo__TOP__4
-      {false, 1},  // 140: _combo__TOP__4
-      {false, 10},  // 141: _sequent__TOP__7
-      {false, 132},  // 142: _combo__TOP__159
-      {false, 132},  // 143: _combo__TOP__159
-      {false, 132},  // 144: _combo__TOP__159
-      {false, 197},  // 145: _combo__TOP__286
-      {true, 267},  // 146: _combo__TOP__499
-      {false, 197},  // 147: _combo__TOP__286
-      {true, 267},  // 148: _combo__TOP__499
-      {false, 197},  // 149: _combo__TOP__286
-      {true, 267},  // 150: _combo__TOP__499
-      {false, 197},  // 151: _combo__TOP__286
-      {true, 267},  // 152: _combo__TOP__499
-      {false, 197},  // 153: _combo__TOP__286
-      {true, 267},  // 154: _combo__TOP__499
-      {false, 197},  // 155: _combo__TOP__286
-      {true, 267},  // 156: _combo__TOP__499
-      {false, 197},  // 157: _combo__TOP__286
-      {true, 267},  // 158: _combo__TOP__499
-      {false, 197},  // 159: _combo__TOP__286
-      {false, 197},  // 160: _combo__TOP__286
-      {true, 260},  // 161: _combo__TOP__431
-      {false, 197},  // 162: _combo__TOP__286
-      {false, 197},  // 163: _combo__TOP__286
-      {false, 197},  // 164: _combo__TOP__286
-      {true, 260},  // 165: _combo__TOP__431
-      {true, 260},  // 166: _combo__TOP__431
-      {false, 197},  // 167: _combo__TOP__286
-      {true, 260},  // 168: _combo__TOP__431
-      {false, 197},  // 169: _combo__TOP__286
-      {false, 197},  // 170: _combo__TOP__286
-      {false, 197},  // 171: _combo__TOP__286
-      {true, 231},  // 172: _combo__TOP__353
-      {false, 197},  // 173: _combo__TOP__286
-      {true, 245},  // 174: _combo__TOP__401
-      {false, 197},  // 175: _combo__TOP__286
-      {true, 231},  // 176: _combo__TOP__353
-      {false, 197},  // 177: _combo__TOP__286
-      {true, 263},  // 178: _combo__TOP__451
-      {true, 269},  // 179: _combo__TOP__577
-      {true, 231},  // 180: _combo__TOP__353
-      {false, 197},  // 181: _combo__TOP__286
-      {true, 268},  // 182: _combo__TOP__553
-      {false, 197},  // 183: _combo__TOP__286
-      {true, 245},  // 184: _combo__TOP__401
-      {false, 197},  // 185: _combo__TOP__286
-      {false, 197},  // 186: _combo__TOP__286
-      {false, 197},  // 187: _combo__TOP__286
-      {false, 197},  // 188: _combo__TOP__286
-      {false, 197},  // 189: _combo__TOP__286
-      {false, 197},  // 190: _combo__TOP__286
-      {false, 197},  // 191: _combo__TOP__286
-      {false, 197},  // 192: _combo__TOP__286
-      {false, 197},  // 193: _combo__TOP__286
-      {true, 260},  // 194: _combo__TOP__431
-      {false, 197},  // 195: _combo__TOP__286
-      {false, 197},  // 196: _combo__TOP__286
-      {false, 197},  // 197: _combo__TOP__286
-      {false, 197},  // 198: _combo__TOP__286
-      {false, 197},  // 199: _combo__TOP__286
-      {false, 197},  // 200: _combo__TOP__286
-      {false, 197},  // 201: _combo__TOP__286
-      {false, 197},  // 202: _combo__TOP__286
-      {false, 197},  // 203: _combo__TOP__286
-      {false, 197},  // 204: _combo__TOP__286
-      {false, 197},  // 205: _combo__TOP__286
-      {false, 197},  // 206: _combo__TOP__286
-      {false, 197},  // 207: _combo__TOP__286
-      {false, 197},  // 208: _combo__TOP__286
-      {false, 197},  // 209: _combo__TOP__286
-      {false, 197},  // 210: _combo__TOP__286
-      {false, 197},  // 211: _combo__TOP__286
-      {false, 197},  // 212: _combo__TOP__286
-      {false, 231},  // 213: _combo__TOP__353
-      {true, 264},  // 214: nvm_lane_decode
-      {false, 231},  // 215: _combo__TOP__353
-      {true, 245},  // 216: _combo__TOP__401
-      {true, 260},  // 217: _combo__TOP__431
-      {true, 245},  // 218: _combo__TOP__401
-      {true, 264},  // 219: nvm_lane_decode
-      {false, 231},  // 220: _combo__TOP__353
-      {false, 231},  // 221: _combo__TOP__353
-      {true, 263},  // 222: _combo__TOP__451
-      {false, 231},  // 223: _combo__TOP__353
-      {false, 231},  // 224: _combo__TOP__353
-      {false, 245},  // 225: _combo__TOP__401
-      {false, 260},  // 226: _combo__TOP__431
-      {true, 263},  // 227: _combo__TOP__451
-      {false, 266},  // 228: _combo__TOP__467
-      {true, 267},  // 229: _combo__TOP__499
-      {false, 266},  // 230: _combo__TOP__467
-      {true, 267},  // 231: _combo__TOP__499
-      {false, 266},  // 232: _combo__TOP__467
-      {false, 266},  // 233: _combo__TOP__467
-      {false, 266},  // 234: _combo__TOP__467
-      {false, 266},  // 235: _combo__TOP__467
-      {false, 266},  // 236: _combo__TOP__467
-      {false, 266},  // 237: _combo__TOP__467
-      {false, 267},  // 238: _combo__TOP__499
-      {true, 269},  // 239: _combo__TOP__577
-      {true, 269},  // 240: _combo__TOP__577
-      {false, 267},  // 241: _combo__TOP__499
-      {true, 268},  // 242: _combo__TOP__553
-      {false, 267},  // 243: _combo__TOP__499
-      {true, 268},  // 244: _combo__TOP__553
-      {false, 267},  // 245: _combo__TOP__499
-      {true, 268},  // 246: _combo__TOP__553
-      {false, 267},  // 247: _combo__TOP__499
-      {true, 268},  // 248: _combo__TOP__553
-      {false, 267},  // 249: _combo__TOP__499
-      {true, 268},  // 250: _combo__TOP__553
-      {false, 267},  // 251: _combo__TOP__499
-      {true, 268},  // 252: _combo__TOP__553
-      {false, 267},  // 253: _combo__TOP__499
-      {false, 267},  // 254: _combo__TOP__499
-      {false, 267},  // 255: _combo__TOP__499
-      {false, 267},  // 256: _combo__TOP__499
-      {false, 267},  // 257: _combo__TOP__499
-      {false, 267},  // 258: _combo__TOP__499
-      {true, 268},  // 259: _combo__TOP__553
-      {false, 267},  // 260: _combo__TOP__499
-      {true, 268},  // 261: _combo__TOP__553
-      {false, 267},  // 262: _combo__TOP__499
-      {false, 267},  // 263: _combo__TOP__499
-      {false, 267},  // 264: _combo__TOP__499
-      {false, 267},  // 265: _combo__TOP__499
-      {false, 267},  // 266: _combo__TOP__499
-      {false, 267},  // 267: _combo__TOP__499
-      {false, 268},  // 268: _combo__TOP__553
-      {true, 269},  // 269: _combo__TOP__577
-      {false, 268},  // 270: _combo__TOP__553
-      {true, 269},  // 271: _combo__TOP__577
-      {false, 268},  // 272: _combo__TOP__553
-      {true, 269},  // 273: _combo__TOP__577
-      {false, 268},  // 274: _combo__TOP__553
-      {true, 269},  // 275: _combo__TOP__577
-      {false, 268},  // 276: _combo__TOP__553
-      {true, 269},  // 277: _combo__TOP__577
-      {false, 268},  // 278: _combo__TOP__553
-      {true, 269},  // 279: _combo__TOP__577
-      {false, 269},  // 280: _combo__TOP__577
-      {true, 271},  // 281: _combo__TOP__585
-      {true, 271},  // 282: _combo__TOP__585
-      {false, 269},  // 283: _combo__TOP__577
-      {false, 269},  // 284: _combo__TOP__577
-      {true, 271},  // 285: _combo__TOP__585
-      {false, 269},  // 286: _combo__TOP__577
-      {false, 269},  // 287: _combo__TOP__577
+  static constexpr std::array<kivo::eval::SlotInfo<Syms>, kSlots> kSlotInfo = {{
+      {true, &Vsim_top::_combo__TOP__553},  // 0
+      {true, &Vsim_top::_combo__TOP__401},  // 1
+      {true, &Vsim_top::_combo__TOP__577},  // 2
+      {true, &Vsim_top::_combo__TOP__577},  // 3
+      {true, &Vsim_top::_combo__TOP__499},  // 4
+      {true, &Vsim_top::_combo__TOP__499},  // 5
+      {true, &Vsim_top::_combo__TOP__431},  // 6
+      {true, &Vsim_top::_combo__TOP__159},  // 7
+      {true, &Vsim_top::_combo__TOP__159},  // 8
+      {true, &Vsim_top::_combo__TOP__159},  // 9
+      {true, &Vsim_top::_combo__TOP__577},  // 10
+      {true, &Vsim_top::_combo__TOP__272},  // 11
+      {true, &Vsim_top::_combo__TOP__353},  // 12
+      {true, &Vsim_top::_combo__TOP__451},  // 13
+      {true, &Vsim_top::_combo__TOP__272},  // 14
+      {true, &Vsim_top::_combo__TOP__577},  // 15
+      {true, &Vsim_top::_combo__TOP__272},  // 16
+      {true, &Vsim_top::_combo__TOP__577},  // 17
+      {true, &Vsim_top::_combo__TOP__237},  // 18
+      {true, &Vsim_top::_combo__TOP__159},  // 19
+      {true, &Vsim_top::_combo__TOP__577},  // 20
+      {true, &Vsim_top::_combo__TOP__159},  // 21
+      {true, &Vsim_top::_combo__TOP__577},  // 22
+      {true, &Vsim_top::_combo__TOP__237},  // 23
+      {true, &Vsim_top::_combo__TOP__431},  // 24
+      {true, &Vsim_top::_combo__TOP__159},  // 25
+      {true, &Vsim_top::_combo__TOP__467},  // 26
+      {true, &Vsim_top::_combo__TOP__401},  // 27
+      {true, &Vsim_top::_combo__TOP__159},  // 28
+      {true, &Vsim_top::_combo__TOP__353},  // 29
+      {true, &Vsim_top::_combo__TOP__577},  // 30
+      {true, &Vsim_top::_combo__TOP__577},  // 31
+      {true, &Vsim_top::_combo__TOP__159},  // 32
+      {false, &Vsim_top::_combo__TOP__4},  // 33
+      {true, &Vsim_top::_combo__TOP__237},  // 34
+      {false, &Vsim_top::_combo__TOP__4},  // 35
+      {true, &Vsim_top::_combo__TOP__237},  // 36
+      {false, &Vsim_top::_combo__TOP__4},  // 37
+      {false, &Vsim_top::_combo__TOP__4},  // 38
+      {false, &Vsim_top::_combo__TOP__4},  // 39
+      {false, &Vsim_top::_combo__TOP__4},  // 40
+      {false, &Vsim_top::_combo__TOP__4},  // 41
+      {false, &Vsim_top::_combo__TOP__4},  // 42
+      {false, &Vsim_top::_combo__TOP__4},  // 43
+      {false, &Vsim_top::_combo__TOP__4},  // 44
+      {false, &Vsim_top::_combo__TOP__4},  // 45
+      {false, &Vsim_top::_combo__TOP__4},  // 46
+      {false, &Vsim_top::_combo__TOP__4},  // 47
+      {true, &Vsim_top::_combo__TOP__237},  // 48
+      {false, &Vsim_top::_combo__TOP__4},  // 49
+      {false, &Vsim_top::_combo__TOP__4},  // 50
+      {false, &Vsim_top::_combo__TOP__4},  // 51
+      {false, &Vsim_top::_combo__TOP__4},  // 52
+      {false, &Vsim_top::_combo__TOP__4},  // 53
+      {true, &Vsim_top::_combo__TOP__159},  // 54
+      {false, &Vsim_top::_combo__TOP__4},  // 55
+      {false, &Vsim_top::_combo__TOP__4},  // 56
+      {false, &Vsim_top::_combo__TOP__4},  // 57
+      {true, &Vsim_top::_combo__TOP__585},  // 58
+      {false, &Vsim_top::_combo__TOP__4},  // 59
+      {false, &Vsim_top::_combo__TOP__4},  // 60
+      {true, &Vsim_top::_combo__TOP__159},  // 61
+      {true, &Vsim_top::_combo__TOP__431},  // 62
+      {true, &Vsim_top::_combo__TOP__159},  // 63
+      {false, &Vsim_top::_combo__TOP__4},  // 64
+      {true, &Vsim_top::_combo__TOP__431},  // 65
+      {true, &Vsim_top::_combo__TOP__159},  // 66
+      {false, &Vsim_top::_combo__TOP__4},  // 67
+      {true, &Vsim_top::_combo__TOP__431},  // 68
+      {true, &Vsim_top::_combo__TOP__159},  // 69
+      {false, &Vsim_top::_combo__TOP__4},  // 70
+      {true, &Vsim_top::_combo__TOP__159},  // 71
+      {true, &Vsim_top::_combo__TOP__272},  // 72
+      {true, &Vsim_top::_combo__TOP__431},  // 73
+      {true, &Vsim_top::_combo__TOP__159},  // 74
+      {false, &Vsim_top::_combo__TOP__4},  // 75
+      {false, &Vsim_top::_combo__TOP__4},  // 76
+      {false, &Vsim_top::_combo__TOP__4},  // 77
+      {false, &Vsim_top::_combo__TOP__4},  // 78
+      {false, &Vsim_top::_combo__TOP__4},  // 79
+      {false, &Vsim_top::_combo__TOP__4},  // 80
+      {false, &Vsim_top::_combo__TOP__4},  // 81
+      {false, &Vsim_top::_combo__TOP__4},  // 82
+      {false, &Vsim_top::_combo__TOP__4},  // 83
+      {false, &Vsim_top::_combo__TOP__4},  // 84
+      {false, &Vsim_top::_combo__TOP__4},  // 85
+      {true, &Vsim_top::_combo__TOP__159},  // 86
+      {false, &Vsim_top::_combo__TOP__4},  // 87
+      {false, &Vsim_top::_combo__TOP__4},  // 88
+      {false, &Vsim_top::_combo__TOP__4},  // 89
+      {false, &Vsim_top::_combo__TOP__4},  // 90
+      {false, &Vsim_top::_combo__TOP__4},  // 91
+      {false, &Vsim_top::_combo__TOP__4},  // 92
+      {false, &Vsim_top::_combo__TOP__4},  // 93
+      {false, &Vsim_top::_combo__TOP__4},  // 94
+      {false, &Vsim_top::_combo__TOP__4},  // 95
+      {false, &Vsim_top::_combo__TOP__4},  // 96
+      {false, &Vsim_top::_combo__TOP__4},  // 97
+      {false, &Vsim_top::_combo__TOP__4},  // 98
+      {false, &Vsim_top::_combo__TOP__4},  // 99
+      {true, &Vsim_top::_combo__TOP__237},  // 100
+      {false, &Vsim_top::_combo__TOP__4},  // 101
+      {false, &Vsim_top::_combo__TOP__4},  // 102
+      {false, &Vsim_top::_combo__TOP__4},  // 103
+      {false, &Vsim_top::_combo__TOP__4},  // 104
+      {false, &Vsim_top::_combo__TOP__4},  // 105
+      {false, &Vsim_top::_combo__TOP__4},  // 106
+      {false, &Vsim_top::_combo__TOP__4},  // 107
+      {false, &Vsim_top::_combo__TOP__4},  // 108
+      {false, &Vsim_top::_combo__TOP__4},  // 109
+      {false, &Vsim_top::_combo__TOP__4},  // 110
+      {false, &Vsim_top::_combo__TOP__4},  // 111
+      {false, &Vsim_top::_combo__TOP__4},  // 112
+      {false, &Vsim_top::_combo__TOP__4},  // 113
+      {false, &Vsim_top::_combo__TOP__4},  // 114
+      {false, &Vsim_top::_combo__TOP__4},  // 115
+      {false, &Vsim_top::_combo__TOP__4},  // 116
+      {false, &Vsim_top::_combo__TOP__4},  // 117
+      {false, &Vsim_top::_combo__TOP__4},  // 118
+      {true, &Vsim_top::_combo__TOP__237},  // 119
+      {false, &Vsim_top::_combo__TOP__4},  // 120
+      {false, &Vsim_top::_combo__TOP__4},  // 121
+      {false, &Vsim_top::_combo__TOP__4},  // 122
+      {false, &Vsim_top::_combo__TOP__4},  // 123
+      {false, &Vsim_top::_combo__TOP__4},  // 124
+      {false, &Vsim_top::_combo__TOP__4},  // 125
+      {true, &Vsim_top::_combo__TOP__467},  // 126
+      {false, &Vsim_top::_combo__TOP__4},  // 127
+      {false, &Vsim_top::_combo__TOP__4},  // 128
+      {false, &Vsim_top::_combo__TOP__4},  // 129
+      {false, &Vsim_top::_combo__TOP__4},  // 130
+      {false, &Vsim_top::_combo__TOP__4},  // 131
+      {false, &Vsim_top::_combo__TOP__4},  // 132
+      {false, &Vsim_top::_combo__TOP__4},  // 133
+      {false, &Vsim_top::_combo__TOP__4},  // 134
+      {false, &Vsim_top::_combo__TOP__4},  // 135
+      {false, &Vsim_top::_combo__TOP__4},  // 136
+      {false, &Vsim_top::_combo__TOP__4},  // 137
+      {true, &Vsim_top::_combo__TOP__237},  // 138
+      {false, &Vsim_top::_combo__TOP__4},  // 139
+      {false, &Vsim_top::_combo__TOP__4},  // 140
+      {false, &Vsim_top::_sequent__TOP__7},  // 141
+      {false, &Vsim_top::_combo__TOP__159},  // 142
+      {false, &Vsim_top::_combo__TOP__159},  // 143
+      {false, &Vsim_top::_combo__TOP__159},  // 144
+      {false, &Vsim_top::_combo__TOP__286},  // 145
+      {true, &Vsim_top::_combo__TOP__499},  // 146
+      {false, &Vsim_top::_combo__TOP__286},  // 147
+      {true, &Vsim_top::_combo__TOP__499},  // 148
+      {false, &Vsim_top::_combo__TOP__286},  // 149
+      {true, &Vsim_top::_combo__TOP__499},  // 150
+      {false, &Vsim_top::_combo__TOP__286},  // 151
+      {true, &Vsim_top::_combo__TOP__499},  // 152
+      {false, &Vsim_top::_combo__TOP__286},  // 153
+      {true, &Vsim_top::_combo__TOP__499},  // 154
+      {false, &Vsim_top::_combo__TOP__286},  // 155
+      {true, &Vsim_top::_combo__TOP__499},  // 156
+      {false, &Vsim_top::_combo__TOP__286},  // 157
+      {true, &Vsim_top::_combo__TOP__499},  // 158
+      {false, &Vsim_top::_combo__TOP__286},  // 159
+      {false, &Vsim_top::_combo__TOP__286},  // 160
+      {true, &Vsim_top::_combo__TOP__431},  // 161
+      {false, &Vsim_top::_combo__TOP__286},  // 162
+      {false, &Vsim_top::_combo__TOP__286},  // 163
+      {false, &Vsim_top::_combo__TOP__286},  // 164
+      {true, &Vsim_top::_combo__TOP__431},  // 165
+      {true, &Vsim_top::_combo__TOP__431},  // 166
+      {false, &Vsim_top::_combo__TOP__286},  // 167
+      {true, &Vsim_top::_combo__TOP__431},  // 168
+      {false, &Vsim_top::_combo__TOP__286},  // 169
+      {false, &Vsim_top::_combo__TOP__286},  // 170
+      {false, &Vsim_top::_combo__TOP__286},  // 171
+      {true, &Vsim_top::_combo__TOP__353},  // 172
+      {false, &Vsim_top::_combo__TOP__286},  // 173
+      {true, &Vsim_top::_combo__TOP__401},  // 174
+      {false, &Vsim_top::_combo__TOP__286},  // 175
+      {true, &Vsim_top::_combo__TOP__353},  // 176
+      {false, &Vsim_top::_combo__TOP__286},  // 177
+      {true, &Vsim_top::_combo__TOP__451},  // 178
+      {true, &Vsim_top::_combo__TOP__577},  // 179
+      {true, &Vsim_top::_combo__TOP__353},  // 180
+      {false, &Vsim_top::_combo__TOP__286},  // 181
+      {true, &Vsim_top::_combo__TOP__553},  // 182
+      {false, &Vsim_top::_combo__TOP__286},  // 183
+      {true, &Vsim_top::_combo__TOP__401},  // 184
+      {false, &Vsim_top::_combo__TOP__286},  // 185
+      {false, &Vsim_top::_combo__TOP__286},  // 186
+      {false, &Vsim_top::_combo__TOP__286},  // 187
+      {false, &Vsim_top::_combo__TOP__286},  // 188
+      {false, &Vsim_top::_combo__TOP__286},  // 189
+      {false, &Vsim_top::_combo__TOP__286},  // 190
+      {false, &Vsim_top::_combo__TOP__286},  // 191
+      {false, &Vsim_top::_combo__TOP__286},  // 192
+      {false, &Vsim_top::_combo__TOP__286},  // 193
+      {true, &Vsim_top::_combo__TOP__431},  // 194
+      {false, &Vsim_top::_combo__TOP__286},  // 195
+      {false, &Vsim_top::_combo__TOP__286},  // 196
+      {false, &Vsim_top::_combo__TOP__286},  // 197
+      {false, &Vsim_top::_combo__TOP__286},  // 198
+      {false, &Vsim_top::_combo__TOP__286},  // 199
+      {false, &Vsim_top::_combo__TOP__286},  // 200
+      {false, &Vsim_top::_combo__TOP__286},  // 201
+      {false, &Vsim_top::_combo__TOP__286},  // 202
+      {false, &Vsim_top::_combo__TOP__286},  // 203
+      {false, &Vsim_top::_combo__TOP__286},  // 204
+      {false, &Vsim_top::_combo__TOP__286},  // 205
+      {false, &Vsim_top::_combo__TOP__286},  // 206
+      {false, &Vsim_top::_combo__TOP__286},  // 207
+      {false, &Vsim_top::_combo__TOP__286},  // 208
+      {false, &Vsim_top::_combo__TOP__286},  // 209
+      {false, &Vsim_top::_combo__TOP__286},  // 210
+      {false, &Vsim_top::_combo__TOP__286},  // 211
+      {false, &Vsim_top::_combo__TOP__286},  // 212
+      {false, &Vsim_top::_combo__TOP__353},  // 213
+      {true, &Vsim_top::nvm_lane_decode},  // 214
+      {false, &Vsim_top::_combo__TOP__353},  // 215
+      {true, &Vsim_top::_combo__TOP__401},  // 216
+      {true, &Vsim_top::_combo__TOP__431},  // 217
+      {true, &Vsim_top::_combo__TOP__401},  // 218
+      {true, &Vsim_top::nvm_lane_decode},  // 219
+      {false, &Vsim_top::_combo__TOP__353},  // 220
+      {false, &Vsim_top::_combo__TOP__353},  // 221
+      {true, &Vsim_top::_combo__TOP__451},  // 222
+      {false, &Vsim_top::_combo__TOP__353},  // 223
+      {false, &Vsim_top::_combo__TOP__353},  // 224
+      {false, &Vsim_top::_combo__TOP__401},  // 225
+      {false, &Vsim_top::_combo__TOP__431},  // 226
+      {true, &Vsim_top::_combo__TOP__451},  // 227
+      {false, &Vsim_top::_combo__TOP__467},  // 228
+      {true, &Vsim_top::_combo__TOP__499},  // 229
+      {false, &Vsim_top::_combo__TOP__467},  // 230
+      {true, &Vsim_top::_combo__TOP__499},  // 231
+      {false, &Vsim_top::_combo__TOP__467},  // 232
+      {false, &Vsim_top::_combo__TOP__467},  // 233
+      {false, &Vsim_top::_combo__TOP__467},  // 234
+      {false, &Vsim_top::_combo__TOP__467},  // 235
+      {false, &Vsim_top::_combo__TOP__467},  // 236
+      {false, &Vsim_top::_combo__TOP__467},  // 237
+      {false, &Vsim_top::_combo__TOP__499},  // 238
+      {true, &Vsim_top::_combo__TOP__577},  // 239
+      {true, &Vsim_top::_combo__TOP__577},  // 240
+      {false, &Vsim_top::_combo__TOP__499},  // 241
+      {true, &Vsim_top::_combo__TOP__553},  // 242
+      {false, &Vsim_top::_combo__TOP__499},  // 243
+      {true, &Vsim_top::_combo__TOP__553},  // 244
+      {false, &Vsim_top::_combo__TOP__499},  // 245
+      {true, &Vsim_top::_combo__TOP__553},  // 246
+      {false, &Vsim_top::_combo__TOP__499},  // 247
+      {true, &Vsim_top::_combo__TOP__553},  // 248
+      {false, &Vsim_top::_combo__TOP__499},  // 249
+      {true, &Vsim_top::_combo__TOP__553},  // 250
+      {false, &Vsim_top::_combo__TOP__499},  // 251
+      {true, &Vsim_top::_combo__TOP__553},  // 252
+      {false, &Vsim_top::_combo__TOP__499},  // 253
+      {false, &Vsim_top::_combo__TOP__499},  // 254
+      {false, &Vsim_top::_combo__TOP__499},  // 255
+      {false, &Vsim_top::_combo__TOP__499},  // 256
+      {false, &Vsim_top::_combo__TOP__499},  // 257
+      {false, &Vsim_top::_combo__TOP__499},  // 258
+      {true, &Vsim_top::_combo__TOP__553},  // 259
+      {false, &Vsim_top::_combo__TOP__499},  // 260
+      {true, &Vsim_top::_combo__TOP__553},  // 261
+      {false, &Vsim_top::_combo__TOP__499},  // 262
+      {false, &Vsim_top::_combo__TOP__499},  // 263
+      {false, &Vsim_top::_combo__TOP__499},  // 264
+      {false, &Vsim_top::_combo__TOP__499},  // 265
+      {false, &Vsim_top::_combo__TOP__499},  // 266
+      {false, &Vsim_top::_combo__TOP__499},  // 267
+      {false, &Vsim_top::_combo__TOP__553},  // 268
+      {true, &Vsim_top::_combo__TOP__577},  // 269
+      {false, &Vsim_top::_combo__TOP__553},  // 270
+      {true, &Vsim_top::_combo__TOP__577},  // 271
+      {false, &Vsim_top::_combo__TOP__553},  // 272
+      {true, &Vsim_top::_combo__TOP__577},  // 273
+      {false, &Vsim_top::_combo__TOP__553},  // 274
+      {true, &Vsim_top::_combo__TOP__577},  // 275
+      {false, &Vsim_top::_combo__TOP__553},  // 276
+      {true, &Vsim_top::_combo__TOP__577},  // 277
+      {false, &Vsim_top::_combo__TOP__553},  // 278
+      {true, &Vsim_top::_combo__TOP__577},  // 279
+      {false, &Vsim_top::_combo__TOP__577},  // 280
+      {true, &Vsim_top::_combo__TOP__585},  // 281
+      {true, &Vsim_top::_combo__TOP__585},  // 282
+      {false, &Vsim_top::_combo__TOP__577},  // 283
+      {false, &Vsim_top::_combo__TOP__577},  // 284
+      {true, &Vsim_top::_combo__TOP__585},  // 285
+      {false, &Vsim_top::_combo__TOP__577},  // 286
+      {false, &Vsim_top::_combo__TOP__577},  // 287
   }};
 
   // One pass, in order.

@@ -101,14 +101,14 @@ TEST(KaSlots, DelayedNetsPerProducer) {
     ASSERT_GE(producer, 0) << c.producer;
     int delayed = 0, direct = 0;
     for (const auto& s : Schedule::kSlotInfo)
-      if (s.producer == producer) (s.delayed ? delayed : direct)++;
+      if (s.producer == Schedule::kSteps[producer].fn) (s.delayed ? delayed : direct)++;
     EXPECT_EQ(delayed, c.delayed) << c.producer;
     EXPECT_EQ(direct, c.direct) << c.producer;
     total += delayed + direct;
   }
   EXPECT_EQ(total, 288) << "every slot has one of these producers";
-  EXPECT_EQ(Schedule::kSlotInfo[1].producer, stepIndex("_combo__TOP__401")) << "main_clock";
-  EXPECT_EQ(Schedule::kSlotInfo[141].producer, stepIndex("_sequent__TOP__7"));
+  EXPECT_EQ(kivo::eval::producerIndex<Schedule>(1), stepIndex("_combo__TOP__401")) << "main_clock";
+  EXPECT_EQ(kivo::eval::producerIndex<Schedule>(141), stepIndex("_sequent__TOP__7"));
 }
 
 TEST(KaSchedule, CalledBlocksRunInAscendingNumberOrder) {

@@ -10,3 +10,6 @@ void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {}
 
 // Data-bus interface and memory-map decode.
 void Vsim_top::_combo__TOP__585(Vsim_top__Syms* vlSymsp) {}
+
+// Pins, configurable logic, events.
+void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {}

@@ -2,9 +2,6 @@
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include "families/ka/state.h"
 
-// Clock nets derived from the clock inputs and the reset request.
-void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {}
-
 // Clock-controller registers IO 0x60/0x64, request, current source and main-domain gate synchroniser.
 void Vsim_top::clkctrl_main_edge(Vsim_top__Syms* vlSymsp) {}
 
@@ -65,5 +62,3 @@ void Vsim_top::presc_source_step2(Vsim_top__Syms* vlSymsp) {}
 // Main-clock divider toggle.
 void Vsim_top::main_clock_divider_update(Vsim_top__Syms* vlSymsp) {}
 
-// Main CPU clock net.
-void Vsim_top::_combo__TOP__401(Vsim_top__Syms* vlSymsp) {}

@@ -53,5 +53,3 @@ void Vsim_top::rstsync_line_update5(Vsim_top__Syms* vlSymsp) {}
 // Synchroniser of reset line 6.
 void Vsim_top::rstsync_line_update6(Vsim_top__Syms* vlSymsp) {}
 
-// Reset controller (IO 0x0040).
-void Vsim_top::_combo__TOP__467(Vsim_top__Syms* vlSymsp) {}

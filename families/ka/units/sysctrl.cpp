@@ -14,5 +14,3 @@ void Vsim_top::_sequent__TOP__300(Vsim_top__Syms* vlSymsp) {}
 // Settle synchroniser and counter.
 void Vsim_top::settle_counter_update(Vsim_top__Syms* vlSymsp) {}
 
-// System-control combinational outputs.
-void Vsim_top::_combo__TOP__553(Vsim_top__Syms* vlSymsp) {}
