@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <strings.h>
 #include <deque>
 #include <map>
 #include <vector>
@@ -75,6 +77,38 @@ class Model_device final : public Model {
   // Used by the cores when a record is removed: it leaves the queue and stops
   // being the current halt, so it is never returned afterwards.
   void forgetBreakpoint(Breakpoint* record);
+
+  // The device-table row for `name`, as every family's dev_config chooses it:
+  // a null or empty name takes the first row after the warning; otherwise the
+  // first row whose name matches without regard to case. A name that no row
+  // matches sets status -101 and keeps the name as the device name, and the
+  // answer is null. On success the device name is the row's own spelling.
+  // Row is any table row type with a `name` field; the table ends with a row
+  // whose name is null.
+  template <class Row>
+  const Row* chooseDevice(const Row* table, const char* name) {
+    if (!name || !*name) {
+      std::printf("Warning: No device specifed, assuming %s\n", table->name);
+      deviceName = table->name;
+      return table;
+    }
+    const Row* row = findDeviceRow(table, name);
+    if (!row) {
+      status = -101;
+      deviceName = name;
+      return nullptr;
+    }
+    deviceName = row->name;
+    return row;
+  }
+  // The first row whose name matches `name` without regard to case, or null.
+  template <class Row>
+  static const Row* findDeviceRow(const Row* table, const char* name) {
+    if (!name) return nullptr;
+    for (const Row* row = table; row->name; ++row)
+      if (strcasecmp(row->name, name) == 0) return row;
+    return nullptr;
+  }
 
   // Stores a device property (answered by getIntProperty/getStringProperty).
   void storeProperty(int id, uint64_t value, int size = 4);

@@ -25,9 +25,7 @@ const DeviceInfo deviceTable[] = {
 };
 
 const DeviceInfo* findDevice(const char* name) {
-  const DeviceInfo* row = deviceTable;
-  while (row->name && strcasecmp(row->name, name) != 0) ++row;
-  return row->name ? row : nullptr;
+  return Model_device::findDeviceRow(deviceTable, name);
 }
 
 std::size_t factoryValues(const DeviceInfo& row, FactoryValue (&out)[kFactoryValueCount]) {
@@ -65,18 +63,8 @@ model_verilated* dev_createModel() {
 }
 
 void Model_device::dev_config(const char* name) {
-  const ka::DeviceInfo* row = ka::deviceTable;
-  if (!name || !*name) {
-    std::printf("Warning: No device specifed, assuming %s\n", row->name);
-  } else {
-    row = ka::findDevice(name);
-    if (!row) {
-      status = -101;
-      deviceName = name;
-      return;
-    }
-  }
-  deviceName = row->name;
+  const ka::DeviceInfo* row = chooseDevice(ka::deviceTable, name);
+  if (!row) return;
   makerCode = ka::kMakerCode;
 
   storeProperty(5, row->flashSize);

@@ -37,18 +37,8 @@ constexpr uint32_t kLockBase = 0x128A;
 model_verilated* dev_createModel() { return new FakeModel(fakePreset()); }
 
 void Model_device::dev_config(const char* name) {
-  const DeviceInfo* row = deviceTable;
-  if (!name || !*name) {
-    std::printf("Warning: No device specifed, assuming %s\n", row->name);
-  } else {
-    while (row->name && strcasecmp(row->name, name) != 0) ++row;
-    if (!row->name) {
-      status = -101;
-      deviceName = name;
-      return;
-    }
-  }
-  deviceName = row->name;
+  const DeviceInfo* row = chooseDevice(deviceTable, name);
+  if (!row) return;
   makerCode = kMakerCode;
   const uint32_t selector = static_cast<uint32_t>(row - deviceTable);
   const uint32_t zero = 0;
