@@ -10,6 +10,11 @@ namespace {
 
 using ka_test::KaModelTest;
 
+// The runtime's current scope, read outside the test bodies: GCC's undefined-
+// behaviour checks misread the thread-local access when it is inlined into an
+// optimised test body right after a model's destructor.
+[[gnu::noinline]] const VerilatedScope* currentScope() { return Verilated::dpiScope(); }
+
 TEST_F(KaModelTest, ConstructionValuesOfASampleOfFields) {
   // Everything is 0 after construction but the listed exceptions.
   EXPECT_EQ(m().flash_array[0], 0);
@@ -117,20 +122,20 @@ TEST_F(KaModelTest, EachCallActsOnTheModelItIsMadeOn) {
   EXPECT_EQ(b.dpiGetSP(0), 0x5678u);
   EXPECT_EQ(m().cpu_sp, 0x1234);
   EXPECT_EQ(second.cpu_sp, 0x5678);
-  EXPECT_EQ(Verilated::dpiScope(), &second.symbol_table->sim_top_scope);
+  EXPECT_EQ(currentScope(), &second.symbol_table->sim_top_scope);
 }
 
 TEST_F(KaModelTest, DestructionClearsTheCurrentScopeOnlyWhenItIsTheModels) {
   {
     Vsim_top temporary("TOP");
     temporary.dpiGetMainClk();  // makes its scope current
-    EXPECT_EQ(Verilated::dpiScope(), &temporary.symbol_table->sim_top_scope);
+    EXPECT_EQ(currentScope(), &temporary.symbol_table->sim_top_scope);
   }
-  EXPECT_EQ(Verilated::dpiScope(), nullptr);
+  EXPECT_EQ(currentScope(), nullptr);
 
   api().dpiGetMainClk();
   { Vsim_top untouched("TOP"); }
-  EXPECT_EQ(Verilated::dpiScope(), &m().symbol_table->sim_top_scope);
+  EXPECT_EQ(currentScope(), &m().symbol_table->sim_top_scope);
 }
 
 TEST_F(KaModelTest, DestroyedRightAfterConstructionWithoutEval) {
