@@ -132,19 +132,25 @@ struct Step {
 };
 
 // Per-slot description: whether the slot is tested through its delayed copy,
-// and the step function that computes its net (found in the step list by
-// identity, so steps can be inserted without renumbering anything).
-template <class Syms>
+// and the name of the step that computes its net (found in the step list by
+// name, so steps can be inserted without renumbering anything; a name that is
+// not in the list is refused at compile time).
 struct SlotInfo {
   bool delayed;
-  void (*producer)(Syms*);
+  const char* producer;
 };
 
-// Index of the step that produces slot s's net, or -1 when no step has that function.
+constexpr bool sameName(const char* a, const char* b) {
+  for (; *a && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+// Index of the step that produces slot s's net, or -1 when no step has that name.
 template <class Schedule>
 constexpr int producerIndex(std::size_t s) {
   for (std::size_t i = 0; i < Schedule::kSteps.size(); ++i)
-    if (Schedule::kSteps[i].fn == Schedule::kSlotInfo[s].producer) return static_cast<int>(i);
+    if (sameName(Schedule::kSteps[i].name, Schedule::kSlotInfo[s].producer)) return static_cast<int>(i);
   return -1;
 }
 

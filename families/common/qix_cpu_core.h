@@ -559,7 +559,12 @@ void finish(S& s, const CycleIn& in) {
 
   if (!cycleEnds(s, in)) s.reg_write_enable = 0;
   put(s.instr_strobes, instrStrobes(op, c, in.cpu_wait, in.core_stopped));
-  put(s.reti_done, (s.instr_last_cycle || s.bus_op_done) && !in.cpu_wait && s.reti_active);
+  // A return from interrupt tells the interrupt controller that its handler
+  // has ended in its last cycle, also when a pending interrupt is accepted
+  // there (which withholds instr_last_cycle); reported only after the next
+  // entry, it would clear the level that entry has just marked executing.
+  put(s.reti_done,
+      (s.instr_last_cycle || s.bus_op_done || in.irq_accept) && !in.cpu_wait && s.reti_active);
 }
 
 // The CPU clock edge without the decode: everything but the decode outputs.

@@ -20,299 +20,299 @@ struct Schedule {
   using Step = kivo::eval::Step<Model, Syms, kSlots>;
 
   // Per slot: tested through its delayed copy, and the step that computes its net.
-  static constexpr std::array<kivo::eval::SlotInfo<Syms>, kSlots> kSlotInfo = {{
-      {true, &Vsim_top::_combo__TOP__553},  // 0
-      {true, &Vsim_top::_combo__TOP__401},  // 1
-      {true, &Vsim_top::_combo__TOP__577},  // 2
-      {true, &Vsim_top::_combo__TOP__577},  // 3
-      {true, &Vsim_top::_combo__TOP__499},  // 4
-      {true, &Vsim_top::_combo__TOP__499},  // 5
-      {true, &Vsim_top::_combo__TOP__431},  // 6
-      {true, &Vsim_top::_combo__TOP__159},  // 7
-      {true, &Vsim_top::_combo__TOP__159},  // 8
-      {true, &Vsim_top::_combo__TOP__159},  // 9
-      {true, &Vsim_top::_combo__TOP__577},  // 10
-      {true, &Vsim_top::_combo__TOP__272},  // 11
-      {true, &Vsim_top::_combo__TOP__353},  // 12
-      {true, &Vsim_top::_combo__TOP__451},  // 13
-      {true, &Vsim_top::_combo__TOP__272},  // 14
-      {true, &Vsim_top::_combo__TOP__577},  // 15
-      {true, &Vsim_top::_combo__TOP__272},  // 16
-      {true, &Vsim_top::_combo__TOP__577},  // 17
-      {true, &Vsim_top::_combo__TOP__237},  // 18
-      {true, &Vsim_top::_combo__TOP__159},  // 19
-      {true, &Vsim_top::_combo__TOP__577},  // 20
-      {true, &Vsim_top::_combo__TOP__159},  // 21
-      {true, &Vsim_top::_combo__TOP__577},  // 22
-      {true, &Vsim_top::_combo__TOP__237},  // 23
-      {true, &Vsim_top::_combo__TOP__431},  // 24
-      {true, &Vsim_top::_combo__TOP__159},  // 25
-      {true, &Vsim_top::_combo__TOP__467},  // 26
-      {true, &Vsim_top::_combo__TOP__401},  // 27
-      {true, &Vsim_top::_combo__TOP__159},  // 28
-      {true, &Vsim_top::_combo__TOP__353},  // 29
-      {true, &Vsim_top::_combo__TOP__577},  // 30
-      {true, &Vsim_top::_combo__TOP__577},  // 31
-      {true, &Vsim_top::_combo__TOP__159},  // 32
-      {false, &Vsim_top::_combo__TOP__4},  // 33
-      {true, &Vsim_top::_combo__TOP__237},  // 34
-      {false, &Vsim_top::_combo__TOP__4},  // 35
-      {true, &Vsim_top::_combo__TOP__237},  // 36
-      {false, &Vsim_top::_combo__TOP__4},  // 37
-      {false, &Vsim_top::_combo__TOP__4},  // 38
-      {false, &Vsim_top::_combo__TOP__4},  // 39
-      {false, &Vsim_top::_combo__TOP__4},  // 40
-      {false, &Vsim_top::_combo__TOP__4},  // 41
-      {false, &Vsim_top::_combo__TOP__4},  // 42
-      {false, &Vsim_top::_combo__TOP__4},  // 43
-      {false, &Vsim_top::_combo__TOP__4},  // 44
-      {false, &Vsim_top::_combo__TOP__4},  // 45
-      {false, &Vsim_top::_combo__TOP__4},  // 46
-      {false, &Vsim_top::_combo__TOP__4},  // 47
-      {true, &Vsim_top::_combo__TOP__237},  // 48
-      {false, &Vsim_top::_combo__TOP__4},  // 49
-      {false, &Vsim_top::_combo__TOP__4},  // 50
-      {false, &Vsim_top::_combo__TOP__4},  // 51
-      {false, &Vsim_top::_combo__TOP__4},  // 52
-      {false, &Vsim_top::_combo__TOP__4},  // 53
-      {true, &Vsim_top::_combo__TOP__159},  // 54
-      {false, &Vsim_top::_combo__TOP__4},  // 55
-      {false, &Vsim_top::_combo__TOP__4},  // 56
-      {false, &Vsim_top::_combo__TOP__4},  // 57
-      {true, &Vsim_top::_combo__TOP__585},  // 58
-      {false, &Vsim_top::_combo__TOP__4},  // 59
-      {false, &Vsim_top::_combo__TOP__4},  // 60
-      {true, &Vsim_top::_combo__TOP__159},  // 61
-      {true, &Vsim_top::_combo__TOP__431},  // 62
-      {true, &Vsim_top::_combo__TOP__159},  // 63
-      {false, &Vsim_top::_combo__TOP__4},  // 64
-      {true, &Vsim_top::_combo__TOP__431},  // 65
-      {true, &Vsim_top::_combo__TOP__159},  // 66
-      {false, &Vsim_top::_combo__TOP__4},  // 67
-      {true, &Vsim_top::_combo__TOP__431},  // 68
-      {true, &Vsim_top::_combo__TOP__159},  // 69
-      {false, &Vsim_top::_combo__TOP__4},  // 70
-      {true, &Vsim_top::_combo__TOP__159},  // 71
-      {true, &Vsim_top::_combo__TOP__272},  // 72
-      {true, &Vsim_top::_combo__TOP__431},  // 73
-      {true, &Vsim_top::_combo__TOP__159},  // 74
-      {false, &Vsim_top::_combo__TOP__4},  // 75
-      {false, &Vsim_top::_combo__TOP__4},  // 76
-      {false, &Vsim_top::_combo__TOP__4},  // 77
-      {false, &Vsim_top::_combo__TOP__4},  // 78
-      {false, &Vsim_top::_combo__TOP__4},  // 79
-      {false, &Vsim_top::_combo__TOP__4},  // 80
-      {false, &Vsim_top::_combo__TOP__4},  // 81
-      {false, &Vsim_top::_combo__TOP__4},  // 82
-      {false, &Vsim_top::_combo__TOP__4},  // 83
-      {false, &Vsim_top::_combo__TOP__4},  // 84
-      {false, &Vsim_top::_combo__TOP__4},  // 85
-      {true, &Vsim_top::_combo__TOP__159},  // 86
-      {false, &Vsim_top::_combo__TOP__4},  // 87
-      {false, &Vsim_top::_combo__TOP__4},  // 88
-      {false, &Vsim_top::_combo__TOP__4},  // 89
-      {false, &Vsim_top::_combo__TOP__4},  // 90
-      {false, &Vsim_top::_combo__TOP__4},  // 91
-      {false, &Vsim_top::_combo__TOP__4},  // 92
-      {false, &Vsim_top::_combo__TOP__4},  // 93
-      {false, &Vsim_top::_combo__TOP__4},  // 94
-      {false, &Vsim_top::_combo__TOP__4},  // 95
-      {false, &Vsim_top::_combo__TOP__4},  // 96
-      {false, &Vsim_top::_combo__TOP__4},  // 97
-      {false, &Vsim_top::_combo__TOP__4},  // 98
-      {false, &Vsim_top::_combo__TOP__4},  // 99
-      {true, &Vsim_top::_combo__TOP__237},  // 100
-      {false, &Vsim_top::_combo__TOP__4},  // 101
-      {false, &Vsim_top::_combo__TOP__4},  // 102
-      {false, &Vsim_top::_combo__TOP__4},  // 103
-      {false, &Vsim_top::_combo__TOP__4},  // 104
-      {false, &Vsim_top::_combo__TOP__4},  // 105
-      {false, &Vsim_top::_combo__TOP__4},  // 106
-      {false, &Vsim_top::_combo__TOP__4},  // 107
-      {false, &Vsim_top::_combo__TOP__4},  // 108
-      {false, &Vsim_top::_combo__TOP__4},  // 109
-      {false, &Vsim_top::_combo__TOP__4},  // 110
-      {false, &Vsim_top::_combo__TOP__4},  // 111
-      {false, &Vsim_top::_combo__TOP__4},  // 112
-      {false, &Vsim_top::_combo__TOP__4},  // 113
-      {false, &Vsim_top::_combo__TOP__4},  // 114
-      {false, &Vsim_top::_combo__TOP__4},  // 115
-      {false, &Vsim_top::_combo__TOP__4},  // 116
-      {false, &Vsim_top::_combo__TOP__4},  // 117
-      {false, &Vsim_top::_combo__TOP__4},  // 118
-      {true, &Vsim_top::_combo__TOP__237},  // 119
-      {false, &Vsim_top::_combo__TOP__4},  // 120
-      {false, &Vsim_top::_combo__TOP__4},  // 121
-      {false, &Vsim_top::_combo__TOP__4},  // 122
-      {false, &Vsim_top::_combo__TOP__4},  // 123
-      {false, &Vsim_top::_combo__TOP__4},  // 124
-      {false, &Vsim_top::_combo__TOP__4},  // 125
-      {true, &Vsim_top::_combo__TOP__467},  // 126
-      {false, &Vsim_top::_combo__TOP__4},  // 127
-      {false, &Vsim_top::_combo__TOP__4},  // 128
-      {false, &Vsim_top::_combo__TOP__4},  // 129
-      {false, &Vsim_top::_combo__TOP__4},  // 130
-      {false, &Vsim_top::_combo__TOP__4},  // 131
-      {false, &Vsim_top::_combo__TOP__4},  // 132
-      {false, &Vsim_top::_combo__TOP__4},  // 133
-      {false, &Vsim_top::_combo__TOP__4},  // 134
-      {false, &Vsim_top::_combo__TOP__4},  // 135
-      {false, &Vsim_top::_combo__TOP__4},  // 136
-      {false, &Vsim_top::_combo__TOP__4},  // 137
-      {true, &Vsim_top::_combo__TOP__237},  // 138
-      {false, &Vsim_top::_combo__TOP__4},  // 139
-      {false, &Vsim_top::_combo__TOP__4},  // 140
-      {false, &Vsim_top::_sequent__TOP__7},  // 141
-      {false, &Vsim_top::_combo__TOP__159},  // 142
-      {false, &Vsim_top::_combo__TOP__159},  // 143
-      {false, &Vsim_top::_combo__TOP__159},  // 144
-      {false, &Vsim_top::_combo__TOP__286},  // 145
-      {true, &Vsim_top::_combo__TOP__499},  // 146
-      {false, &Vsim_top::_combo__TOP__286},  // 147
-      {true, &Vsim_top::_combo__TOP__499},  // 148
-      {false, &Vsim_top::_combo__TOP__286},  // 149
-      {true, &Vsim_top::_combo__TOP__499},  // 150
-      {false, &Vsim_top::_combo__TOP__286},  // 151
-      {true, &Vsim_top::_combo__TOP__499},  // 152
-      {false, &Vsim_top::_combo__TOP__286},  // 153
-      {true, &Vsim_top::_combo__TOP__499},  // 154
-      {false, &Vsim_top::_combo__TOP__286},  // 155
-      {true, &Vsim_top::_combo__TOP__499},  // 156
-      {false, &Vsim_top::_combo__TOP__286},  // 157
-      {true, &Vsim_top::_combo__TOP__499},  // 158
-      {false, &Vsim_top::_combo__TOP__286},  // 159
-      {false, &Vsim_top::_combo__TOP__286},  // 160
-      {true, &Vsim_top::_combo__TOP__431},  // 161
-      {false, &Vsim_top::_combo__TOP__286},  // 162
-      {false, &Vsim_top::_combo__TOP__286},  // 163
-      {false, &Vsim_top::_combo__TOP__286},  // 164
-      {true, &Vsim_top::_combo__TOP__431},  // 165
-      {true, &Vsim_top::_combo__TOP__431},  // 166
-      {false, &Vsim_top::_combo__TOP__286},  // 167
-      {true, &Vsim_top::_combo__TOP__431},  // 168
-      {false, &Vsim_top::_combo__TOP__286},  // 169
-      {false, &Vsim_top::_combo__TOP__286},  // 170
-      {false, &Vsim_top::_combo__TOP__286},  // 171
-      {true, &Vsim_top::_combo__TOP__353},  // 172
-      {false, &Vsim_top::_combo__TOP__286},  // 173
-      {true, &Vsim_top::_combo__TOP__401},  // 174
-      {false, &Vsim_top::_combo__TOP__286},  // 175
-      {true, &Vsim_top::_combo__TOP__353},  // 176
-      {false, &Vsim_top::_combo__TOP__286},  // 177
-      {true, &Vsim_top::_combo__TOP__451},  // 178
-      {true, &Vsim_top::_combo__TOP__577},  // 179
-      {true, &Vsim_top::_combo__TOP__353},  // 180
-      {false, &Vsim_top::_combo__TOP__286},  // 181
-      {true, &Vsim_top::_combo__TOP__553},  // 182
-      {false, &Vsim_top::_combo__TOP__286},  // 183
-      {true, &Vsim_top::_combo__TOP__401},  // 184
-      {false, &Vsim_top::_combo__TOP__286},  // 185
-      {false, &Vsim_top::_combo__TOP__286},  // 186
-      {false, &Vsim_top::_combo__TOP__286},  // 187
-      {false, &Vsim_top::_combo__TOP__286},  // 188
-      {false, &Vsim_top::_combo__TOP__286},  // 189
-      {false, &Vsim_top::_combo__TOP__286},  // 190
-      {false, &Vsim_top::_combo__TOP__286},  // 191
-      {false, &Vsim_top::_combo__TOP__286},  // 192
-      {false, &Vsim_top::_combo__TOP__286},  // 193
-      {true, &Vsim_top::_combo__TOP__431},  // 194
-      {false, &Vsim_top::_combo__TOP__286},  // 195
-      {false, &Vsim_top::_combo__TOP__286},  // 196
-      {false, &Vsim_top::_combo__TOP__286},  // 197
-      {false, &Vsim_top::_combo__TOP__286},  // 198
-      {false, &Vsim_top::_combo__TOP__286},  // 199
-      {false, &Vsim_top::_combo__TOP__286},  // 200
-      {false, &Vsim_top::_combo__TOP__286},  // 201
-      {false, &Vsim_top::_combo__TOP__286},  // 202
-      {false, &Vsim_top::_combo__TOP__286},  // 203
-      {false, &Vsim_top::_combo__TOP__286},  // 204
-      {false, &Vsim_top::_combo__TOP__286},  // 205
-      {false, &Vsim_top::_combo__TOP__286},  // 206
-      {false, &Vsim_top::_combo__TOP__286},  // 207
-      {false, &Vsim_top::_combo__TOP__286},  // 208
-      {false, &Vsim_top::_combo__TOP__286},  // 209
-      {false, &Vsim_top::_combo__TOP__286},  // 210
-      {false, &Vsim_top::_combo__TOP__286},  // 211
-      {false, &Vsim_top::_combo__TOP__286},  // 212
-      {false, &Vsim_top::_combo__TOP__353},  // 213
-      {true, &Vsim_top::nvm_lane_decode},  // 214
-      {false, &Vsim_top::_combo__TOP__353},  // 215
-      {true, &Vsim_top::_combo__TOP__401},  // 216
-      {true, &Vsim_top::_combo__TOP__431},  // 217
-      {true, &Vsim_top::_combo__TOP__401},  // 218
-      {true, &Vsim_top::nvm_lane_decode},  // 219
-      {false, &Vsim_top::_combo__TOP__353},  // 220
-      {false, &Vsim_top::_combo__TOP__353},  // 221
-      {true, &Vsim_top::_combo__TOP__451},  // 222
-      {false, &Vsim_top::_combo__TOP__353},  // 223
-      {false, &Vsim_top::_combo__TOP__353},  // 224
-      {false, &Vsim_top::_combo__TOP__401},  // 225
-      {false, &Vsim_top::_combo__TOP__431},  // 226
-      {true, &Vsim_top::_combo__TOP__451},  // 227
-      {false, &Vsim_top::_combo__TOP__467},  // 228
-      {true, &Vsim_top::_combo__TOP__499},  // 229
-      {false, &Vsim_top::_combo__TOP__467},  // 230
-      {true, &Vsim_top::_combo__TOP__499},  // 231
-      {false, &Vsim_top::_combo__TOP__467},  // 232
-      {false, &Vsim_top::_combo__TOP__467},  // 233
-      {false, &Vsim_top::_combo__TOP__467},  // 234
-      {false, &Vsim_top::_combo__TOP__467},  // 235
-      {false, &Vsim_top::_combo__TOP__467},  // 236
-      {false, &Vsim_top::_combo__TOP__467},  // 237
-      {false, &Vsim_top::_combo__TOP__499},  // 238
-      {true, &Vsim_top::_combo__TOP__577},  // 239
-      {true, &Vsim_top::_combo__TOP__577},  // 240
-      {false, &Vsim_top::_combo__TOP__499},  // 241
-      {true, &Vsim_top::_combo__TOP__553},  // 242
-      {false, &Vsim_top::_combo__TOP__499},  // 243
-      {true, &Vsim_top::_combo__TOP__553},  // 244
-      {false, &Vsim_top::_combo__TOP__499},  // 245
-      {true, &Vsim_top::_combo__TOP__553},  // 246
-      {false, &Vsim_top::_combo__TOP__499},  // 247
-      {true, &Vsim_top::_combo__TOP__553},  // 248
-      {false, &Vsim_top::_combo__TOP__499},  // 249
-      {true, &Vsim_top::_combo__TOP__553},  // 250
-      {false, &Vsim_top::_combo__TOP__499},  // 251
-      {true, &Vsim_top::_combo__TOP__553},  // 252
-      {false, &Vsim_top::_combo__TOP__499},  // 253
-      {false, &Vsim_top::_combo__TOP__499},  // 254
-      {false, &Vsim_top::_combo__TOP__499},  // 255
-      {false, &Vsim_top::_combo__TOP__499},  // 256
-      {false, &Vsim_top::_combo__TOP__499},  // 257
-      {false, &Vsim_top::_combo__TOP__499},  // 258
-      {true, &Vsim_top::_combo__TOP__553},  // 259
-      {false, &Vsim_top::_combo__TOP__499},  // 260
-      {true, &Vsim_top::_combo__TOP__553},  // 261
-      {false, &Vsim_top::_combo__TOP__499},  // 262
-      {false, &Vsim_top::_combo__TOP__499},  // 263
-      {false, &Vsim_top::_combo__TOP__499},  // 264
-      {false, &Vsim_top::_combo__TOP__499},  // 265
-      {false, &Vsim_top::_combo__TOP__499},  // 266
-      {false, &Vsim_top::_combo__TOP__499},  // 267
-      {false, &Vsim_top::_combo__TOP__553},  // 268
-      {true, &Vsim_top::_combo__TOP__577},  // 269
-      {false, &Vsim_top::_combo__TOP__553},  // 270
-      {true, &Vsim_top::_combo__TOP__577},  // 271
-      {false, &Vsim_top::_combo__TOP__553},  // 272
-      {true, &Vsim_top::_combo__TOP__577},  // 273
-      {false, &Vsim_top::_combo__TOP__553},  // 274
-      {true, &Vsim_top::_combo__TOP__577},  // 275
-      {false, &Vsim_top::_combo__TOP__553},  // 276
-      {true, &Vsim_top::_combo__TOP__577},  // 277
-      {false, &Vsim_top::_combo__TOP__553},  // 278
-      {true, &Vsim_top::_combo__TOP__577},  // 279
-      {false, &Vsim_top::_combo__TOP__577},  // 280
-      {true, &Vsim_top::_combo__TOP__585},  // 281
-      {true, &Vsim_top::_combo__TOP__585},  // 282
-      {false, &Vsim_top::_combo__TOP__577},  // 283
-      {false, &Vsim_top::_combo__TOP__577},  // 284
-      {true, &Vsim_top::_combo__TOP__585},  // 285
-      {false, &Vsim_top::_combo__TOP__577},  // 286
-      {false, &Vsim_top::_combo__TOP__577},  // 287
+  static constexpr std::array<kivo::eval::SlotInfo, kSlots> kSlotInfo = {{
+      {true, "_combo__TOP__553"},  // 0
+      {true, "_combo__TOP__401"},  // 1
+      {true, "_combo__TOP__577"},  // 2
+      {true, "_combo__TOP__577"},  // 3
+      {true, "_combo__TOP__499"},  // 4
+      {true, "_combo__TOP__499"},  // 5
+      {true, "_combo__TOP__431"},  // 6
+      {true, "_combo__TOP__159"},  // 7
+      {true, "_combo__TOP__159"},  // 8
+      {true, "_combo__TOP__159"},  // 9
+      {true, "_combo__TOP__577"},  // 10
+      {true, "_combo__TOP__272"},  // 11
+      {true, "_combo__TOP__353"},  // 12
+      {true, "_combo__TOP__451"},  // 13
+      {true, "_combo__TOP__272"},  // 14
+      {true, "_combo__TOP__577"},  // 15
+      {true, "_combo__TOP__272"},  // 16
+      {true, "_combo__TOP__577"},  // 17
+      {true, "_combo__TOP__237"},  // 18
+      {true, "_combo__TOP__159"},  // 19
+      {true, "_combo__TOP__577"},  // 20
+      {true, "_combo__TOP__159"},  // 21
+      {true, "_combo__TOP__577"},  // 22
+      {true, "_combo__TOP__237"},  // 23
+      {true, "_combo__TOP__431"},  // 24
+      {true, "_combo__TOP__159"},  // 25
+      {true, "_combo__TOP__467"},  // 26
+      {true, "_combo__TOP__401"},  // 27
+      {true, "_combo__TOP__159"},  // 28
+      {true, "_combo__TOP__353"},  // 29
+      {true, "_combo__TOP__577"},  // 30
+      {true, "_combo__TOP__577"},  // 31
+      {true, "_combo__TOP__159"},  // 32
+      {false, "_combo__TOP__4"},  // 33
+      {true, "_combo__TOP__237"},  // 34
+      {false, "_combo__TOP__4"},  // 35
+      {true, "_combo__TOP__237"},  // 36
+      {false, "_combo__TOP__4"},  // 37
+      {false, "_combo__TOP__4"},  // 38
+      {false, "_combo__TOP__4"},  // 39
+      {false, "_combo__TOP__4"},  // 40
+      {false, "_combo__TOP__4"},  // 41
+      {false, "_combo__TOP__4"},  // 42
+      {false, "_combo__TOP__4"},  // 43
+      {false, "_combo__TOP__4"},  // 44
+      {false, "_combo__TOP__4"},  // 45
+      {false, "_combo__TOP__4"},  // 46
+      {false, "_combo__TOP__4"},  // 47
+      {true, "_combo__TOP__237"},  // 48
+      {false, "_combo__TOP__4"},  // 49
+      {false, "_combo__TOP__4"},  // 50
+      {false, "_combo__TOP__4"},  // 51
+      {false, "_combo__TOP__4"},  // 52
+      {false, "_combo__TOP__4"},  // 53
+      {true, "_combo__TOP__159"},  // 54
+      {false, "_combo__TOP__4"},  // 55
+      {false, "_combo__TOP__4"},  // 56
+      {false, "_combo__TOP__4"},  // 57
+      {true, "_combo__TOP__585"},  // 58
+      {false, "_combo__TOP__4"},  // 59
+      {false, "_combo__TOP__4"},  // 60
+      {true, "_combo__TOP__159"},  // 61
+      {true, "_combo__TOP__431"},  // 62
+      {true, "_combo__TOP__159"},  // 63
+      {false, "_combo__TOP__4"},  // 64
+      {true, "_combo__TOP__431"},  // 65
+      {true, "_combo__TOP__159"},  // 66
+      {false, "_combo__TOP__4"},  // 67
+      {true, "_combo__TOP__431"},  // 68
+      {true, "_combo__TOP__159"},  // 69
+      {false, "_combo__TOP__4"},  // 70
+      {true, "_combo__TOP__159"},  // 71
+      {true, "_combo__TOP__272"},  // 72
+      {true, "_combo__TOP__431"},  // 73
+      {true, "_combo__TOP__159"},  // 74
+      {false, "_combo__TOP__4"},  // 75
+      {false, "_combo__TOP__4"},  // 76
+      {false, "_combo__TOP__4"},  // 77
+      {false, "_combo__TOP__4"},  // 78
+      {false, "_combo__TOP__4"},  // 79
+      {false, "_combo__TOP__4"},  // 80
+      {false, "_combo__TOP__4"},  // 81
+      {false, "_combo__TOP__4"},  // 82
+      {false, "_combo__TOP__4"},  // 83
+      {false, "_combo__TOP__4"},  // 84
+      {false, "_combo__TOP__4"},  // 85
+      {true, "_combo__TOP__159"},  // 86
+      {false, "_combo__TOP__4"},  // 87
+      {false, "_combo__TOP__4"},  // 88
+      {false, "_combo__TOP__4"},  // 89
+      {false, "_combo__TOP__4"},  // 90
+      {false, "_combo__TOP__4"},  // 91
+      {false, "_combo__TOP__4"},  // 92
+      {false, "_combo__TOP__4"},  // 93
+      {false, "_combo__TOP__4"},  // 94
+      {false, "_combo__TOP__4"},  // 95
+      {false, "_combo__TOP__4"},  // 96
+      {false, "_combo__TOP__4"},  // 97
+      {false, "_combo__TOP__4"},  // 98
+      {false, "_combo__TOP__4"},  // 99
+      {true, "_combo__TOP__237"},  // 100
+      {false, "_combo__TOP__4"},  // 101
+      {false, "_combo__TOP__4"},  // 102
+      {false, "_combo__TOP__4"},  // 103
+      {false, "_combo__TOP__4"},  // 104
+      {false, "_combo__TOP__4"},  // 105
+      {false, "_combo__TOP__4"},  // 106
+      {false, "_combo__TOP__4"},  // 107
+      {false, "_combo__TOP__4"},  // 108
+      {false, "_combo__TOP__4"},  // 109
+      {false, "_combo__TOP__4"},  // 110
+      {false, "_combo__TOP__4"},  // 111
+      {false, "_combo__TOP__4"},  // 112
+      {false, "_combo__TOP__4"},  // 113
+      {false, "_combo__TOP__4"},  // 114
+      {false, "_combo__TOP__4"},  // 115
+      {false, "_combo__TOP__4"},  // 116
+      {false, "_combo__TOP__4"},  // 117
+      {false, "_combo__TOP__4"},  // 118
+      {true, "_combo__TOP__237"},  // 119
+      {false, "_combo__TOP__4"},  // 120
+      {false, "_combo__TOP__4"},  // 121
+      {false, "_combo__TOP__4"},  // 122
+      {false, "_combo__TOP__4"},  // 123
+      {false, "_combo__TOP__4"},  // 124
+      {false, "_combo__TOP__4"},  // 125
+      {true, "_combo__TOP__467"},  // 126
+      {false, "_combo__TOP__4"},  // 127
+      {false, "_combo__TOP__4"},  // 128
+      {false, "_combo__TOP__4"},  // 129
+      {false, "_combo__TOP__4"},  // 130
+      {false, "_combo__TOP__4"},  // 131
+      {false, "_combo__TOP__4"},  // 132
+      {false, "_combo__TOP__4"},  // 133
+      {false, "_combo__TOP__4"},  // 134
+      {false, "_combo__TOP__4"},  // 135
+      {false, "_combo__TOP__4"},  // 136
+      {false, "_combo__TOP__4"},  // 137
+      {true, "_combo__TOP__237"},  // 138
+      {false, "_combo__TOP__4"},  // 139
+      {false, "_combo__TOP__4"},  // 140
+      {false, "_sequent__TOP__7"},  // 141
+      {false, "_combo__TOP__159"},  // 142
+      {false, "_combo__TOP__159"},  // 143
+      {false, "_combo__TOP__159"},  // 144
+      {false, "_combo__TOP__286"},  // 145
+      {true, "_combo__TOP__499"},  // 146
+      {false, "_combo__TOP__286"},  // 147
+      {true, "_combo__TOP__499"},  // 148
+      {false, "_combo__TOP__286"},  // 149
+      {true, "_combo__TOP__499"},  // 150
+      {false, "_combo__TOP__286"},  // 151
+      {true, "_combo__TOP__499"},  // 152
+      {false, "_combo__TOP__286"},  // 153
+      {true, "_combo__TOP__499"},  // 154
+      {false, "_combo__TOP__286"},  // 155
+      {true, "_combo__TOP__499"},  // 156
+      {false, "_combo__TOP__286"},  // 157
+      {true, "_combo__TOP__499"},  // 158
+      {false, "_combo__TOP__286"},  // 159
+      {false, "_combo__TOP__286"},  // 160
+      {true, "_combo__TOP__431"},  // 161
+      {false, "_combo__TOP__286"},  // 162
+      {false, "_combo__TOP__286"},  // 163
+      {false, "_combo__TOP__286"},  // 164
+      {true, "_combo__TOP__431"},  // 165
+      {true, "_combo__TOP__431"},  // 166
+      {false, "_combo__TOP__286"},  // 167
+      {true, "_combo__TOP__431"},  // 168
+      {false, "_combo__TOP__286"},  // 169
+      {false, "_combo__TOP__286"},  // 170
+      {false, "_combo__TOP__286"},  // 171
+      {true, "_combo__TOP__353"},  // 172
+      {false, "_combo__TOP__286"},  // 173
+      {true, "_combo__TOP__401"},  // 174
+      {false, "_combo__TOP__286"},  // 175
+      {true, "_combo__TOP__353"},  // 176
+      {false, "_combo__TOP__286"},  // 177
+      {true, "_combo__TOP__451"},  // 178
+      {true, "_combo__TOP__577"},  // 179
+      {true, "_combo__TOP__353"},  // 180
+      {false, "_combo__TOP__286"},  // 181
+      {true, "_combo__TOP__553"},  // 182
+      {false, "_combo__TOP__286"},  // 183
+      {true, "_combo__TOP__401"},  // 184
+      {false, "_combo__TOP__286"},  // 185
+      {false, "_combo__TOP__286"},  // 186
+      {false, "_combo__TOP__286"},  // 187
+      {false, "_combo__TOP__286"},  // 188
+      {false, "_combo__TOP__286"},  // 189
+      {false, "_combo__TOP__286"},  // 190
+      {false, "_combo__TOP__286"},  // 191
+      {false, "_combo__TOP__286"},  // 192
+      {false, "_combo__TOP__286"},  // 193
+      {true, "_combo__TOP__431"},  // 194
+      {false, "_combo__TOP__286"},  // 195
+      {false, "_combo__TOP__286"},  // 196
+      {false, "_combo__TOP__286"},  // 197
+      {false, "_combo__TOP__286"},  // 198
+      {false, "_combo__TOP__286"},  // 199
+      {false, "_combo__TOP__286"},  // 200
+      {false, "_combo__TOP__286"},  // 201
+      {false, "_combo__TOP__286"},  // 202
+      {false, "_combo__TOP__286"},  // 203
+      {false, "_combo__TOP__286"},  // 204
+      {false, "_combo__TOP__286"},  // 205
+      {false, "_combo__TOP__286"},  // 206
+      {false, "_combo__TOP__286"},  // 207
+      {false, "_combo__TOP__286"},  // 208
+      {false, "_combo__TOP__286"},  // 209
+      {false, "_combo__TOP__286"},  // 210
+      {false, "_combo__TOP__286"},  // 211
+      {false, "_combo__TOP__286"},  // 212
+      {false, "_combo__TOP__353"},  // 213
+      {true, "nvm_lane_decode"},  // 214
+      {false, "_combo__TOP__353"},  // 215
+      {true, "_combo__TOP__401"},  // 216
+      {true, "_combo__TOP__431"},  // 217
+      {true, "_combo__TOP__401"},  // 218
+      {true, "nvm_lane_decode"},  // 219
+      {false, "_combo__TOP__353"},  // 220
+      {false, "_combo__TOP__353"},  // 221
+      {true, "_combo__TOP__451"},  // 222
+      {false, "_combo__TOP__353"},  // 223
+      {false, "_combo__TOP__353"},  // 224
+      {false, "_combo__TOP__401"},  // 225
+      {false, "_combo__TOP__431"},  // 226
+      {true, "_combo__TOP__451"},  // 227
+      {false, "_combo__TOP__467"},  // 228
+      {true, "_combo__TOP__499"},  // 229
+      {false, "_combo__TOP__467"},  // 230
+      {true, "_combo__TOP__499"},  // 231
+      {false, "_combo__TOP__467"},  // 232
+      {false, "_combo__TOP__467"},  // 233
+      {false, "_combo__TOP__467"},  // 234
+      {false, "_combo__TOP__467"},  // 235
+      {false, "_combo__TOP__467"},  // 236
+      {false, "_combo__TOP__467"},  // 237
+      {false, "_combo__TOP__499"},  // 238
+      {true, "_combo__TOP__577"},  // 239
+      {true, "_combo__TOP__577"},  // 240
+      {false, "_combo__TOP__499"},  // 241
+      {true, "_combo__TOP__553"},  // 242
+      {false, "_combo__TOP__499"},  // 243
+      {true, "_combo__TOP__553"},  // 244
+      {false, "_combo__TOP__499"},  // 245
+      {true, "_combo__TOP__553"},  // 246
+      {false, "_combo__TOP__499"},  // 247
+      {true, "_combo__TOP__553"},  // 248
+      {false, "_combo__TOP__499"},  // 249
+      {true, "_combo__TOP__553"},  // 250
+      {false, "_combo__TOP__499"},  // 251
+      {true, "_combo__TOP__553"},  // 252
+      {false, "_combo__TOP__499"},  // 253
+      {false, "_combo__TOP__499"},  // 254
+      {false, "_combo__TOP__499"},  // 255
+      {false, "_combo__TOP__499"},  // 256
+      {false, "_combo__TOP__499"},  // 257
+      {false, "_combo__TOP__499"},  // 258
+      {true, "_combo__TOP__553"},  // 259
+      {false, "_combo__TOP__499"},  // 260
+      {true, "_combo__TOP__553"},  // 261
+      {false, "_combo__TOP__499"},  // 262
+      {false, "_combo__TOP__499"},  // 263
+      {false, "_combo__TOP__499"},  // 264
+      {false, "_combo__TOP__499"},  // 265
+      {false, "_combo__TOP__499"},  // 266
+      {false, "_combo__TOP__499"},  // 267
+      {false, "_combo__TOP__553"},  // 268
+      {true, "_combo__TOP__577"},  // 269
+      {false, "_combo__TOP__553"},  // 270
+      {true, "_combo__TOP__577"},  // 271
+      {false, "_combo__TOP__553"},  // 272
+      {true, "_combo__TOP__577"},  // 273
+      {false, "_combo__TOP__553"},  // 274
+      {true, "_combo__TOP__577"},  // 275
+      {false, "_combo__TOP__553"},  // 276
+      {true, "_combo__TOP__577"},  // 277
+      {false, "_combo__TOP__553"},  // 278
+      {true, "_combo__TOP__577"},  // 279
+      {false, "_combo__TOP__577"},  // 280
+      {true, "_combo__TOP__585"},  // 281
+      {true, "_combo__TOP__585"},  // 282
+      {false, "_combo__TOP__577"},  // 283
+      {false, "_combo__TOP__577"},  // 284
+      {true, "_combo__TOP__585"},  // 285
+      {false, "_combo__TOP__577"},  // 286
+      {false, "_combo__TOP__577"},  // 287
   }};
 
   // One pass, in order.
-  static constexpr std::array<Step, 273> kSteps = {{
+  static constexpr std::array<Step, 310> kSteps = {{
       {&Vsim_top::_sequent__TOP__2, "_sequent__TOP__2", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
       {&Vsim_top::_combo__TOP__4, "_combo__TOP__4", kivo::eval::StepKind::Combinational,
@@ -373,6 +373,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(20), kivo::eval::fall(23)})},
       {&Vsim_top::ccl_chan_flag1, "ccl_chan_flag1", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(22), kivo::eval::fall(23)})},
+      {&Vsim_top::twi_pin_select, "twi_pin_select", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(51)})},
       {&Vsim_top::_sequent__TOP__39, "_sequent__TOP__39", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(38)})},
       {&Vsim_top::_sequent__TOP__43, "_sequent__TOP__43", kivo::eval::StepKind::Clocked,
@@ -429,7 +431,7 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(56), kivo::eval::fall(23)})},
       {&Vsim_top::_sequent__TOP__68, "_sequent__TOP__68", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(57)})},
-      {&Vsim_top::ser0_run_sync, "ser0_run_sync", kivo::eval::StepKind::Inline,
+      {&Vsim_top::ser0_run_sync_update, "ser0_run_sync_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(57), kivo::eval::rise(58)})},
       {&Vsim_top::ser0_pins, "ser0_pins", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(12), kivo::eval::rise(57)})},
@@ -539,7 +541,7 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
       {&Vsim_top::clkctrl_in_use_lock, "clkctrl_in_use_lock", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(24)})},
-      {&Vsim_top::clkctrl_request_ready, "clkctrl_request_ready", kivo::eval::StepKind::Inline,
+      {&Vsim_top::clkctrl_request_ready_update, "clkctrl_request_ready_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(24)})},
       {&Vsim_top::clkctrl_prescaler_handshake, "clkctrl_prescaler_handshake", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
@@ -591,10 +593,10 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1)})},
       {&Vsim_top::_multiclk__TOP__170, "_multiclk__TOP__170", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(6), kivo::eval::rise(13), kivo::eval::rise(43)})},
-      {&Vsim_top::ac_state_update, "ac_state_update", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(44), kivo::eval::rise(45), kivo::eval::rise(46), kivo::eval::rise(47), kivo::eval::rise(49), kivo::eval::rise(50)})},
       {&Vsim_top::ac_state_prev_update, "ac_state_prev_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(47), kivo::eval::rise(48), kivo::eval::rise(49), kivo::eval::rise(50)})},
+      {&Vsim_top::ac_state_update, "ac_state_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(44), kivo::eval::rise(45), kivo::eval::rise(46), kivo::eval::rise(47), kivo::eval::rise(49), kivo::eval::rise(50)})},
       {&Vsim_top::_sequent__TOP__179, "_sequent__TOP__179", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(12), kivo::eval::rise(51)})},
       {&Vsim_top::_sequent__TOP__180, "_sequent__TOP__180", kivo::eval::StepKind::Clocked,
@@ -663,7 +665,7 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::rise(132)})},
       {&Vsim_top::_combo__TOP__237, "_combo__TOP__237", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
-      {&Vsim_top::clkctrl_gate_request, "clkctrl_gate_request", kivo::eval::StepKind::Inline,
+      {&Vsim_top::clkctrl_gate_request_update, "clkctrl_gate_request_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(24), kivo::eval::fall(128), kivo::eval::fall(129), kivo::eval::fall(130), kivo::eval::fall(131)})},
       {&Vsim_top::_multiclk__TOP__241, "_multiclk__TOP__241", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(6), kivo::eval::rise(13), kivo::eval::rise(28)})},
@@ -699,12 +701,18 @@ struct Schedule {
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_multiclk__TOP__273, "_multiclk__TOP__273", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(6), kivo::eval::rise(13), kivo::eval::rise(28), kivo::eval::rise(78)})},
+      {&Vsim_top::ac_outputs, "ac_outputs", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(44), kivo::eval::rise(45), kivo::eval::rise(46), kivo::eval::rise(47), kivo::eval::rise(48), kivo::eval::rise(49), kivo::eval::rise(50), kivo::eval::rise(93), kivo::eval::rise(94), kivo::eval::rise(95)})},
       {&Vsim_top::_sequent__TOP__278, "_sequent__TOP__278", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(12), kivo::eval::rise(51)})},
       {&Vsim_top::_multiclk__TOP__280, "_multiclk__TOP__280", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(57), kivo::eval::rise(97)})},
       {&Vsim_top::ser0_state5, "ser0_state5", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(57)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(57), kivo::eval::rise(97)})},
+      {&Vsim_top::twi_irq_update, "twi_irq_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::fall(142), kivo::eval::rise(51)})},
+      {&Vsim_top::twi_byte_event_update, "twi_byte_event_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::fall(142)})},
       {&Vsim_top::_multiclk__TOP__285, "_multiclk__TOP__285", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(6), kivo::eval::rise(13), kivo::eval::rise(28), kivo::eval::rise(78)})},
       {&Vsim_top::_combo__TOP__286, "_combo__TOP__286", kivo::eval::StepKind::Combinational,
@@ -770,11 +778,13 @@ struct Schedule {
       {&Vsim_top::_sequent__TOP__310, "_sequent__TOP__310", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(175), kivo::eval::fall(176)})},
       {&Vsim_top::nvm_register_block, "nvm_register_block", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(177)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(27), kivo::eval::rise(177)})},
       {&Vsim_top::_sequent__TOP__313, "_sequent__TOP__313", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(177)})},
       {&Vsim_top::prog_clock_enable_update, "prog_clock_enable_update", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(157)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::rise(157), kivo::eval::fall(182)})},
+      {&Vsim_top::prog_startup_chain, "prog_startup_chain", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(26), kivo::eval::rise(159)})},
       {&Vsim_top::_combo__TOP__353, "_combo__TOP__353", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_sequent__TOP__358, "_sequent__TOP__358", kivo::eval::StepKind::Clocked,
@@ -782,7 +792,9 @@ struct Schedule {
       {&Vsim_top::_sequent__TOP__359, "_sequent__TOP__359", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(163)})},
       {&Vsim_top::nvm_mode_qualifiers, "nvm_mode_qualifiers", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(177)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(177)})},
+      {&Vsim_top::nvm_wait_counter_update, "nvm_wait_counter_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(173)})},
       {&Vsim_top::_sequent__TOP__362, "_sequent__TOP__362", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(173), kivo::eval::rise(174)})},
       {&Vsim_top::nvm_port_preset, "nvm_port_preset", kivo::eval::StepKind::Inline,
@@ -791,12 +803,24 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(213)})},
       {&Vsim_top::main_clock_divider_update, "main_clock_divider_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(24), kivo::eval::rise(220)})},
+      {&Vsim_top::ifclk_sync_update, "ifclk_sync_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::fall(188), kivo::eval::fall(189), kivo::eval::fall(190), kivo::eval::fall(191), kivo::eval::fall(192)})},
+      {&Vsim_top::ifclk_gate_update, "ifclk_gate_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(195), kivo::eval::rise(196), kivo::eval::rise(197), kivo::eval::rise(198), kivo::eval::rise(199)})},
+      {&Vsim_top::dbg_clock_flops, "dbg_clock_flops", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::fall(182)})},
+      {&Vsim_top::dbg_cmd6_arg_update, "dbg_cmd6_arg_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::rise(217)})},
       {&Vsim_top::_sequent__TOP__390, "_sequent__TOP__390", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::rise(217)})},
       {&Vsim_top::_sequent__TOP__391, "_sequent__TOP__391", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::fall(182)})},
       {&Vsim_top::_sequent__TOP__393, "_sequent__TOP__393", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::fall(182), kivo::eval::fall(215)})},
+      {&Vsim_top::dbg_edge_outputs, "dbg_edge_outputs", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::fall(215), kivo::eval::fall(182)})},
+      {&Vsim_top::dbg_sysside_update, "dbg_sysside_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(175), kivo::eval::fall(176)})},
       {&Vsim_top::_sequent__TOP__396, "_sequent__TOP__396", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(168), kivo::eval::rise(221)})},
       {&Vsim_top::_sequent__TOP__398, "_sequent__TOP__398", kivo::eval::StepKind::Clocked,
@@ -817,6 +841,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
       {&Vsim_top::dbg_run_sync_update, "dbg_run_sync_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
+      {&Vsim_top::wdt_counter_update, "wdt_counter_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(145), kivo::eval::rise(193), kivo::eval::rise(200), kivo::eval::rise(201), kivo::eval::rise(202), kivo::eval::rise(203), kivo::eval::rise(204), kivo::eval::rise(205), kivo::eval::rise(206), kivo::eval::rise(207), kivo::eval::rise(208), kivo::eval::rise(209), kivo::eval::rise(210), kivo::eval::rise(211), kivo::eval::rise(212)})},
       {&Vsim_top::_sequent__TOP__417, "_sequent__TOP__417", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::fall(182)})},
       {&Vsim_top::_sequent__TOP__418, "_sequent__TOP__418", kivo::eval::StepKind::Clocked,
@@ -824,19 +850,37 @@ struct Schedule {
       {&Vsim_top::rtc_busy_update, "rtc_busy_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
       {&Vsim_top::rtc_sync_update, "rtc_sync_update", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(147)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(147), kivo::eval::rise(168)})},
       {&Vsim_top::rtc_periodic_dbg_update, "rtc_periodic_dbg_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(88)})},
+      {&Vsim_top::rtc_periodic_update, "rtc_periodic_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(168), kivo::eval::rise(223)})},
+      {&Vsim_top::rtc_strobes_update, "rtc_strobes_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(168), kivo::eval::rise(221)})},
+      {&Vsim_top::rtc_count_sample_update, "rtc_count_sample_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(168), kivo::eval::rise(221)})},
+      {&Vsim_top::rtc_reg_samples_update, "rtc_reg_samples_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(168), kivo::eval::rise(221)})},
+      {&Vsim_top::rtc_periodic_ctrl_sample_update, "rtc_periodic_ctrl_sample_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(168), kivo::eval::rise(223)})},
       {&Vsim_top::_multiclk__TOP__425, "_multiclk__TOP__425", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(168), kivo::eval::rise(221), kivo::eval::rise(222), kivo::eval::rise(223)})},
       {&Vsim_top::_multiclk__TOP__426, "_multiclk__TOP__426", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(168), kivo::eval::rise(222), kivo::eval::rise(223)})},
       {&Vsim_top::port2_pin_ctrl_update, "port2_pin_ctrl_update", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(175)})},
       {&Vsim_top::_combo__TOP__431, "_combo__TOP__431", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_multiclk__TOP__434, "_multiclk__TOP__434", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::rise(215), kivo::eval::fall(182), kivo::eval::fall(188), kivo::eval::fall(189), kivo::eval::fall(190), kivo::eval::fall(191), kivo::eval::fall(192)})},
+      {&Vsim_top::rtc_presc_update, "rtc_presc_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(222), kivo::eval::rise(223)})},
+      {&Vsim_top::rtc_presc_gate_update, "rtc_presc_gate_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(221), kivo::eval::rise(222)})},
+      {&Vsim_top::rtc_run_state_update, "rtc_run_state_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(168), kivo::eval::rise(221), kivo::eval::rise(223)})},
+      {&Vsim_top::rtc_irq_lines_update, "rtc_irq_lines_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(88), kivo::eval::rise(168), kivo::eval::rise(221), kivo::eval::rise(223)})},
       {&Vsim_top::_sequent__TOP__449, "_sequent__TOP__449", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(213), kivo::eval::rise(214)})},
       {&Vsim_top::_combo__TOP__451, "_combo__TOP__451", kivo::eval::StepKind::Combinational,
@@ -847,8 +891,38 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(26)})},
       {&Vsim_top::_combo__TOP__467, "_combo__TOP__467", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
+      {&Vsim_top::twi_slave_registers, "twi_slave_registers", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::fall(142)})},
+      {&Vsim_top::twi_shift_update, "twi_shift_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::fall(10)})},
+      {&Vsim_top::nvm_mode_latch_update, "nvm_mode_latch_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::rise(217)})},
+      {&Vsim_top::dbg_cpu_flag_commit, "dbg_cpu_flag_commit", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(26)})},
+      {&Vsim_top::dbg_access_update, "dbg_access_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(215), kivo::eval::fall(182)})},
+      {&Vsim_top::dbg_sysside_access, "dbg_sysside_access", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(175)})},
+      {&Vsim_top::cpu_extended_access_update, "cpu_extended_access_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(167)})},
+      {&Vsim_top::dbg_access_outputs, "dbg_access_outputs", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(167), kivo::eval::rise(175), kivo::eval::rise(177), kivo::eval::rise(215), kivo::eval::fall(182)})},
+      {&Vsim_top::crc_range_update, "crc_range_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(224)})},
+      {&Vsim_top::dbg_select_terms, "dbg_select_terms", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(167), kivo::eval::rise(175)})},
+      {&Vsim_top::cpu_glue_terms, "cpu_glue_terms", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(215), kivo::eval::fall(182)})},
+      {&Vsim_top::tmrd_glue_terms, "tmrd_glue_terms", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(6), kivo::eval::rise(13), kivo::eval::rise(28), kivo::eval::rise(78)})},
       {&Vsim_top::_combo__TOP__499, "_combo__TOP__499", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
+      {&Vsim_top::twi_start_detect, "twi_start_detect", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::fall(238)})},
+      {&Vsim_top::twi_stop_detect, "twi_stop_detect", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(238)})},
+      {&Vsim_top::twi_slave_logic, "twi_slave_logic", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(26), kivo::eval::rise(51), kivo::eval::rise(238)})},
       {&Vsim_top::_combo__TOP__553, "_combo__TOP__553", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_combo__TOP__577, "_combo__TOP__577", kivo::eval::StepKind::Combinational,

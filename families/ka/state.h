@@ -51,6 +51,7 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/psc.inc"
 #include "fields/syscfg.inc"
 #include "fields/nvmctrl.inc"
+#include "fields/settle.inc"
   uint8_t state_end_;
   // ---------------------------------------------------------------------------
 

@@ -549,6 +549,26 @@ TEST(Interrupts, EntryAfterAMultiCycleInstructionRepeatsNoneOfItsEffects) {
   EXPECT_EQ(m.acceptedCount, 2);
 }
 
+TEST(Interrupts, ReturnEndsItsHandlerAlsoWhenTheNextInterruptIsTakenAtItsEnd) {
+  Machine m(kAt);
+  m.put(kAt, {enc(Op::StatusSet, {cpu::kI}), enc(Op::Nop), enc(Op::Nop)});
+  m.put(0x40, {enc(Op::ReturnInterrupt)});
+  m.irqVector = 0x40;
+  m.boot();
+  m.runInstructions(1);  // fset I
+  m.irqRequest = true;
+  m.runInstructions(1);  // nop, interrupted
+  EXPECT_EQ(m.acceptedCount, 1);
+  m.irqRequest = true;  // pending again while the handler returns
+  for (int i = 0; i < 4; ++i) m.cycle();  // the reti's four cycles; the last accepts
+  EXPECT_EQ(m.acceptedCount, 2);
+  // The handler's end is reported in that cycle, before the next entry
+  // marks its own level executing.
+  EXPECT_EQ(m.retiDoneCount, 1);
+  m.runInstructions(2);  // the entry, then the second handler's reti
+  EXPECT_EQ(m.retiDoneCount, 2);
+}
+
 TEST(Interrupts, NotAcceptedInsideAMultiCycleInstructionOrWithIClear) {
   Machine m(kAt);
   m.put(kAt, {enc(Op::LoadImm, {16, 1}), enc(Op::StatusSet, {cpu::kI}), enc(Op::MulUU, {2, 3})});

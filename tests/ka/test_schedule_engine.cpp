@@ -63,8 +63,8 @@ struct TinySchedule {
   static constexpr std::size_t kSlots = 5;
   static constexpr std::size_t kDelayed = 2;
   using S = Step<Model, Syms, kSlots>;
-  static constexpr std::array<SlotInfo<Syms>, kSlots> kSlotInfo = {{
-      {false, &TinyModel::comboFront}, {true, &TinyModel::comboBack}, {false, &TinyModel::comboFront}, {false, &TinyModel::comboFront}, {true, &TinyModel::comboBack},
+  static constexpr std::array<SlotInfo, kSlots> kSlotInfo = {{
+      {false, "comboFront"}, {true, "comboBack"}, {false, "comboFront"}, {false, "comboFront"}, {true, "comboBack"},
   }};
   static constexpr std::array<S, 4> kSteps = {{
       {&TinyModel::comboFront, "comboFront", StepKind::Combinational, everyPass<kSlots>()},
@@ -169,15 +169,15 @@ TEST_F(EngineTest, CopiesAreUpdatedAfterEveryPassEvenWhenNoBlockRan) {
 
 struct ListenerTooEarly : TinySchedule {
   // Slot 1 declared direct although step 1 tests it before step 3 computes it.
-  static constexpr std::array<SlotInfo<Syms>, kSlots> kSlotInfo = {{
-      {false, &TinyModel::comboFront}, {false, &TinyModel::comboBack}, {false, &TinyModel::comboFront}, {false, &TinyModel::comboFront}, {true, &TinyModel::comboBack},
+  static constexpr std::array<SlotInfo, kSlots> kSlotInfo = {{
+      {false, "comboFront"}, {false, "comboBack"}, {false, "comboFront"}, {false, "comboFront"}, {true, "comboBack"},
   }};
   static constexpr std::size_t kDelayed = 1;
 };
 struct NeedlesslyDelayed : TinySchedule {
   // Slot 0 declared delayed although every listener runs after its producer.
-  static constexpr std::array<SlotInfo<Syms>, kSlots> kSlotInfo = {{
-      {true, &TinyModel::comboFront}, {true, &TinyModel::comboBack}, {false, &TinyModel::comboFront}, {false, &TinyModel::comboFront}, {true, &TinyModel::comboBack},
+  static constexpr std::array<SlotInfo, kSlots> kSlotInfo = {{
+      {true, "comboFront"}, {true, "comboBack"}, {false, "comboFront"}, {false, "comboFront"}, {true, "comboBack"},
   }};
   static constexpr std::size_t kDelayed = 3;
 };

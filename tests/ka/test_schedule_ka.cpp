@@ -101,7 +101,7 @@ TEST(KaSlots, DelayedNetsPerProducer) {
     ASSERT_GE(producer, 0) << c.producer;
     int delayed = 0, direct = 0;
     for (const auto& s : Schedule::kSlotInfo)
-      if (s.producer == Schedule::kSteps[producer].fn) (s.delayed ? delayed : direct)++;
+      if (kivo::eval::sameName(s.producer, Schedule::kSteps[producer].name)) (s.delayed ? delayed : direct)++;
     EXPECT_EQ(delayed, c.delayed) << c.producer;
     EXPECT_EQ(direct, c.direct) << c.producer;
     total += delayed + direct;

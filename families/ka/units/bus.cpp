@@ -1,15 +1,407 @@
 // Data bus and peripheral address decoder: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
-#include "families/ka/state.h"
+//
+// The data bus connects two masters (1: the CPU, 2: the programming and debug
+// interface) to five ports: 0 the SRAM side (every address no other port
+// claims), 1 the debug register window 0x0F80-0x0FBF (master 2 only), 2 the
+// peripheral bus 0x0000-0x0FFF, 3 the NVM window 0x1000-0x17FF, 4 the flash
+// window 0x8000-0xFFFF. Each port has its own arbiter (the master_next
+// tables). Port 2's slave is the peripheral bus: one latched access
+// (pending_data_write), decoded into one of 40 unit slots.
+#include "families/ka/tables.h"
+#include "families/ka/units/cpu_pieces.h"
+
+namespace ka {
+
+namespace {
+
+// Request-word fields (42 bits).
+constexpr uint64_t kReqTag = 1ull << 0;
+constexpr uint64_t kReqLane0 = 1ull << 7;
+constexpr uint64_t kReqLane1 = 1ull << 8;
+constexpr uint64_t kReqRead = 1ull << 9;
+constexpr uint64_t kReqStrobes = kReqLane0 | kReqLane1 | kReqRead;
+constexpr uint64_t kReqWrite = kReqLane0 | kReqLane1;
+inline uint16_t reqAddress(uint64_t w) { return static_cast<uint16_t>(w >> 26); }
+inline bool reqActive(uint64_t w) { return (w & kReqStrobes) != 0; }
+
+// The port a master's address decodes to; only master 2 reaches port 1.
+inline unsigned portOf(uint16_t a, bool master2) {
+  unsigned p = 0;
+  if ((a & 0x8000u) == 0x8000u) p = 4;
+  if ((a & 0xF800u) == 0x1000u) p = 3;
+  if ((a & 0xF000u) == 0) p = 2;
+  if (master2 && (a & 0xFFC0u) == 0x0F80u) p = 1;
+  return p;
+}
+
+inline uint8_t masterNext(unsigned port, uint32_t index) {
+  switch (port) {
+    case 0:
+      return lookup(
+          __Vtable1_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__0__KET____DOT__i_sbus__DOT__master_next,
+          index);
+    case 1:
+      return lookup(
+          __Vtable2_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__1__KET____DOT__i_sbus__DOT__master_next,
+          index);
+    case 2:
+      return lookup(
+          __Vtable3_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__2__KET____DOT__i_sbus__DOT__master_next,
+          index);
+    case 3:
+      return lookup(
+          __Vtable4_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__3__KET____DOT__i_sbus__DOT__master_next,
+          index);
+    default:
+      return lookup(
+          __Vtable5_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__4__KET____DOT__i_sbus__DOT__master_next,
+          index);
+  }
+}
+
+// Slot words (30 bits).
+constexpr uint32_t kSlotSelect = 1u << 7;
+constexpr uint32_t kSlotWrite = 1u << 8;
+constexpr uint32_t kSlotRead = 1u << 9;
+
+// The NVM controller's bus-slave idle flag gates the NVM ports' reservations;
+// until that controller is built its slave is always idle.
+inline bool nvmIdle(const Vsim_top&) { return true; }
+
+}  // namespace
+
+// ---- peripheral-bus slot decode ------------------------------------------------------
+
+unsigned ioSlotOf(unsigned a) {
+  a &= 0xFFFu;
+  struct Entry {
+    uint16_t mask, value;
+    uint8_t slot;
+  };
+  static constexpr Entry kChain[] = {
+      {0xFFC, 0x000, 0},  {0xFFC, 0x004, 1},  {0xFFC, 0x008, 2},  {0xFFC, 0x01C, 3},
+      {0xFF0, 0x030, 4},  {0xFFC, 0x040, 5},  {0xFFE, 0x050, 6},  {0xFF8, 0x060, 7},
+      {0xFFC, 0x070, 8},  {0xFFC, 0x074, 9},  {0xFFC, 0x078, 10}, {0xFFC, 0x07C, 11},
+      {0xFF0, 0x080, 12}, {0xFFC, 0x090, 13}, {0xFFC, 0x0A0, 14}, {0xFF0, 0x0B0, 38},
+      {0xFFE, 0x100, 17}, {0xFFC, 0x110, 15}, {0xFFC, 0x120, 21}, {0xFE0, 0x140, 20},
+      {0xFC0, 0x180, 23}, {0xFC0, 0x1C0, 36}, {0xFF0, 0x200, 35}, {0xF80, 0x400, 16},
+      {0xFC0, 0x600, 26}, {0xFE0, 0x640, 27}, {0xFF8, 0x680, 28}, {0xFF8, 0x688, 29},
+      {0xFF8, 0x690, 30}, {0xFF8, 0x6A0, 31}, {0xFF8, 0x6A8, 32}, {0xFF8, 0x6B0, 33},
+      {0xFF0, 0x800, 34}, {0xFF0, 0x810, 18}, {0xFF8, 0x820, 22}, {0xFC0, 0xA00, 19},
+      {0xFF0, 0xA40, 24}, {0xFF0, 0xA50, 25}, {0xFC0, 0xA80, 39}, {0xF80, 0xF00, 37},
+  };
+  for (const Entry& e : kChain)
+    if ((a & e.mask) == e.value) return e.slot;
+  return 63;
+}
+
+namespace dbus {
+
+void masterRequests(Vsim_top& m) {
+  const uint64_t w = m.watch_monitor;
+  const uint16_t address = static_cast<uint16_t>(w >> 17);
+  const uint64_t byte = (w >> 9) & 0xFFu;
+  uint64_t r1 = (w & 0x7Full) | (((w >> 8) & 1u) ? kReqRead : 0) | (byte << 10) | (byte << 18) |
+                (static_cast<uint64_t>(address) << 26);
+  if (((w >> 7) & 1u) && !cpu::resetLine(m, cpu::kResetPeripheral))
+    r1 |= (address & 1u) ? kReqLane1 : kReqLane0;
+  const uint64_t r2 = (m.debug_master_request & 0x3FFFFFFFFFFull) | kReqTag;
+  m.dbus_master_req[0] = r1;
+  m.dbus_master_req[1] = r2;
+  m.dbus_master_write = static_cast<uint8_t>(((w >> 7) & 1u) | ((r2 & kReqLane0) ? 2u : 0u));
+
+  const unsigned p1 = portOf(reqAddress(r1), false), p2 = portOf(reqAddress(r2), true);
+  m.dbus_port_decode = static_cast<uint16_t>((1u << p1) | (1u << (p2 + 5)));
+  m.dbus_port_select = static_cast<uint16_t>((1u << (2 * p1)) | (1u << (2 * p2 + 1)));
+  for (unsigned i = 0; i < 5; ++i) {
+    const bool q1 = reqActive(r1) && ((m.dbus_port_select >> (2 * i)) & 1u);
+    const bool q2 = reqActive(r2) && ((m.dbus_port_select >> (2 * i + 1)) & 1u);
+    m.dbus_port_req[i] = static_cast<uint8_t>((q1 ? 1u : 0u) | (q2 ? 2u : 0u));
+  }
+}
+
+void arbitrate(Vsim_top& m) {
+  m.dbus_reserve_eff = static_cast<uint16_t>((m.dbus_reserve & 0x3Fu) |
+                                             (nvmIdle(m) ? (m.dbus_reserve & 0x3C0u) : 0u));
+  uint16_t nextVec = 0;
+  uint8_t rgrants = 0;
+  for (unsigned i = 0; i < 5; ++i) {
+    const uint32_t index = ((m.dbus_port_master[i] & 3u) << 5) | ((m.dbus_port_req[i] & 3u) << 3) |
+                           (((m.dbus_reserve_eff >> (2 * i)) & 3u) << 1) |
+                           (m.dbus_port_hold[i] & 1u);
+    m.dbus_table_index[i] = static_cast<uint8_t>(index);
+    const uint8_t next = masterNext(i, index) & 3u;
+    m.dbus_port_master_next[i] = next;
+    nextVec = static_cast<uint16_t>(nextVec | (next << (2 * i)));
+    m.dbus_port_request[i] =
+        ((next & 1u) ? m.dbus_master_req[0] : 0) | ((next & 2u) ? m.dbus_master_req[1] : 0);
+    const bool rg = ((next & 1u) && !(m.dbus_master_write & 1u)) ||
+                    ((next & 2u) && !(m.dbus_master_write & 2u));
+    m.dbus_port_rgrant[i] = rg;
+    rgrants = static_cast<uint8_t>(rgrants | (rg ? 1u << i : 0u));
+  }
+  m.dbus_master_next_vec = nextVec;
+  m.dbus_rgrant_vec = rgrants;
+  m.nvm_port_request = m.dbus_port_request[3];
+  m.flash_port_request = m.dbus_port_request[4];
+  // The five port requests packed, port i in bits 42i..42i+41.
+  for (uint32_t& w : m.lane_vector) w = 0;
+  for (unsigned i = 0; i < 5; ++i) {
+    const uint64_t r = m.dbus_port_request[i] & 0x3FFFFFFFFFFull;
+    for (unsigned b = 0; b < 42; b += 21) {
+      const unsigned bit = 42u * i + b;
+      const uint64_t part = (r >> b) & 0x1FFFFFu;
+      const unsigned w = bit >> 5, sh = bit & 31u;
+      m.lane_vector[w % 7u] |= static_cast<uint32_t>(part << sh);
+      if (sh + 21u > 32u && w + 1u < 7u) m.lane_vector[w + 1u] |= static_cast<uint32_t>(part >> (32u - sh));
+    }
+  }
+
+  sram::wait(m);
+  iobus::controls(m);
+  m.dbus_hold_next = static_cast<uint8_t>(
+      ((m.sram_port_response >> 1) & 1u) | (((m.debug_port_response >> 1) & 1u) << 1) |
+      ((m.dbus_hold_next & 4u)) | (((m.dbus_port_response[3] >> 1) & 1u) << 3) |
+      (((m.dbus_port_response[4] >> 1) & 1u) << 4));
+
+  for (unsigned i = 0; i < 5; ++i) {
+    const uint8_t next = m.dbus_port_master_next[i];
+    const bool hold = (m.dbus_hold_next >> i) & 1u;
+    const bool readNow = m.dbus_port_rgrant[i] && (m.dbus_port_request[i] & kReqRead);
+    m.dbus_port_wait[i] = hold && !readNow ? next : 0;
+    uint8_t ack = 0;
+    const uint8_t cur = m.dbus_port_master[i];
+    if (cur & 2u) {
+      const bool b =
+          (m.dbus_port_rgrant[i] && hold && (m.dbus_master_req[1] & kReqRead)) || !(next & 2u);
+      ack = static_cast<uint8_t>(ack | (b ? 2u : 0u));
+    }
+    if (cur & 1u) {
+      const bool b =
+          (m.dbus_port_rgrant[i] && (m.dbus_master_req[0] & kReqRead) && hold) || !(next & 1u);
+      ack = static_cast<uint8_t>(ack | (b ? 1u : 0u));
+    }
+    m.dbus_port_ack[i] = ack;
+  }
+}
+
+void packWaits(Vsim_top& m) {
+  uint16_t wait = 0, ack = 0;
+  for (unsigned i = 0; i < 5; ++i) {
+    wait = static_cast<uint16_t>(wait | ((m.dbus_port_wait[i] & 1u) << i) |
+                                 (((m.dbus_port_wait[i] >> 1) & 1u) << (i + 5)));
+    ack = static_cast<uint16_t>(ack | ((m.dbus_port_ack[i] & 1u) << i) |
+                                (((m.dbus_port_ack[i] >> 1) & 1u) << (i + 5)));
+  }
+  m.dbus_wait_by_master = wait;
+  m.dbus_ack_by_master = ack;
+}
+
+void responses(Vsim_top& m) {
+  const uint32_t sramByte = (m.sram_port_response >> 2) & 0xFFu;
+  m.dbus_port_response[0] = (m.sram_port_response & 2u) | (sramByte << 2) | (sramByte << 10);
+  m.dbus_port_response[1] = m.debug_port_response & 0x3FFFFu;
+  m.dbus_port_response[2] = 0;  // the peripheral bus answers through io_port_response
+  // Ports 3 and 4 carry the NVM controller's answers once it is built.
+  m.dbus_port_response[3] = 0;
+  m.dbus_port_response[4] = 0;
+}
+
+void readReturn(Vsim_top& m) {
+  const uint32_t ioByte = (m.io_port_response >> 1) & 0xFFu;
+  for (unsigned i = 0; i < 5; ++i)
+    m.dbus_port_rdata[i] =
+        i == 2 ? (ioByte | (ioByte << 8)) : ((m.dbus_port_response[i] >> 2) & 0xFFFFu);
+  uint64_t ret = 0;
+  for (unsigned k = 0; k < 2; ++k) {
+    const bool ack = ((m.dbus_ack_by_master >> (5 * k)) & 0x1Fu) != 0;
+    const bool wait = ((m.dbus_wait_by_master >> (5 * k)) & 0x1Fu) != 0;
+    uint32_t data = 0;
+    for (unsigned i = 0; i < 5; ++i) {
+      if (((m.dbus_master_vec >> (2 * i)) & 3u) == k + 1) {
+        data = m.dbus_port_rdata[i];
+        break;
+      }
+    }
+    const uint64_t field = (ack ? 1u : 0u) | (wait ? 2u : 0u) | (static_cast<uint64_t>(data) << 2);
+    ret |= field << (18 * k);
+  }
+  m.dbus_read_return = ret;
+  m.cpu_read_return = static_cast<uint16_t>(ret & 0x3FFu);
+}
+
+void clock(Vsim_top& m) {
+  const bool rst = cpu::resetLine(m, cpu::kResetPeripheral);
+  for (unsigned i = 0; i < 5; ++i) m.dbus_port_hold[i] = ((m.dbus_hold_next >> i) & 1u) && !rst;
+  if (!rst) {
+    for (unsigned i = 0; i < 5; ++i) m.dbus_port_master[i] = m.dbus_port_master_next[i];
+    const bool cpuAck = m.cpu_read_return & 1u;
+    if (m.dbus_port_decode & (1u << 4)) {
+      const bool b =
+          ((m.dbus_port_response[4] >> 1) & 1u) && (m.flash_port_request & kReqTag) && cpuAck;
+      m.dbus_reserve = static_cast<uint16_t>((m.dbus_reserve & ~(1u << 8)) | (b ? 1u << 8 : 0u));
+    }
+    if (m.dbus_port_decode & (1u << 3)) {
+      const bool b =
+          ((m.dbus_port_response[3] >> 1) & 1u) && (m.nvm_port_request & kReqTag) && cpuAck;
+      m.dbus_reserve = static_cast<uint16_t>((m.dbus_reserve & ~(1u << 6)) | (b ? 1u << 6 : 0u));
+    }
+    // The peripheral bus latches port 2's access.
+    const uint64_t r = m.dbus_port_request[2];
+    uint32_t p = m.pending_data_write;
+    if (reqActive(r)) {
+      p = (p & ~((0xFFFu << 18) | (1u << 1) | (3u << 5))) |
+          (static_cast<uint32_t>(reqAddress(r) & 0xFFFu) << 18) |
+          (static_cast<uint32_t>(r) & ((1u << 1) | (3u << 5)));
+    }
+    if (r & kReqWrite) {
+      const uint32_t byte =
+          static_cast<uint32_t>(reqAddress(r) & 1u ? (r >> 18) : (r >> 10)) & 0xFFu;
+      p = (p & ~(0xFFu << 10)) | (byte << 10);
+    }
+    p = (p & ~(3u << 8)) | ((m.io_write_latch & 1u) << 8) | ((m.io_read_latch & 1u) << 9);
+    m.pending_data_write = p;
+    const bool latched = (m.io_read_latch & 1u) || (m.io_write_latch & 1u);
+    m.io_owner = latched ? (m.io_grant & 3u) : 0;
+  } else {
+    for (unsigned i = 0; i < 5; ++i) m.dbus_port_master[i] = 0;
+    m.dbus_reserve = 0;
+    m.pending_data_write &= (1u << 0) | (1u << 7);
+    m.io_owner = 0;
+  }
+  uint16_t vec = 0;
+  for (unsigned i = 0; i < 5; ++i)
+    vec = static_cast<uint16_t>(vec | ((m.dbus_port_master[i] & 3u) << (2 * i)));
+  m.dbus_master_vec = vec;
+}
+
+}  // namespace dbus
+
+namespace iobus {
+
+namespace {
+inline bool fastAddress(uint16_t a) { return (a & 0xFFEu) == 0x050u || (a & 0xFC0u) == 0; }
+}  // namespace
+
+void controls(Vsim_top& m) {
+  m.io_grant = m.dbus_port_master_next[2] & 3u;
+  const uint64_t r = m.dbus_port_request[2];
+  const bool fast = ((m.io_grant & 1u) && fastAddress(reqAddress(m.dbus_master_req[0]))) ||
+                    ((m.io_grant & 2u) && fastAddress(reqAddress(m.dbus_master_req[1])));
+  m.io_fast = fast;
+  const uint32_t p = m.pending_data_write;
+  const bool eq = (r & 1u) == (p & 1u);
+  const bool read = (r & kReqRead) != 0, write = (r & kReqWrite) != 0;
+  const bool hold = (m.io_port_response & 1u) ||
+                    (read && !m.dbus_port_rgrant[2] && !(((p >> 9) & 1u) && eq)) ||
+                    (write && fast && !(((p >> 8) & 1u) && eq));
+  m.dbus_hold_next = static_cast<uint8_t>((m.dbus_hold_next & ~4u) | (hold ? 4u : 0u));
+  m.io_busy = (((m.io_owner & ~m.io_grant) & 3u) != 0 && m.io_grant != 0) || hold;
+  m.io_read_latch = read && (m.dbus_port_rgrant[2] || m.io_busy);
+  m.io_write_latch = write && (!fast || m.io_busy);
+}
+
+void decode(Vsim_top& m) {
+  const bool rst = cpu::resetLine(m, cpu::kResetPeripheral);
+  uint32_t p = m.pending_data_write & ~((1u << 0) | (1u << 7));
+  p |= (m.io_owner >> 1) & 1u;
+  const unsigned next = ioSlotOf((p >> 18) & 0xFFFu);
+  m.io_slot_next = static_cast<uint8_t>(next);
+  m.io_unmapped_next = next == 63;
+  const bool owned = m.io_owner != 0;
+  m.io_slot = owned ? m.io_slot_next : 0;
+  m.io_unmapped = owned ? m.io_unmapped_next : 0;
+  if (owned && !m.io_unmapped && !rst) p |= kSlotSelect;
+  m.pending_data_write = p;
+
+  // Every slot gets a copy of the access; only the addressed slot is selected.
+  uint32_t base = p & ~kSlotSelect & ~kSlotWrite & ~1u;
+  base |= (m.io_owner >> 1) & 1u;
+  if ((p & kSlotWrite) && !rst) base |= kSlotWrite;
+  for (unsigned k = 0; k < kSlotCount; ++k)
+    setIoSlotWord(m, k, k == m.io_slot && (p & kSlotSelect) ? (base | kSlotSelect) : base);
+}
+
+void portResponse(Vsim_top& m) {
+  // Only a selected slot answers: an access that no unit decodes reads 0
+  // and never waits.
+  uint16_t r = 0;
+  if (m.pending_data_write & kSlotSelect) {
+    const uint16_t answer = ioSlotResponse(m, m.io_slot);
+    r = static_cast<uint16_t>(answer & 0x1FFu);
+  }
+  m.io_port_response = r;
+}
+
+void directSlots(Vsim_top& m) {
+  const uint32_t req = m.io_direct_request & 0x3FFFFFFFu;
+  const unsigned a = (req >> 18) & 0xFFFu;
+  int word = -1;
+  if ((a & 0xFFCu) == 0x000u)
+    word = 0;
+  else if ((a & 0xFFCu) == 0x004u)
+    word = 1;
+  else if ((a & 0xFFCu) == 0x008u)
+    word = 2;
+  else if ((a & 0xFFCu) == 0x01Cu)
+    word = 3;
+  else if ((a & 0xFF0u) == 0x030u)
+    word = 4;
+  const bool valid = (req & kSlotSelect) != 0;
+  for (int k = 0; k < 5; ++k)
+    m.io_direct_slot[k] = (req & ~kSlotSelect) | (valid && k == word ? kSlotSelect : 0u);
+  // The receivers of words 0-3 (virtual ports, general-purpose registers)
+  // and the CPU register block answer a direct read; nothing else does.
+  if (!valid || word != 4) m.io_direct_response = 0;
+  (void)kSlotRead;
+}
+
+}  // namespace iobus
+
+}  // namespace ka
+
+using namespace ka;
 
 // Data-bus interface request, owner and pending-write registers.
-void Vsim_top::dbus_registers(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::dbus_registers(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  fetch::romIndex(m);
+  dbus::clock(m);
+}
 
 // Peripheral address decoder.
-void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  iobus::decode(m);
+  dbus::responses(m);
+  cpu::debugRegisterCopies(m);
+  cpu::debugReadBack(m);
+  // Statements of the clock distribution, the NVM controller, the reset
+  // controller, the programming/debug interface and the ports follow here
+  // when those units are built.
+}
 
 // Data-bus interface and memory-map decode.
-void Vsim_top::_combo__TOP__585(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::_combo__TOP__585(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  dbus::arbitrate(m);
+  // The interrupt controller's acceptance (irq_accept, vector) is formed
+  // here when that unit is built; the core takes it in finish().
+  cpu::finish(m);
+  fetch::fetchWord(m);
+  // Statements of the NVM data path and the system configuration follow
+  // here when those units are built.
+}
 
 // Pins, configurable logic, events.
-void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  dbus::masterRequests(m);
+  iobus::portResponse(m);
+  dbus::readReturn(m);
+  fetch::waitBit(m);
+  cpu::waits(m);
+  // The pins, configurable logic, events, timers and the debug interface's
+  // statements of this block follow here when those units are built.
+}

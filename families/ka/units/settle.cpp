@@ -1,6 +1,203 @@
-// Settle network: every combinational signal of the design computed once from
-// the current state, run only by the initial loop of the first evaluation.
+// Settle network: one pass over the combinational logic of the whole chip,
+// run only by the initial loop of a model's first evaluation (schedule.cpp
+// runs it through _eval_settle, once per iteration of that loop).
+//
+// Almost every net the pass assigns is also computed by one of the model's
+// evaluation blocks; the pass calls those same functions, in its own order,
+// so the two can never drift apart. What the pass adds are the nets that no
+// other function assigns: constants of the design (version pieces of the
+// system-information text, the bus read network's region masks, the per-pin
+// constant fields, the registers of the configurable logic's absent look-up
+// tables and sequencers), the system-information text itself and the
+// revision register. Since the pass never runs again, those keep the values
+// given here for the life of the model, unless the debug bridge writes them.
+//
+// The pass is the table kPass below: stretches in order, each the ordered
+// list of the functions it calls. A function is either an evaluation block
+// (called whole) or one of the settle-only steps of this file.
+#include <cstddef>
+#include <cstdint>
+
 #include "families/ka/state.h"
 
-// All combinational signals, the clock nets and the boot ROM window from the image.
-void Vsim_top::_settle__TOP__3(Vsim_top__Syms* vlSymsp) {}
+namespace {
+
+using Syms = Vsim_top__Syms;
+using Step = void (*)(Syms*);
+
+// ---- settle-only values ------------------------------------------------------
+
+// Version pieces of the system-information text.
+constexpr uint16_t kVersionText = 0x3031;          // "10", first character low
+constexpr uint64_t kBuildText = 0x3731423935ull;   // "59B17", first character lowest
+constexpr uint8_t kRevisionText = 0x30;            // "0"
+
+// The bus read network's address masks, least significant 32-bit word first
+// (80 bits: 0x7FFF, 0x07FF, 0x0FFF, 0x003F, 0x7FFF from the top).
+constexpr uint32_t kRegionMasks[3] = {0x003F7FFFu, 0x07FF0FFFu, 0x00007FFFu};
+constexpr uint8_t kRegionEnables = 0x1F;
+
+// Constant field of each port pin, PA0-PA7, PB0-PB7, PC0-PC5. Packed per
+// port with the pins' field widths (4,3,2,3,2,2,2,2 / 1,1,2,3,2,2,3,3 /
+// 2,2,2,2,4,3 bits) they read 0xFFFFB, 0x4AB7 and 0x1355.
+constexpr uint8_t kPinConstField[22] = {11, 7, 3, 7, 3, 3, 3, 3,   // port A
+                                        1,  1, 1, 3, 1, 1, 1, 1,   // port B
+                                        1,  1, 1, 1, 3, 1};        // port C
+
+// The system-information text's fixed characters.
+constexpr char kSibPrefix[] = "kivoQIX P:0D:0-3M2 (";
+constexpr std::size_t kSibPrefixLength = sizeof(kSibPrefix) - 1;  // 20
+static_assert(kSibPrefixLength == 20, "the version field starts at byte 20");
+
+// The opening's constants: version pieces, region masks and enables, the
+// read multiplexer's and the pin block's tie-offs, the per-pin constant
+// fields, and the two fields of IO 0x0811 that only the debug bridge writes.
+void openingConstants(Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  m.tw_dual_ctrl &= static_cast<uint8_t>(~0x0Eu);  // IO 0x0811 bit 1 and bits 3..2
+  m.mux14_value = 0;
+  m.sib_revision_text = kRevisionText;
+  m.sib_build_text = kBuildText;
+  m.tie_i = 0;
+  m.region_enables = static_cast<uint8_t>((m.region_enables | kRegionEnables) & 0x1Fu);
+  for (std::size_t w = 0; w < 3; ++w) m.region_masks[w] = kRegionMasks[w];
+  m.sib_version_text = kVersionText;
+  for (std::size_t p = 0; p < 22; ++p) {
+    m.pin_zero_field[p] = 0;
+    m.pin_const_field[p] = kPinConstField[p];
+  }
+}
+
+// Registers of the configurable logic's absent sequencers (1 to 3) and
+// look-up tables (2 to 7), which no block writes, and the bits of the
+// comparator status registers (IO 0x0687, 0x068F, 0x0697) that no block
+// drives: bits 3..1.
+void absentUnitConstants(Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  for (std::size_t k = 1; k < 4; ++k) m.ccl_reg[k] = 0;  // IO 0x01C2-0x01C4
+  for (std::size_t k = 2; k < 8; ++k) m.ccl_lut_word[k] = 0;
+  for (uint8_t& s : m.ac_status) s &= 0xF1u;
+}
+
+// The system-information text (32 bytes, byte 0 in bits 7..0 of word 0):
+// the fixed characters, then "<version>.<build>.<revision>)" and a zero
+// byte; and the revision register IO 0x0F01, whose two digits are the low
+// four bits of each character of the version piece.
+void systemInformation(Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  uint8_t text[32] = {};
+  std::size_t n = 0;
+  for (; n < kSibPrefixLength; ++n) text[n] = static_cast<uint8_t>(kSibPrefix[n]);
+  text[n++] = static_cast<uint8_t>(m.sib_version_text);
+  text[n++] = static_cast<uint8_t>(m.sib_version_text >> 8);
+  text[n++] = '.';
+  for (unsigned b = 0; b < 5; ++b) text[n++] = static_cast<uint8_t>(m.sib_build_text >> (8 * b));
+  text[n++] = '.';
+  text[n++] = m.sib_revision_text;
+  text[n++] = ')';
+  text[n] = 0;  // byte 31
+  for (std::size_t w = 0; w < 8; ++w) {
+    m.system_info_block[w] = uint32_t(text[4 * w]) | uint32_t(text[4 * w + 1]) << 8 |
+                             uint32_t(text[4 * w + 2]) << 16 | uint32_t(text[4 * w + 3]) << 24;
+  }
+  m.chip_revision = static_cast<uint8_t>(((m.sib_version_text & 0x0Fu) << 4) | ((m.sib_version_text >> 8) & 0x0Fu));
+}
+
+// ---- the pass ----------------------------------------------------------------
+
+using V = Vsim_top;
+
+// Stretches in order; within a stretch, the functions in the order the pass
+// first needs their nets. A combinational block is called whole where its
+// first group of nets falls; calling it again later is harmless, since it
+// recomputes its nets from the current state. The combinational tails of the
+// clocked blocks and the logic the evaluation step computes inline join their
+// stretches once they are separate functions that the blocks call too.
+constexpr Step kPass[] = {
+    // Opening: clock and reset distribution, then the constant nets.
+    &V::_combo__TOP__4, &openingConstants,
+    // Clock gates, register-select strobes and the absent units' registers.
+    &absentUnitConstants, &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237,
+    &V::_combo__TOP__272,
+    // CPU-side control, real-time counter, reset lines, peripheral address decoder.
+    &V::_combo__TOP__353, &V::_combo__TOP__401, &V::_combo__TOP__431, &V::_combo__TOP__451,
+    &V::_combo__TOP__467, &V::nvm_lane_decode, &V::_combo__TOP__499, &V::_combo__TOP__553, &V::_combo__TOP__577,
+    &V::_combo__TOP__585,
+    // Boot-ROM window and its read port, the flash read word, clock and
+    // trigger nets, the system-information text and the revision register.
+    &V::_sequent__TOP__359, &V::nvm_flash_read_register, &V::_combo__TOP__451, &V::_combo__TOP__159, &V::_combo__TOP__353,
+    &V::_combo__TOP__4, &systemInformation,
+    // Clock gates, port pin nets and bus read-back.
+    &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__401,
+    &V::_combo__TOP__553, &V::_combo__TOP__499,
+    // Per-pin, analog, serial, timer and sleep-controller nets.
+    &V::_combo__TOP__4, &V::_combo__TOP__451, &V::_combo__TOP__159, &V::_combo__TOP__237,
+    &V::_combo__TOP__585, &V::_combo__TOP__272, &V::_combo__TOP__286, &V::_combo__TOP__467,
+    &V::_combo__TOP__353, &V::_combo__TOP__553, &V::_combo__TOP__401, &V::_combo__TOP__431,
+    // CPU decode, real-time counter, NVM configuration, comparator windows.
+    &V::_combo__TOP__431, &V::_combo__TOP__401, &V::_combo__TOP__451, &V::_combo__TOP__499,
+    &V::_combo__TOP__467, &V::_combo__TOP__553,
+    // Peripheral selects, read-back words, gated clocks, timer D input filters.
+    &V::_combo__TOP__499, &V::_combo__TOP__467, &V::_combo__TOP__553, &V::_combo__TOP__577,
+    &V::_combo__TOP__588, &V::_combo__TOP__4, &V::_combo__TOP__353, &V::_combo__TOP__159,
+    &V::_combo__TOP__237, &V::_combo__TOP__401, &V::_combo__TOP__431,
+    // Input-filter conditions, timer A and serial decode, NVM address and read-back.
+    &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__467,
+    &V::_combo__TOP__286, &V::_combo__TOP__553, &V::_combo__TOP__431, &V::nvm_lane_decode,
+    &V::_combo__TOP__353,
+    // CPU decode, watchdog and debug command decode, comparator outputs, reset controller.
+    &V::_combo__TOP__401, &V::_combo__TOP__451, &V::_combo__TOP__431, &V::_combo__TOP__553,
+    &V::_combo__TOP__467, &V::_combo__TOP__499, &V::_combo__TOP__577, &V::_combo__TOP__237,
+    &V::_combo__TOP__159, &V::_combo__TOP__353, &V::_combo__TOP__4,
+    // Packed field table, timer D read-back, serial and NVM state machines.
+    &V::_combo__TOP__401, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__577,
+    &V::_combo__TOP__553, &V::_combo__TOP__272, &V::_combo__TOP__286, &V::_combo__TOP__467,
+    &V::_combo__TOP__353, &V::_combo__TOP__431, &V::_combo__TOP__499, &V::_combo__TOP__451,
+    &V::_combo__TOP__4,
+    // Comparator status, port request resolution, pin sense, CPU state decode.
+    &V::_combo__TOP__499, &V::_combo__TOP__467, &V::_combo__TOP__237, &V::_combo__TOP__553,
+    &V::_combo__TOP__272, &V::_combo__TOP__159, &V::_combo__TOP__4, &V::_combo__TOP__401,
+    &V::_combo__TOP__286, &V::_combo__TOP__431,
+    // Port A request slices, real-time counter matches, comparator bus decode.
+    &V::_combo__TOP__499, &V::_combo__TOP__451, &V::_combo__TOP__467, &V::_combo__TOP__553,
+    &V::_combo__TOP__577, &V::_combo__TOP__272, &V::_combo__TOP__4,
+    // Timer D input decode, ADC and touch tables, port A request resolution.
+    &V::_combo__TOP__553, &V::_combo__TOP__272, &V::_combo__TOP__237, &V::_combo__TOP__467,
+    &V::_combo__TOP__499, &V::_combo__TOP__431, &V::_combo__TOP__451, &V::_combo__TOP__159,
+    &V::_combo__TOP__577,
+    // CPU bus routing, port A pin sense, timer D steps, ADC sequencers, debug decode.
+    &V::_combo__TOP__553, &V::_combo__TOP__353, &V::_combo__TOP__431, &V::_combo__TOP__499,
+    &V::_combo__TOP__451, &V::_combo__TOP__577, &V::_combo__TOP__467, &V::_combo__TOP__272,
+    &V::_combo__TOP__237, &V::_combo__TOP__585,
+    // Port A sense, timers A and D, interrupt priority, first ADC sequencer.
+    &V::_combo__TOP__577, &V::_combo__TOP__467, &V::_combo__TOP__272, &V::_combo__TOP__451,
+    &V::_combo__TOP__553,
+    // CPU execute nets, programming/debug interface, pin levels, timer A counter.
+    &V::_combo__TOP__272, &V::_combo__TOP__553, &V::_combo__TOP__499, &V::_combo__TOP__431,
+    &V::_combo__TOP__467, &V::_combo__TOP__577,
+    // Timer D transfers, interrupt request, ADCs, event generators, read-back table.
+    &V::_combo__TOP__451, &V::_combo__TOP__272, &V::_combo__TOP__553, &V::_combo__TOP__467,
+    &V::_combo__TOP__499, &V::_combo__TOP__577, &V::_combo__TOP__431,
+    // Port request words, event routing, CPU execute stage and status flags.
+    &V::_combo__TOP__577, &V::_combo__TOP__467, &V::_combo__TOP__272, &V::_combo__TOP__553,
+    &V::_combo__TOP__286, &V::_combo__TOP__585,
+    // Pin routing: request slices, serial sequencers, event channels.
+    &V::_combo__TOP__577, &V::_combo__TOP__499, &V::_combo__TOP__272, &V::_combo__TOP__286,
+    &V::_combo__TOP__553, &V::_combo__TOP__585, &V::_combo__TOP__467,
+    // Pin directions, event users, checksum engine, logic and timer D inputs.
+    &V::_combo__TOP__577, &V::_combo__TOP__272, &V::_combo__TOP__286, &V::_combo__TOP__585,
+    &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__431,
+    // Data-bus interface, memory-map decode, timer D and real-time counter nets.
+    &V::_combo__TOP__431, &V::_combo__TOP__286, &V::_combo__TOP__353, &V::_combo__TOP__499,
+    &V::_combo__TOP__577, &V::_combo__TOP__585, &V::_combo__TOP__401,
+    // End of the pass: pin block, last data-bus nets, configurable logic.
+    &V::_combo__TOP__588, &V::_combo__TOP__585, &V::_combo__TOP__577,
+};
+
+}  // namespace
+
+// All combinational signals, the clock nets, the boot ROM window from the
+// image and the constants of the design.
+void Vsim_top::_settle__TOP__3(Vsim_top__Syms* vlSymsp) {
+  for (Step step : kPass) step(vlSymsp);
+}

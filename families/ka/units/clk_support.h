@@ -1,0 +1,118 @@
+// Small helpers shared by the clock and reset units: the IO write lanes of
+// their registers, and edge tests of trigger slots for the units that hold
+// several cells with different clocks in one step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "families/ka/schedule.h"
+#include "families/ka/state.h"
+
+namespace ka {
+namespace clk {
+
+// Reset lines, as bits of reset_lines.
+constexpr unsigned kLineClear = 9;  // synchronous register clear, blocks IO writes
+constexpr unsigned kLine10 = 10;
+constexpr unsigned kLine11 = 11;
+
+inline bool resetLine(const Vsim_top& m, unsigned bit) { return (m.reset_lines >> (bit & 15u)) & 1u; }
+
+// Trigger slots that the units read as levels.
+constexpr unsigned kSlotLine10 = 0;   // reset line 10
+constexpr unsigned kSlotMainClock = 1;
+constexpr unsigned kSlotLine11Main = 8;  // reset line 11 as request of the peripheral synchroniser
+constexpr unsigned kSlotLine11 = 24;  // reset line 11
+constexpr unsigned kSlotLine13 = 26;  // reset line 13
+constexpr unsigned kSlotLine12 = 27;  // reset line 12
+constexpr unsigned kSlotExternal = 29;  // rstreq_external
+constexpr unsigned kSlotLine12Cells = 61;  // reset line 12 at the oscillator-domain set cells
+
+// The level of a net, as its producer last left it.
+inline bool net(const Vsim_top& m, unsigned slot) { return m.clock_net[slot % Schedule::kSlots] & 1u; }
+
+// Index of each delayed slot among the delayed copies (-1 for a direct slot).
+constexpr std::array<int16_t, Schedule::kSlots> makeDelayedIndex() {
+  std::array<int16_t, Schedule::kSlots> index{};
+  int16_t next = 0;
+  for (std::size_t s = 0; s < Schedule::kSlots; ++s) index[s] = Schedule::kSlotInfo[s].delayed ? next++ : -1;
+  return index;
+}
+inline constexpr std::array<int16_t, Schedule::kSlots> kDelayedIndex = makeDelayedIndex();
+
+// The value the edge test of a slot reads in this pass: the net for a direct
+// slot, its delayed copy for a delayed one.
+template <unsigned Slot>
+inline uint8_t testedValue(const Vsim_top& m) {
+  static_assert(Slot < Schedule::kSlots, "slot out of range");
+  constexpr int16_t d = kDelayedIndex[Slot];
+  if constexpr (d >= 0) {
+    static_assert(d < static_cast<int16_t>(Schedule::kDelayed), "delayed index out of range");
+    return m.clock_net_delayed[d] & 1u;
+  } else {
+    return m.clock_net[Slot] & 1u;
+  }
+}
+
+// Whether the slot has a rising (falling) edge in this pass, as the engine
+// sees it: the tested value differs from the last-value copy, which the pass
+// does not change before its end.
+template <unsigned Slot>
+inline bool rose(const Vsim_top& m) {
+  return testedValue<Slot>(m) && !(m.clock_trigger_copy[Slot] & 1u);
+}
+template <unsigned Slot>
+inline bool fell(const Vsim_top& m) {
+  return !testedValue<Slot>(m) && (m.clock_trigger_copy[Slot] & 1u);
+}
+
+// One lane of the IO write bus (30 bits), lane s in bits 30s..30s+29.
+constexpr unsigned kLaneCount = 40;
+inline uint32_t ioLane(const Vsim_top& m, unsigned lane) {
+  constexpr unsigned kWords = sizeof(m.io_bus_lanes) / sizeof(m.io_bus_lanes[0]);
+  const unsigned first = 30u * (lane % kLaneCount);
+  const unsigned w = first >> 5;
+  uint64_t v = m.io_bus_lanes[w % kWords];
+  if (w + 1 < kWords) v |= static_cast<uint64_t>(m.io_bus_lanes[w + 1]) << 32;
+  return static_cast<uint32_t>(v >> (first & 31u)) & 0x3FFFFFFFu;
+}
+
+// The access a lane carries, and the two kinds of register write.
+struct LaneAccess {
+  uint32_t bits;
+
+  bool overrides() const { return bits & 1u; }
+  bool isProtected() const { return (bits >> 1) & 1u; }
+  bool write() const { return (bits >> 5) & 1u; }
+  bool select() const { return (bits >> 7) & 1u; }
+  bool strobe() const { return (bits >> 8) & 1u; }
+  uint8_t data() const { return static_cast<uint8_t>(bits >> 10); }
+  bool dataBit(unsigned n) const { return (data() >> (n & 7u)) & 1u; }
+  // The register offset: the low address bits, as many as the slave decodes.
+  unsigned offset(unsigned offsetMask) const { return (bits >> 18) & offsetMask; }
+
+  // A write any register takes: strobe, select and the write qualifier.
+  bool plainWrite(unsigned offsetMask, unsigned n) const {
+    return strobe() && select() && write() && offset(offsetMask) == n;
+  }
+  // A write to a protected register: override, or protected while unlocked.
+  bool protectedWrite(unsigned offsetMask, unsigned n, bool locked) const {
+    return strobe() && select() && offset(offsetMask) == n && (overrides() || (isProtected() && !locked));
+  }
+};
+
+inline LaneAccess lane(const Vsim_top& m, unsigned s) { return LaneAccess{ioLane(m, s)}; }
+
+// IO slaves of the clock and reset registers, with their offset masks.
+constexpr unsigned kLaneRstctrl = 5;   // IO 0x40-0x43
+constexpr unsigned kLaneClkctrl = 7;   // IO 0x60-0x67
+constexpr unsigned kLaneOsc0 = 8;      // IO 0x70-0x73
+constexpr unsigned kLaneOscA = 9;      // IO 0x74-0x77
+constexpr unsigned kLaneOsc1 = 10;     // IO 0x78-0x7B
+constexpr unsigned kLaneOsc2 = 11;     // IO 0x7C-0x7F
+constexpr unsigned kOffset4 = 3;       // a four-register slave
+constexpr unsigned kOffset8 = 7;       // an eight-register slave
+
+}  // namespace clk
+}  // namespace ka

@@ -1,0 +1,192 @@
+// The KA core's fields as the shared CPU sequencing sees them, and the
+// per-cycle inputs the rest of the KA chip gives the core.
+//
+// The sequencing templates of qix_cpu_core.h work on any type whose members
+// carry the names of qix::cpu::CpuFields. The KA fields carry those names
+// except four (instr_word = instr_reg, cpu_sp = sp, cpu_sreg = sreg,
+// instr_wait = cycle_index); CpuView maps every member to its KA field by
+// reference. It is built on the stack inside each block and costs nothing
+// once inlined.
+#pragma once
+
+#include <cstdint>
+
+#include "families/common/qix_cpu_core.h"
+#include "families/ka/state.h"
+
+namespace ka {
+namespace cpu {
+
+struct CpuView {
+  uint32_t (&register_file)[8];
+  uint8_t& sreg;
+  uint16_t& sp;
+  uint16_t& cpu_pc;
+  uint8_t& cycle_index;
+  uint16_t& instr_reg;
+  uint16_t& instr_word2;
+  uint8_t& stack_seq_state;
+  uint8_t& skip_pending;
+  uint8_t& skip_latched;
+  uint8_t& run_now;
+  uint8_t& run_hold;
+  uint8_t& reti_active;
+  uint32_t& mul_product;
+  uint8_t& mul_carry;
+  uint8_t& push_high_byte;
+  uint32_t (&decoded_op)[3];
+  uint32_t& exec_ctrl;
+  uint8_t& sub_op;
+  uint8_t& bit_select;
+  uint8_t& bit_value;
+  uint8_t& io_bit_op;
+  uint8_t& pointer_select;
+  uint8_t& pointer_update;
+  uint8_t& is_return;
+  uint16_t& mem_address;
+  uint8_t& branch_taken;
+  uint8_t& two_word_next;
+  uint8_t& instr_strobes;
+  uint8_t& skip_condition;
+  uint8_t& extra_cycle;
+  uint8_t& more_cycles;
+  uint8_t& instr_last_cycle;
+  uint8_t& bus_op_done;
+  uint8_t& pc_hold;
+  uint8_t& fetch_second_word;
+  uint8_t& push_phase;
+  uint8_t& pop_phase;
+  uint16_t& pc_increment;
+  uint16_t& next_pc;
+  uint8_t& sreg_next;
+  uint16_t& sp_next;
+  uint32_t& reg_write_enable;
+  uint32_t (&reg_write_data)[8];
+  uint8_t& reti_done;
+
+  explicit CpuView(Vsim_top& m)
+      : register_file(m.register_file),
+        sreg(m.cpu_sreg),
+        sp(m.cpu_sp),
+        cpu_pc(m.cpu_pc),
+        cycle_index(m.instr_wait),
+        instr_reg(m.instr_word),
+        instr_word2(m.instr_word2),
+        stack_seq_state(m.stack_seq_state),
+        skip_pending(m.skip_pending),
+        skip_latched(m.skip_latched),
+        run_now(m.run_now),
+        run_hold(m.run_hold),
+        reti_active(m.reti_active),
+        mul_product(m.mul_product),
+        mul_carry(m.mul_carry),
+        push_high_byte(m.push_high_byte),
+        decoded_op(m.decoded_op),
+        exec_ctrl(m.exec_ctrl),
+        sub_op(m.sub_op),
+        bit_select(m.bit_select),
+        bit_value(m.bit_value),
+        io_bit_op(m.io_bit_op),
+        pointer_select(m.pointer_select),
+        pointer_update(m.pointer_update),
+        is_return(m.is_return),
+        mem_address(m.mem_address),
+        branch_taken(m.branch_taken),
+        two_word_next(m.two_word_next),
+        instr_strobes(m.instr_strobes),
+        skip_condition(m.skip_condition),
+        extra_cycle(m.extra_cycle),
+        more_cycles(m.more_cycles),
+        instr_last_cycle(m.instr_last_cycle),
+        bus_op_done(m.bus_op_done),
+        pc_hold(m.pc_hold),
+        fetch_second_word(m.fetch_second_word),
+        push_phase(m.push_phase),
+        pop_phase(m.pop_phase),
+        pc_increment(m.pc_increment),
+        next_pc(m.next_pc),
+        sreg_next(m.sreg_next),
+        sp_next(m.sp_next),
+        reg_write_enable(m.reg_write_enable),
+        reg_write_data(m.reg_write_data),
+        reti_done(m.reti_done) {}
+};
+
+// ---- constants of the KA core ---------------------------------------------------
+
+constexpr uint16_t kFlashWordMask = 0x3FFF;  // 32 KB of flash
+constexpr uint16_t kSpReset = 0x3FFF;
+constexpr uint16_t kBootRomWordAddress = 0x0C00;  // data 0x1800, the boot ROM window
+// The SRAM window of the data space; only these addresses reach the banks.
+constexpr uint16_t kSramBase = 0x3800;
+constexpr uint16_t kSramMask = 0x07FF;
+constexpr bool inSram(uint16_t address) { return (address & ~kSramMask) == kSramBase; }
+
+// Reset-line bits the core reads.
+constexpr unsigned kResetCore = 7;        // the CPU domain
+constexpr unsigned kResetPeripheral = 9;  // peripheral registers, data bus, peripheral bus
+
+// The CPU's access attributes, as bits 1-6 of its data-access word (bit n of
+// the word is bit n - 1 of the value cpuAttributes returns). One definition
+// serves the data bus, the fetch request and every unit that tests them.
+enum AccessAttribute : unsigned {
+  kAttrProtected = 1,    // privileged code or the IO-register protection window is open
+  kAttrBootSection = 3,  // application code running in the boot section
+  kAttrNvmCommand = 4,   // privileged code or the NVM command window is open
+  kAttrBootRom = 5,      // code running in the boot ROM: writes of factory-trimmed registers
+  kAttrPrivileged = 6,   // the boot phase (the boot ROM is executing)
+};
+constexpr uint8_t attr(unsigned bit) { return static_cast<uint8_t>(1u << (bit - 1)); }
+
+inline uint8_t cpuAttributes(const Vsim_top& m) {
+  const bool boot = m.boot_phase_latched & 1u;
+  uint8_t a = 0;
+  if (boot || (m.ccp_state & 1u)) a |= attr(kAttrProtected);
+  if (!boot && !(m.in_app_section & 1u)) a |= attr(kAttrBootSection);
+  if (boot || (m.ccp_state & 2u)) a |= attr(kAttrNvmCommand);
+  if (boot) a |= attr(kAttrBootRom) | attr(kAttrPrivileged);
+  return a;
+}
+
+inline bool resetLine(const Vsim_top& m, unsigned bit) {
+  return ((m.reset_lines >> bit) & 1u) != 0;
+}
+
+// The inputs the core sees in the current cycle, from the fields the other
+// pieces of the chip computed.
+inline qix::cpu::CycleIn cycleIn(const Vsim_top& m) {
+  qix::cpu::CycleIn in;
+  in.fetch_word = m.fetch_word;
+  in.cpu_wait = m.cpu_wait & 1u;
+  in.fetch_wait = m.fetch_wait & 1u;
+  in.core_stopped = m.core_stopped & 1u;
+  in.debug_halt = false;  // the on-chip-debug core control's halt (not built yet)
+  in.inject = false;
+  in.irq_accept = false;  // the interrupt controller's acceptance (not built yet)
+  in.irq_entry = m.irq_entry & 1u;
+  in.irq_vector = 0;
+  in.bus_ack = m.cpu_read_return & 1u;
+  in.read_byte = static_cast<uint8_t>(m.cpu_read_return >> 2);
+  // The direct IO path answers in, out and the IO bit instructions; the
+  // IO-bit skips read over the data bus.
+  const qix::Op op = qix::cpu::opFromFlags(m.decoded_op);
+  const bool ioSkip = op == qix::Op::SkipIoBitClear || op == qix::Op::SkipIoBitSet;
+  in.io_read_byte = ioSkip ? in.read_byte : static_cast<uint8_t>(m.io_direct_response >> 1);
+  in.io_read_wait = m.io_read_wait & 1u;
+  in.spl_write = m.spl_write & 1u;
+  in.sph_write = m.sph_write & 1u;
+  in.sreg_write = m.sreg_write & 1u;
+  in.cpureg_wdata = m.cpureg_wdata;
+  in.cpu_run_enable = m.cpu_run_enable & 1u;
+  in.halt_request = false;
+  in.debug_stop = false;
+  in.debug_run = false;
+  in.core_reset = resetLine(m, kResetCore);
+  in.reset_pc = m.reset_pc;
+  in.sp_reset = kSpReset;
+  in.flash_word_mask = kFlashWordMask;
+  return in;
+}
+
+}  // namespace cpu
+}  // namespace ka

@@ -1,0 +1,63 @@
+// Reading the IO write bus and the data-bus lane words as the registers of
+// the evaluation step decode them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "families/ka/state.h"
+
+namespace ka {
+namespace io {
+
+constexpr unsigned kLaneCount = 40;
+constexpr unsigned kLaneBits = 30;
+
+// Bits of one IO lane.
+constexpr uint32_t kOverride = 1u << 0;
+constexpr uint32_t kProtected = 1u << 1;
+constexpr uint32_t kWrite = 1u << 5;
+constexpr uint32_t kSelect = 1u << 7;
+constexpr uint32_t kStrobe = 1u << 8;
+
+// `width` bits (at most 32) of a little-endian vector of 32-bit words from bit
+// `offset`; bits beyond the vector read 0.
+template <std::size_t N>
+inline uint32_t bits(const uint32_t (&words)[N], unsigned offset, unsigned width) {
+  uint64_t v = 0;
+  const unsigned w = offset >> 5, sh = offset & 31;
+  if (w < N) v = words[w];
+  if (w + 1 < N) v |= uint64_t{words[w + 1]} << 32;
+  v >>= sh;
+  if (sh + width > 64 && w + 2 < N) v |= uint64_t{words[w + 2]} << (64 - sh);
+  return static_cast<uint32_t>(v & ((uint64_t{1} << width) - 1));
+}
+
+// The 30-bit IO lane of slave `s`; 0 for a slave number outside the bus.
+inline uint32_t lane(const Vsim_top& m, unsigned s) {
+  return s < kLaneCount ? bits(m.io_bus_lanes, s * kLaneBits, kLaneBits) : 0;
+}
+inline uint8_t data(uint32_t lane) { return static_cast<uint8_t>((lane >> 10) & 0xFF); }
+inline uint32_t address(uint32_t lane) { return (lane >> 18) & 0xFFF; }
+
+// A plain write at `offset` (the address bits under `offsetMask`): strobe,
+// select and write qualifier set.
+inline bool plainWrite(uint32_t lane, uint32_t offsetMask, uint32_t offset) {
+  constexpr uint32_t need = kStrobe | kSelect | kWrite;
+  return (lane & need) == need && (address(lane) & offsetMask) == offset;
+}
+// A write that needs only the strobe and the select.
+inline bool selectedWrite(uint32_t lane, uint32_t offsetMask, uint32_t offset) {
+  constexpr uint32_t need = kStrobe | kSelect;
+  return (lane & need) == need && (address(lane) & offsetMask) == offset;
+}
+
+// Lane k (0-4) of the data-bus interface's 42-bit request words.
+inline uint64_t laneWord(const Vsim_top& m, unsigned k) {
+  if (k >= 5) return 0;
+  const unsigned off = 42 * k;
+  return uint64_t{bits(m.lane_vector, off, 32)} | (uint64_t{bits(m.lane_vector, off + 32, 10)} << 32);
+}
+
+}  // namespace io
+}  // namespace ka

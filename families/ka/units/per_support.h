@@ -1,0 +1,117 @@
+// Shared pieces of the peripheral glue logic that the pass carries out
+// itself: the trigger slots of the peripheral nets, the IO write lanes, reset
+// lines, and reads of nets that other units compute.
+#pragma once
+
+#include <cstdint>
+
+#include "families/ka/state.h"
+#include "families/ka/units/slot_edges.h"
+
+namespace ka {
+namespace per {
+
+// ---- trigger slots of the peripheral nets --------------------------------
+namespace slot {
+constexpr unsigned kResetLine10 = 0;   // reset line 10, rising
+constexpr unsigned kMainClock = 1;
+constexpr unsigned kAdcReqReset0 = 2;  // request-reset net of ADC a: 2 + a
+constexpr unsigned kTmrdCount = 6;     // timer D counting clock
+constexpr unsigned kPinReset = 12;     // pin-reset net of the serial and capture units
+constexpr unsigned kTmrdReset = 13;    // timer D counting-domain reset
+constexpr unsigned kCclFilterRun0 = 19;    // channel c: 19 + 2c, falling
+constexpr unsigned kCclFilterClock0 = 20;  // channel c: 20 + 2c
+constexpr unsigned kResetLine10Inv = 23;   // reset line 10 inverted, falling
+constexpr unsigned kResetLine13 = 26;
+constexpr unsigned kTmrdInputReset = 28;
+constexpr unsigned kAdcRunReset0 = 30;  // run-reset net of ADC a: 30 + a
+constexpr unsigned kAdcChainReset = 32;
+constexpr unsigned kEventA = 33, kClearA = 34, kEventB = 35, kClearB = 36;
+constexpr unsigned kTimerAClock = 38;
+constexpr unsigned kTmrdSyncClock = 43;
+constexpr unsigned kAcReady0 = 44;     // comparator k: 44 + k
+constexpr unsigned kAcSample[3] = {47, 49, 50};
+constexpr unsigned kAcClear = 48;
+constexpr unsigned kTwiRegClock = 51;  // the two-wire unit's register clock
+constexpr unsigned kAdcFlagReset = 54;
+constexpr unsigned kSer0Clock = 57;
+constexpr unsigned kSer0Reset = 58;
+constexpr unsigned kCclSeqEnable = 74;  // falling
+constexpr unsigned kCclSeqClock = 75;
+constexpr unsigned kEvsysClock = 77;
+constexpr unsigned kTmrdRegClock = 78;
+constexpr unsigned kPortmuxClock = 84;
+constexpr unsigned kRtcRegClock = 88;
+constexpr unsigned kCaptClock0 = 89;   // capture clock of timer t: 89 + t
+constexpr unsigned kCaptCount0 = 91;   // count clock of timer t: 91 + t
+constexpr unsigned kAcReg0 = 93;       // comparator k register clock: 93 + k
+constexpr unsigned kSer0Clock2 = 97;
+constexpr unsigned kTwiSlaveClock = 142;  // falling
+constexpr unsigned kRtcSyncClock = 147;   // clock_tree bit 6
+constexpr unsigned kTmrdPrescClock = 153; // clock_tree bit 5
+constexpr unsigned kRtcDomainReset = 168; // reset line 1
+constexpr unsigned kRtcClock = 221;
+constexpr unsigned kRtcPrescReset = 222;
+constexpr unsigned kRtcPeriodicClock = 223;
+constexpr unsigned kTwiShiftClock = 10;   // falling
+constexpr unsigned kTwiSdaClock = 238;    // both edges
+}  // namespace slot
+
+inline bool rose(const Vsim_top& m, unsigned s) { return edges::rose(m, s); }
+inline bool fell(const Vsim_top& m, unsigned s) { return edges::fell(m, s); }
+// The current level of a clock net.
+inline uint8_t net(const Vsim_top& m, unsigned s) { return m.clock_net[s % 288u] & 1u; }
+
+inline uint8_t resetLine(const Vsim_top& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+
+// ---- the IO write lanes ---------------------------------------------------
+namespace lane {
+constexpr uint32_t kSelect = 1u << 7;
+constexpr uint32_t kStrobe = 1u << 8;
+constexpr unsigned kDataShift = 10;
+constexpr unsigned kAddressShift = 18;
+constexpr unsigned kSlaves = 40;
+}  // namespace lane
+
+// The 30-bit word of IO slave s (lane s in bits 30s..30s+29 of the lanes).
+inline uint32_t ioLane(const Vsim_top& m, unsigned s) {
+  constexpr unsigned kWords = sizeof(m.io_bus_lanes) / sizeof(m.io_bus_lanes[0]);
+  if (s >= lane::kSlaves) return 0;
+  const unsigned bit = 30u * s;
+  const unsigned w = bit / 32u, sh = bit % 32u;
+  uint64_t v = w < kWords ? m.io_bus_lanes[w] : 0;
+  if (w + 1 < kWords) v |= uint64_t{m.io_bus_lanes[w + 1]} << 32;
+  return static_cast<uint32_t>(v >> sh) & 0x3FFFFFFFu;
+}
+inline uint8_t laneData(uint32_t lane) { return static_cast<uint8_t>(lane >> lane::kDataShift); }
+inline uint16_t laneAddress(uint32_t lane) { return (lane >> lane::kAddressShift) & 0xFFFu; }
+
+inline void setIrqBit(Vsim_top& m, unsigned bit, bool on) {
+  const uint32_t mask = uint32_t{1} << (bit & 31u);
+  m.irq_request = ((m.irq_request & ~mask) | (on ? mask : 0u)) & 0x3FFFFFFFu;
+}
+
+// ---- nets of units outside the peripherals --------------------------------
+// The sleep controller's state vectors (sleep_state, sleep_depth: 3 bits,
+// one-hot) and the system flag synchronizer (sys_flag_a_sync) are fields of
+// the sleep and system logic, which is being built alongside the peripherals.
+// Until that logic declares them they read 0; the reads use the fields as
+// soon as they exist.
+#define KA_PER_INPUT(name)                                                    \
+  template <class M>                                                          \
+  inline auto name##_of(const M& m, int) -> decltype(uint32_t(m.name)) {      \
+    return uint32_t(m.name);                                                  \
+  }                                                                           \
+  template <class M>                                                          \
+  inline uint32_t name##_of(const M&, long) {                                 \
+    return 0;                                                                 \
+  }                                                                           \
+  inline uint32_t name(const Vsim_top& m) { return name##_of(m, 0); }
+
+KA_PER_INPUT(sleep_depth)
+KA_PER_INPUT(sleep_state)
+KA_PER_INPUT(sys_flag_a_sync)  // 2 stages: bit 1 is stage 2
+#undef KA_PER_INPUT
+
+}  // namespace per
+}  // namespace ka
