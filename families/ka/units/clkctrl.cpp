@@ -7,6 +7,7 @@
 // only qualify a rule are read from reset_lines.
 #include "families/ka/state.h"
 #include "families/ka/tables.h"
+#include "families/ka/units/clk_pieces.h"
 #include "families/ka/units/clk_support.h"
 
 namespace {
@@ -258,3 +259,154 @@ void Vsim_top::main_clock_divider_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   m.main_clock_divider = net(m, kSlotLine11) ? 0 : !(m.main_clock_divider & 1u);
 }
+
+// ---- statements of the shared blocks -------------------------------------------
+
+namespace ka {
+namespace clkctrl {
+
+using namespace ka::clk;
+
+void registers(Vsim_top& m) {
+  if (net(m, kSlotLine10)) {
+    m.clkctrl_ready_sync = 0;
+    m.clkctrl_source_ready = 0;
+    m.presc_ack_sync = 0;
+    m.presc_ack_main = 0;
+    m.clkctrl_prescaler_next = 0;
+    m.osc0_standby = 0;
+    m.osc_freq_select = 0xA0;  // 20 MHz, calibration 0x20
+    m.osc0_temp_calib = 0;
+    m.osc0_calib_lock = 0;
+    m.osc_a_standby = 0;
+    m.osc1_standby = 0;
+    return;
+  }
+  // Ready flags of the switch sources (osc_main, osc_ulp, osc_xtal, clk_ext),
+  // each through two main-clock registers.
+  const uint8_t ready = static_cast<uint8_t>((m.osc0_startup_done & 1u) | (m.ulp_ready & 1u) << 1 |
+                                             (m.osc2_ready_sync[1] & 1u) << 2 | (m.oscsync_in4[1] & 1u) << 3);
+  m.clkctrl_source_ready = m.clkctrl_ready_sync & kSources;
+  m.clkctrl_ready_sync = ready;
+  // The prescaler's acknowledge toggle, back in this domain; an accepted
+  // write of IO 0x61 flips the request toggle.
+  m.presc_ack_main = m.presc_ack_sync & 1u;
+  m.presc_ack_sync = m.presc_ack & 1u;
+  if (m.clkctrl_prescaler_write & 1u) m.clkctrl_prescaler_next ^= 1u;
+  if (resetLine(m, kLineClear)) return;
+  const bool lock = m.clkctrl_lock & 1u;
+  const LaneAccess o0 = lane(m, kLaneOsc0);
+  // IO 0x71/0x72: protected while osc_main drives the main clock under the
+  // lock, refused while the calibration lock is set; the boot code may write.
+  const bool locked0 = lock && (m.clkctrl_in_use & 1u);
+  auto calibWrite = [&](unsigned n) {
+    return !(m.osc0_calib_lock & 1u) && (o0.protectedWrite(kOffset4, n, locked0) || o0.plainWrite(kOffset4, n));
+  };
+  if (o0.strobe() && o0.select() && o0.isProtected() && o0.offset(kOffset4) == 0) m.osc0_standby = o0.dataBit(1);
+  if (calibWrite(1)) m.osc_freq_select = o0.data();
+  if (calibWrite(2)) m.osc0_temp_calib = o0.data() & 0x0Fu;
+  const LaneAccess oa = lane(m, kLaneOscA);
+  if (oa.plainWrite(kOffset4, 0)) m.osc_a_standby = oa.dataBit(1);
+  const LaneAccess o1 = lane(m, kLaneOsc1);
+  if (o1.strobe() && o1.select() && o1.isProtected() && o1.offset(kOffset4) == 0) m.osc1_standby = o1.dataBit(1);
+}
+
+void lockWrite(Vsim_top& m) {
+  m.clkctrl_lock_write = lane(m, kLaneClkctrl).protectedWrite(kOffset8, 2, m.clkctrl_lock & 1u);
+}
+
+void prescalerWriteAndRead(Vsim_top& m) {
+  const LaneAccess io = lane(m, kLaneClkctrl);
+  // IO 0x61 accepts a write only while the previous setting has arrived.
+  m.clkctrl_prescaler_write =
+      (m.clkctrl_prescaler_idle & 1u) && io.protectedWrite(kOffset8, 1, m.clkctrl_lock & 1u);
+  uint8_t byte = 0;
+  switch (io.offset(kOffset8)) {
+    case 0: byte = static_cast<uint8_t>((m.clkctrl_source_select & 3u) | (m.clkctrl_clock_out & 1u) << 7); break;
+    case 1: byte = static_cast<uint8_t>((m.mclk_prescale_enable & 1u) | (m.mclk_prescale_div & 0x0Fu) << 1); break;
+    case 2: byte = m.clkctrl_lock & 1u; break;
+    case 3:
+      byte = static_cast<uint8_t>((m.clkctrl_busy & 1u) | (!(m.clkctrl_prescaler_idle & 1u)) << 1 |
+                                  (m.clkctrl_source_ready & kSources) << 4);
+      break;
+    case 4: byte = m.clkctrl_reg64 & 1u; break;
+    default: break;
+  }
+  m.clkctrl_read_word = static_cast<uint16_t>((m.clkctrl_read_word & 1u) | byte << 1);
+  setSlotAnswer(m, kLaneClkctrl, static_cast<uint16_t>(byte << 1));
+  // Run nets of the oscillator cells: high while the oscillator is asked to
+  // run (its clear-type cell is then held clear and its start-up armed).
+  m.clock_net[65] = m.osc_run_request & 1u;
+  m.clock_net[62] = (m.osc_run_request >> 1) & 1u;
+  m.clock_net[68] = (m.osc_run_request >> 2) & 1u;
+  m.clock_net[73] = m.osc2_enable & 1u;
+}
+
+void requests(Vsim_top& m) {
+  // Switch sources in use: selected, committed to, or still gated on.
+  const uint8_t use = (m.clkctrl_in_use | m.clkctrl_request | m.clkctrl_current) & kSources;
+  const bool ulpEnabled = !(m.osc1_ctrl_b0 & 1u);
+  uint8_t req = 0;
+  if ((use & 1u) || (m.osc0_ctrl_b0 & 1u) || (m.osc0_standby & 1u)) req |= 1u;
+  // The fast oscillator: its standby bit, or the interface clock switch
+  // asking for it or one of its divider stages.
+  if ((m.osc_a_standby & 1u) || (m.ifclk_request & 0x0Fu)) req |= 2u;
+  if (ulpEnabled) req |= 4u;
+  if ((use & 4u) || (m.osc2_enable & 1u) || (m.rtc_clock_sel & 3u) == 2) req |= 8u;
+  m.osc_run_request = req;
+  // clk_ext is switched on by its synchroniser when it is selected.
+  m.osc_in4_control = static_cast<uint8_t>((m.osc_in4_control & 0x0Fu) | ((use >> 3) & 1u) << 4);
+  // Each request is held until its synchronised copy has followed it.
+  const uint8_t synced = static_cast<uint8_t>((m.oscsync_in0[1] & 1u) | (m.oscsync_in1[1] & 1u) << 1 |
+                                              (m.oscsync_in2[1] & 1u) << 2 | (m.oscsync_in3[1] & 1u) << 3);
+  uint8_t mask = (req | synced) & 0x0Fu;
+  if (!ulpEnabled) mask &= static_cast<uint8_t>(~4u);
+  // While the slow domain is in reset or the host asks for a reset, every
+  // request is withdrawn: a mask of 0 runs every clock, so the reset chain
+  // always has its clocks.
+  if (resetLine(m, kLine11) || (m.reset_request & 7u)) mask = 0;
+  m.clock_request_mask = mask;
+}
+
+void oscReadBack(Vsim_top& m) {
+  const LaneAccess o0 = lane(m, kLaneOsc0), oa = lane(m, kLaneOscA), o1 = lane(m, kLaneOsc1),
+                   o2 = lane(m, kLaneOsc2);
+  static constexpr uint8_t kNone = 0;
+  uint8_t b0 = kNone, ba = kNone, b1 = kNone, b2 = kNone;
+  switch (o0.offset(kOffset4)) {
+    case 0: b0 = static_cast<uint8_t>((m.osc0_standby & 1u) << 1); break;
+    case 1: b0 = m.osc_freq_select; break;
+    case 2: b0 = static_cast<uint8_t>((m.osc0_temp_calib & 0x0Fu) | (m.osc0_calib_lock & 1u) << 7); break;
+    default: b0 = static_cast<uint8_t>((m.osc0_ctrl_b0 & 1u) | (m.osc0_ctrl_b12 & 3u) << 1); break;
+  }
+  switch (oa.offset(kOffset4)) {
+    case 0: ba = static_cast<uint8_t>((m.osc_a_standby & 1u) << 1); break;
+    case 1: ba = static_cast<uint8_t>((m.osc_calib_a & 0x0Fu) | (m.osc_calib_a_b7 & 1u) << 7); break;
+    case 2: ba = static_cast<uint8_t>((m.osc_ctrl_a_b0 & 1u) | (m.osc_ctrl_a_b1 & 1u) << 1); break;
+    default: break;
+  }
+  switch (o1.offset(kOffset4)) {
+    case 0: b1 = static_cast<uint8_t>((m.osc1_standby & 1u) << 1); break;
+    case 1: b1 = m.osc1_calib & 0x3Fu; break;
+    case 2: b1 = static_cast<uint8_t>((m.osc1_ctrl_b0 & 1u) | (m.osc1_ctrl_b1 & 1u) << 1); break;
+    default: break;
+  }
+  switch (o2.offset(kOffset4)) {
+    case 0:
+      b2 = static_cast<uint8_t>((m.osc2_enable & 1u) | (m.osc2_ctrl_b1 & 1u) << 1 | (m.osc2_select & 1u) << 2 |
+                                (m.osc2_startup & 3u) << 4);
+      break;
+    case 1:
+      b2 = static_cast<uint8_t>((m.osc2_ctrl2_b0 & 1u) | (m.osc2_ctrl2_b1 & 1u) << 1 | (m.osc2_ctrl2_b2 & 1u) << 2 |
+                                (m.osc2_ctrl2_b7 & 1u) << 7);
+      break;
+    default: break;
+  }
+  setSlotAnswer(m, kLaneOsc0, static_cast<uint16_t>(b0 << 1));
+  setSlotAnswer(m, kLaneOscA, static_cast<uint16_t>(ba << 1));
+  setSlotAnswer(m, kLaneOsc1, static_cast<uint16_t>(b1 << 1));
+  setSlotAnswer(m, kLaneOsc2, static_cast<uint16_t>(b2 << 1));
+}
+
+}  // namespace clkctrl
+}  // namespace ka

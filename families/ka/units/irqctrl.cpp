@@ -3,12 +3,113 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/io_lanes.h"
+#include "families/ka/units/irqctrl_pieces.h"
+#include "families/ka/units/rstctrl_inputs.h"
 
-// Interrupt controller (IO 0x0113).
-void Vsim_top::_sequent__TOP__89(Vsim_top__Syms* vlSymsp) {}
+namespace {
+constexpr unsigned kIrqSlave = 15;  // IO 0x0110-0x0113
+constexpr unsigned kLinePeriph = 9;
+inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+}  // namespace
 
-// Interrupt controller selection handshake.
-void Vsim_top::int_select_update(Vsim_top__Syms* vlSymsp) {}
+// Control registers IO 0x0110 and 0x0113, on the interrupt controller's
+// clock: the round-robin enable and the level-1 vector take any write; the
+// compact-table and vector-select bits only a write with the protection
+// window open (or one by the debug master).
+void Vsim_top::_sequent__TOP__89(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (line(m, kLinePeriph)) {
+    m.int_control_a = 0;
+    m.int_lvl1_vector = 0;
+    return;
+  }
+  const uint32_t lane = ka::io::lane(m, kIrqSlave);
+  const uint8_t d = ka::io::data(lane);
+  if (ka::io::selectedWrite(lane, 3u, 3u)) m.int_lvl1_vector = d & 31u;
+  if (ka::io::selectedWrite(lane, 3u, 0u)) {
+    uint8_t v = static_cast<uint8_t>((m.int_control_a & 0x60u) | (d & 1u));
+    if (lane & (ka::io::kProtected | ka::io::kOverride)) v = static_cast<uint8_t>((v & 1u) | (d & 0x60u));
+    m.int_control_a = v;
+  }
+}
+
+// The selection registers of the interrupt controller are kept by
+// ka::irqctrl::statusRegisters at the main-clock edge, which must see the
+// core's registers before the edge; nothing is left for this step.
+void Vsim_top::int_select_update(Vsim_top__Syms* vlSymsp) { (void)vlSymsp; }
+
+namespace ka {
+namespace irqctrl {
+
+void statusRegisters(Vsim_top& m) {
+  if (line(m, kLinePeriph)) {
+    m.int_status = 0;
+    m.int_rr_start = 0;
+    m.int_taken_vector = 0;
+    m.int_taken_level = 0;
+    return;
+  }
+  const bool entry = (m.irq_entry & 1u) && !(m.cpu_wait & 1u);
+  const bool reti = m.reti_done & 1u;
+  uint8_t status = m.int_status & 0x83u;
+  const unsigned cls = m.int_taken_level & 3u;
+  if (reti) {
+    // The return ends the handler of the highest class executing.
+    if (status & 0x80u)
+      status &= 0x03u;
+    else if (status & 0x02u)
+      status &= 0x81u;
+    else
+      status &= 0x82u;
+  }
+  if (entry) {
+    if (cls == kClassNmi)
+      status |= 0x80u;
+    else if (cls == kClassLevel1)
+      status |= 0x02u;
+    else
+      status |= 0x01u;
+    // Round robin: the vector just entered at level 0 becomes the pointer.
+    if (cls == kClassLevel0 && (m.int_control_a & 1u)) m.int_rr_start = m.int_taken_vector & 31u;
+  }
+  m.int_status = status;
+  const uint32_t lane = io::lane(m, kIrqSlave);
+  if (io::selectedWrite(lane, 3u, 2u)) m.int_rr_start = io::data(lane) & 31u;
+
+  // Selection of the request that an acceptance in this cycle takes.
+  if (!(m.cpu_hold & 1u)) {
+    if (m.irq_nmi_req & 1u) {
+      m.int_taken_level = kClassNmi;
+      m.int_taken_vector = 1;
+    } else if (m.int_cpu_request & 2u) {
+      m.int_taken_level = kClassLevel1;
+      m.int_taken_vector = m.int_lvl1_pending & 31u;
+    } else {
+      m.int_taken_level = kClassLevel0;
+      m.int_taken_vector = m.int_lvl0_vector & 31u;
+    }
+  }
+}
+
+void accept(Vsim_top& m) {
+  const bool enabled = ((m.sreg_next >> 7) & 1u) && !(sysin::nvm_irq_hold(m) & 3u);
+  const bool entering = m.irq_entry & 1u;
+  m.irq_nmi_req = (sysin::crc_nmi(m) & 1u) && !entering && !(m.int_status & 0x80u);
+  const bool request = (enabled && (m.int_cpu_request & 3u)) || (m.irq_nmi_req & 1u);
+  // No acceptance while an entry runs, inside a multi-cycle instruction, in a
+  // push cycle of the stack sequencer, or while the CPU blocks interrupts.
+  m.irq_accept = request && !entering && !(m.more_cycles & 1u) && (m.stack_seq_state & 7u) == 0 &&
+                 !(m.irq_block & 1u);
+  // Vectors at the start of flash, or after the boot section (its end counts
+  // 256-byte pages, 128 words each).
+  const uint16_t offset = m.int_vector_offset;
+  m.irq_vector = ((m.int_control_a >> 6) & 1u) ? offset
+                                                : static_cast<uint16_t>((uint32_t{m.section_boot_end} << 7) | offset);
+}
+
+}  // namespace irqctrl
+}  // namespace ka
 
 // Interrupt request vector, priority selection and vector offset: the pending
 // vector, the level-1 and the rotating-priority level-0 choice, the requests

@@ -153,8 +153,31 @@ void Vsim_top::osc_in1_sync(Vsim_top__Syms* vlSymsp) {
   dataCell(m.oscsync_in1, net(m, 63), (m.osc_run_request >> 1) & 1u);
 }
 
-// Clock input 1 domain registers.
-void Vsim_top::_sequent__TOP__75(Vsim_top__Syms* vlSymsp) {}
+// Start-up of the fast oscillator (clock input 1): its enable passes two
+// stages of the oscillator's own clock; while disabled the counter is full
+// and the oscillator not ready; once enabled it counts down and reports ready
+// 255 edges after the enable arrived.
+void Vsim_top::_sequent__TOP__75(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (net(m, 63)) {
+    m.fast_enable_sync[0] = 0;
+    m.fast_enable_sync[1] = 0;
+    m.fast_startup = 255;
+    m.fast_ready = 0;
+    return;
+  }
+  const bool enabled = m.fast_enable_sync[1] & 1u;
+  m.fast_enable_sync[1] = m.fast_enable_sync[0] & 1u;
+  m.fast_enable_sync[0] = !((m.osc_ctrl_a_b0 & 1u) || (m.oscrst_in1_clr[1] & 1u));
+  if (!enabled) {
+    m.fast_startup = 255;
+    m.fast_ready = 0;
+  } else if (m.fast_startup < 2) {
+    m.fast_ready = 1;
+  } else {
+    --m.fast_startup;
+  }
+}
 
 // Set- and clear-type reset synchronisers of clock input 2.
 void Vsim_top::osc_in2_cells(Vsim_top__Syms* vlSymsp) {
@@ -172,8 +195,30 @@ void Vsim_top::osc_in2_sync(Vsim_top__Syms* vlSymsp) {
   dataCell(m.oscsync_in2, net(m, 69), (m.osc_run_request >> 2) & 1u);
 }
 
-// Clock input 2 domain registers.
-void Vsim_top::_sequent__TOP__83(Vsim_top__Syms* vlSymsp) {}
+// Start-up of the ultra-low-power oscillator (clock input 2): the enable
+// passes two stages of its own clock, then one edge of start-up, then ready;
+// disabling clears ready.
+void Vsim_top::_sequent__TOP__83(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (net(m, 69)) {
+    m.ulp_enable_sync[0] = 0;
+    m.ulp_enable_sync[1] = 0;
+    m.ulp_startup = 0;
+    m.ulp_ready = 0;
+    return;
+  }
+  const bool enabled = m.ulp_enable_sync[1] & 1u;
+  m.ulp_enable_sync[1] = m.ulp_enable_sync[0] & 1u;
+  m.ulp_enable_sync[0] = !((m.osc1_ctrl_b0 & 1u) || (m.oscrst_in2_clr[1] & 1u));
+  if (!enabled) {
+    m.ulp_startup = 0;
+    m.ulp_ready = 0;
+  } else if (!(m.ulp_startup & 1u)) {
+    m.ulp_startup = 1;
+  } else {
+    m.ulp_ready = 1;
+  }
+}
 
 // Reset synchronisers of clock input 3.
 void Vsim_top::osc_in3_cells(Vsim_top__Syms* vlSymsp) {
@@ -388,8 +433,12 @@ void Vsim_top::clkdiv_b_enable_sync_update(Vsim_top__Syms* vlSymsp) {
   dataCell(m.clkdiv_b_enable_sync, net(m, kSlotLine12), !(m.clkdiv_b_hold & 1u) || (m.clkdiv_b_run & 1u));
 }
 
-// Oscillator start-up counter stage registers.
-void Vsim_top::_sequent__TOP__265(Vsim_top__Syms* vlSymsp) {}
+// Next value of the crystal divider: its complement, from which each stage
+// takes its bit on its own edge.
+void Vsim_top::_sequent__TOP__265(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  m.xtal_divider_next = ~m.osc2_startup_count & 0x1FFFFu;
+}
 
 // Start-up tap of oscillator 2.
 void Vsim_top::osc2_startup_tap_update(Vsim_top__Syms* vlSymsp) {

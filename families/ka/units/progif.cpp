@@ -2,8 +2,10 @@
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include <cstdint>
 
+#include "families/ka/constants.h"
 #include "families/ka/state.h"
 #include "families/ka/units/slot_edges.h"
+#include "families/ka/units/sys_pieces.h"
 
 namespace {
 inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
@@ -244,21 +246,190 @@ void Vsim_top::dbg_access_outputs(Vsim_top__Syms* vlSymsp) {
 }
 
 // ---- called blocks ---------------------------------------------------------
+//
+// The interface clock (slot kClkDbg) runs only when pin activity or a
+// start-up flag enables it, and neither source changes in this model, so the
+// interface domain sits in the reset state its reset line 6 gives it. Its
+// running behaviour (character engine, instructions, keys) is not modelled:
+// at a clock edge the registers hold, apart from the copies the system side
+// reads.
 
-// Programming-interface registers with reset.
-void Vsim_top::_sequent__TOP__390(Vsim_top__Syms* vlSymsp) {}
+namespace {
 
-// Programming and debug interface.
-void Vsim_top::_sequent__TOP__391(Vsim_top__Syms* vlSymsp) {}
+void interfaceResetValues(Vsim_top& m) {
+  m.gdx_shift = 0;
+  m.gdx_bit_count = 11;
+  m.gdx_sample_count = 0;
+  m.gdx_baud_count = 0;
+  m.gdx_idle_count = 0;
+  m.gdx_parity = 0;
+  m.gdx_opcode = 0;
+  m.gdx_op_class = 0;
+  m.gdx_op_next_state = 0;
+  m.gdx_state = 0;
+  m.gdx_byte_index = 0;
+  m.gdx_addr_index = 0;
+  m.gdx_access = 0;
+  m.gdx_repeat_count = 0;
+  m.gdx_key_status = 0x2AAAA;  // every key mismatched
+  m.gdx_key_match = 0;
+  m.gdx_key_pending = 0;
+  m.gdx_ctrl_word = 0;
+  m.gdx_reset_active = 0;
+  m.gdx_clk_sel = 3;
+  m.gdx_cs9_high = 0;
+  m.gdx_cs10_a = m.gdx_cs10_b = 0;
+  m.gdx_key_flags = 0;
+  m.gdx_key_flags_copy = 0;
+  m.gdx_cs4_a = m.gdx_cs4_b = 0;
+  m.gdx_cs4_c_n = 1;
+  m.gdx_error_seen = 0;
+  m.gdx_clock_off = 0;
+  m.dbgif_count2 = 0;
+  m.dbgif_flags = 0;
+  m.dbgif_sel_a = m.dbgif_sel_b = 0;
+  m.dbgif_prev = m.dbgif_hold = m.dbgif_mask_in = 0;
+}
 
-// Programming-interface falling-edge registers.
-void Vsim_top::_sequent__TOP__393(Vsim_top__Syms* vlSymsp) {}
+// Stage 2 of source k's synchronizer of the clock switch.
+inline unsigned selected(const Vsim_top& m, unsigned k) { return (m.ifclk_sync >> (2 * k + 1)) & 1u; }
 
-// Programming-interface registers of the falling clocks.
-void Vsim_top::_sequent__TOP__407(Vsim_top__Syms* vlSymsp) {}
+}  // namespace
 
-// Programming-interface registers.
-void Vsim_top::_sequent__TOP__417(Vsim_top__Syms* vlSymsp) {}
+// Interface side of the system handshake; the handshake's reset clears it.
+void Vsim_top::_sequent__TOP__390(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (ka::edges::rose(m, ka::slot::kModeReset)) m.gdx_sys_ack_toggle = 0;
+}
 
-// Programming-interface registers of several clocks.
-void Vsim_top::_multiclk__TOP__434(Vsim_top__Syms* vlSymsp) {}
+// Main registers of the interface: reset values at the domain reset; at an
+// interface clock edge the system side's copy of the key flags.
+void Vsim_top::_sequent__TOP__391(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (line(m, 6)) {
+    interfaceResetValues(m);
+    return;
+  }
+  if (ka::edges::rose(m, ka::slot::kClkDbg)) m.gdx_key_flags_copy = m.gdx_key_flags & 0x3Eu;
+}
+
+// Falling-edge status registers of the receiver.
+void Vsim_top::_sequent__TOP__393(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (line(m, 6)) m.gdx_fall_status_a = m.gdx_fall_status_b = 0;
+}
+
+// Clock-select handshake: at each falling edge of source k, bit k of the
+// switch's permission word opens exactly when no other source is selected.
+void Vsim_top::_sequent__TOP__407(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  const bool resetEdge = ka::edges::rose(m, ka::slot::kResetLine12);
+  uint8_t grant = m.ifclk_grant & 31u;
+  for (unsigned k = 0; k < 5; ++k) {
+    if (!resetEdge && !ka::edges::fell(m, ka::slot::kIfclkSource0 + k)) continue;
+    bool other = false;
+    for (unsigned j = 0; j < 5; ++j) other = other || (j != k && selected(m, j));
+    grant = static_cast<uint8_t>(other ? grant & ~(1u << k) : grant | (1u << k));
+  }
+  m.ifclk_grant = grant;
+}
+
+// The access mode of the interface, chosen by the matched keys.
+void Vsim_top::_sequent__TOP__417(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (line(m, 6)) {
+    m.gdx_access_mode = 0;
+    return;
+  }
+  if (!ka::edges::rose(m, ka::slot::kClkDbg)) return;
+  const unsigned keys = m.gdx_key_match;
+  if (keys & 1u)
+    m.gdx_access_mode = 2;
+  else if (keys & 2u)
+    m.gdx_access_mode = 4;
+  else if ((keys & 4u) || (m.startup_done & 1u))
+    m.gdx_access_mode = 8;
+}
+
+// The clock-select request of the interface and the requests passed to the
+// switch's synchronizers.
+void Vsim_top::_multiclk__TOP__434(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (line(m, 6)) {
+    m.ifclk_request = 8;
+  } else if (ka::edges::rose(m, ka::slot::kClkDbg)) {
+    const bool receive = (m.startup_done & 1u) || (m.gdx_access_mode & 1u);
+    m.ifclk_request = static_cast<uint8_t>(receive ? 16u : 1u << (m.gdx_clk_sel & 3u));
+  }
+  m.ifclk_sync_in = m.ifclk_grant & m.ifclk_request & 31u;
+}
+
+namespace ka {
+namespace progif {
+
+void testModeUpdate(Vsim_top& m) {
+  if (line(m, 13)) {
+    m.test_mode = 0;
+    return;
+  }
+  if (ka::edges::rose(m, ka::slot::kClkDbg) && ((m.gdx_key_match >> 3) & 1u) &&
+      (m.nvm_mode & 15u) == ka::kUnlockedLevel)
+    m.test_mode = 1;
+}
+
+void decodeInstruction(Vsim_top& m, const LinkNets& link) {
+  const bool alt = (m.dbgif_alt_sel & 1u) && (m.dbgif_alt_on & 1u);
+  const unsigned v = alt ? (m.dbgif_alt_word >> 1) & 0xFFu : m.gdx_opcode;
+  m.dbgif_insn = static_cast<uint8_t>(v);
+  const unsigned c = (v >> 5) & 7u;
+  static constexpr uint8_t kClass[8] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x40, 0x20, 0x80};
+  const unsigned k = kClass[c];
+  const bool wordBit19 = (link.word >> 19) & 1u;
+  unsigned len = 1, wide = 1, ptr = 0;
+  switch (c) {
+    case 0: wide = 0, ptr = !link.inE; break;
+    case 1: wide = 0, ptr = (v >> 3) & 1u; break;
+    case 2: wide = wordBit19, ptr = m.dbgif_sel_a & 1u; break;
+    case 3: wide = wordBit19, ptr = (v >> 3) & 1u; break;
+    case 4: len = 4; break;
+    case 7: len = ((v >> 2) & 1u) ? 4 : 1; break;
+    default: break;
+  }
+  m.dbgif_class = static_cast<uint8_t>(k);
+  m.dbgif_len = static_cast<uint8_t>(len);
+  m.dbgif_wide = static_cast<uint8_t>(wide);
+  m.dbgif_ptr_mode = static_cast<uint8_t>(ptr);
+
+  const unsigned n = m.gdx_opcode;
+  const unsigned size = (ptr && !((n >> 5) & 1u)) ? (n >> 2) & 3u : n & 3u;
+  auto kbit = [k](unsigned b) { return ((k >> b) & 1u) != 0; };
+  const bool flags = m.dbgif_flags != 0;
+  const bool altOn = m.dbgif_alt_on & 1u;
+  const bool v2 = (v >> 2) & 1u;
+  const bool shortOp = (m.dbgif_count2 & 3u) < size && !(kbit(4) || kbit(5) || kbit(7));
+  const bool go = !kbit(6) && flags;
+  const bool done = (v2 && kbit(7) && flags) || shortOp;
+  const bool x = !altOn && (kbit(1) || kbit(0) || (v2 && kbit(7)));
+  const unsigned step = (!altOn && kbit(1) && go) | ((x && go) << 1) | (x << 2);
+  m.dbgif_short = shortOp;
+  m.dbgif_go = go;
+  m.dbgif_done = done;
+  m.dbgif_step = static_cast<uint8_t>(step);
+  m.dbgif_mask = !go && (m.dbgif_mask_in & 1u);
+
+  bool ack = m.dbgif_prev & 1u;
+  if (link.take && ((link.word >> 23) & 1u)) {
+    if ((step != 0 && done) || (step & 1u))
+      ack = true;
+    else if (!(((step >> 1) & 1u) && !(m.dbgif_hold & 1u)) && !done)
+      ack = false;
+  }
+  m.dbgif_ack = ack;
+  const unsigned j = (link.word >> 16) & 7u;
+  static constexpr uint8_t kResp[8] = {3, 0x47, 0x65, 0x33, 0x54, 0x40, 0, 3};
+  m.dbgif_resp = (link.valid && ack) ? 0x40 : kResp[j];
+  m.dbgif_pending = j != 7 && (m.dbgif_sel_b & 1u) && !ack;
+}
+
+}  // namespace progif
+}  // namespace ka

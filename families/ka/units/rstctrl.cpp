@@ -154,3 +154,156 @@ void Vsim_top::rstsync_line_update5(Vsim_top__Syms* vlSymsp) { lineSync<5>(*vlSy
 // Synchroniser of reset line 6.
 void Vsim_top::rstsync_line_update6(Vsim_top__Syms* vlSymsp) { lineSync<6>(*vlSymsp->top_model); }
 
+// ---- the reset logic's combinational statements and main-clock registers ----
+
+#include "families/ka/units/io_lanes.h"
+#include "families/ka/units/rstctrl_pieces.h"
+#include "families/ka/units/rstctrl_inputs.h"
+
+namespace ka {
+namespace rstctrl {
+namespace {
+
+constexpr unsigned kSlotRstctrlClock = 37;
+constexpr unsigned kSlotRequestLine7 = 4;
+constexpr unsigned kSlotRequestLine8 = 5;
+constexpr unsigned kSlotRequestLine0 = 146;  // line i at 146 + 2i
+constexpr unsigned kSlotRequestSlow = 126;
+
+inline unsigned bit(uint32_t v, unsigned n) { return (v >> (n & 31u)) & 1u; }
+inline unsigned line(const Vsim_top& m, unsigned n) { return bit(m.reset_lines, n); }
+
+// A write of register `offset` of IO 0x40-0x43: select and strobe.
+inline bool registerWrite(uint32_t lane, unsigned offset) { return io::selectedWrite(lane, 3u, offset); }
+
+}  // namespace
+
+void passStart(Vsim_top& m) {
+  m.por_active_prev = m.por_active & 1u;
+  m.bod_active_prev = m.bod_active & 1u;
+  // A brown-out request counts unless IO 0x0084 bit 0 masks it.
+  const unsigned bod = bit(m.reset_request, 1) && !(m.bod_reset_disable & 1u);
+  m.reset_source_vector = static_cast<uint8_t>((m.reset_source_vector & 0x3Du) | (bod << 1));
+  // The register clock of IO 0x40 and 0x42 runs only in the cycle of a write
+  // and in the cycle after a write of 0x40; its gate follows while the main
+  // clock is low.
+  if (!(m.main_clock & 1u))
+    m.rstctrl_clk_enable = (m.rstctrl_flag_write & 1u) | (m.reset_flag_we_d & 1u) | (m.rstctrl_ctrl_write & 1u) |
+                           (sysin::test_mode(m) & 1u);
+  m.clock_net[kSlotRstctrlClock] = (m.main_clock & 1u) & (m.rstctrl_clk_enable & 1u);
+}
+
+void powerOnSource(Vsim_top& m) {
+  const unsigned por = bit(m.reset_request, 0) | (sysin::nvm_lock_bad_sync(m) & 1u);
+  m.reset_source_vector = static_cast<uint8_t>((m.reset_source_vector & 0x3Eu) | por);
+}
+
+void line12Net(Vsim_top& m) { m.clock_net[clk::kSlotLine12] = static_cast<uint8_t>(line(m, kLinePorBod)); }
+
+void flagStrobes(Vsim_top& m) {
+  m.main_reset_req = static_cast<uint8_t>(line(m, kLineSlow));
+  m.clock_net[clk::kSlotLine11Main] = m.main_reset_req;
+  m.rstctrl_flag_write = registerWrite(io::lane(m, clk::kLaneRstctrl), 0) ? 1 : 0;
+  // Flags 1-5 are also cleared while a power-on reset is in progress.
+  m.reset_flag_clr = static_cast<uint8_t>(((m.por_active & 1u) ? 0x3Eu : 0u) | (m.rstctrl_flag_clear & 0x3Eu));
+}
+
+void domainRequests(Vsim_top& m) {
+  // Ending the boot phase (IO 0x42 bit 0 written while the latched copy is
+  // still 1) resets the CPU domain alone: the second reset of the boot.
+  const uint32_t aux = (sysin::gdx_aux_reset_req(m) & 0x140u) |
+                       ((!(m.boot_rom_start & 1u) && (m.boot_phase_latched & 1u)) ? 0x80u : 0u);
+  m.aux_reset_req = static_cast<uint16_t>(aux);
+  uint32_t req;
+  if (sysin::test_mode(m) & 1u) {
+    req = bit(m.reset_request, 2) ? 0x1FFu : 0u;
+  } else {
+    const unsigned system = line(m, kLineSystem);
+    req = (system ? 0x3Fu : 0u) | ((line(m, kLinePorBod) | bit(aux, 6)) << 6) | ((system | bit(aux, 7)) << 7) |
+          ((system | bit(aux, 8)) << 8);
+  }
+  m.domain_reset_req = static_cast<uint16_t>(req & 0x1FFu);
+  for (unsigned i = 0; i < 7; ++i) m.clock_net[kSlotRequestLine0 + 2 * i] = static_cast<uint8_t>(bit(req, i));
+  m.clock_net[kSlotRequestLine7] = static_cast<uint8_t>(bit(req, 7));
+  m.clock_net[kSlotRequestLine8] = static_cast<uint8_t>(bit(req, 8));
+  // IO 0x42 is writable only during the boot phase.
+  m.rstctrl_ctrl_write = (registerWrite(io::lane(m, clk::kLaneRstctrl), 2) && (m.boot_rom_start & 1u)) ? 1 : 0;
+}
+
+void resetWord(Vsim_top& m) {
+  const bool test = sysin::test_mode(m) & 1u;
+  uint32_t src = m.reset_source_vector & 0x1Fu;  // bit 5 is always 0
+  if (test) src = (src & ~1u) | bit(m.reset_request, 0);
+
+  // Source latches: set in the pass in which the source rises, released in
+  // the first pass after it fell.
+  if (src & 1u)
+    m.por_active = 1;
+  else if (m.por_active_prev & 1u)
+    m.por_active = 0;
+  if (src & 2u)
+    m.bod_active = 1;
+  else if (m.bod_active_prev & 1u)
+    m.bod_active = 0;
+  const unsigned por = m.por_active & 1u;
+  const unsigned porOrBod = por | (m.bod_active & 1u);
+
+  // reset_lines from the synchronisers; bit 9 is the register of the main
+  // clock and keeps its value here.
+  uint32_t lines = 0;
+  for (unsigned i = 0; i < 7; ++i) lines |= (m.rstsync_line[i][1] & 1u) << i;
+  lines |= (m.rstsync_line7[1] & 1u) << 7;
+  lines |= (m.rstsync_line8[1] & 1u) << 8;
+  lines |= m.reset_lines & (1u << kLinePeriph);
+  lines |= (m.rstsync_periph[1] & 1u) << kLineSystem;
+  lines |= (m.rstsync_clkctrl[1] & 1u) << kLineSlow;
+  lines |= porOrBod << kLinePorBod;
+  lines |= por << kLinePor;
+  // Test mode bypasses the synchronisers and latches: every line but 9
+  // follows the external reset request.
+  if (test) lines = (m.reset_lines & (1u << kLinePeriph)) | (bit(m.reset_request, 2) ? 0x3DFFu : 0u);
+  m.reset_lines = static_cast<uint16_t>(lines & 0x3FFFu);
+  m.por_reset = static_cast<uint8_t>(bit(lines, kLinePor));
+  m.clock_net[clk::kSlotLine13] = m.por_reset;
+
+  // The external pin, with the new line 12.
+  const unsigned external = bit(m.reset_request, 2) && (m.rstctrl_ctrl_b1 & 1u) &&
+                            (sysin::extrst_en_fuse(m) & 1u) && !(sysin::gdx_en_fuse(m) & 1u) &&
+                            !(sysin::gdx_pin_started(m) & 1u) && !bit(lines, kLinePorBod);
+  src = (src & ~4u) | (external << 2);
+  m.reset_source_vector = static_cast<uint8_t>(src);
+
+  m.reset_src_recorded =
+      static_cast<uint8_t>(((bit(src, 1) & (m.rstctrl_ctrl_b2 & 1u)) << 1) | (src & 0x0Cu) | (bit(src, 4) << 5));
+  m.reset_cause = static_cast<uint8_t>(por | m.reset_src_recorded | ((m.rstctrl_swreset_pulse & 1u) << 4));
+  m.reset_flag_set = static_cast<uint8_t>((m.reset_cause | m.rstctrl_flag_set) & 0x3Fu);
+
+  // Flags: setting wins over clearing.
+  uint8_t flags = 0;
+  for (unsigned k = 0; k < 6; ++k) {
+    const unsigned clear = k == 0 ? (m.rstctrl_flag_clear & 1u) : bit(m.reset_flag_clr, k);
+    if (bit(m.reset_flag_set, k))
+      m.reset_flag[k] = 1;
+    else if (clear)
+      m.reset_flag[k] = 0;
+    flags = static_cast<uint8_t>(flags | ((m.reset_flag[k] & 1u) << k));
+  }
+  m.reset_flags = flags;
+
+  m.slow_reset_req = static_cast<uint8_t>(porOrBod | (m.rstctrl_swreset_pulse & 1u) | ((src & 0x3Cu) != 0));
+  m.clock_net[kSlotRequestSlow] = m.slow_reset_req;
+}
+
+void asyncReset(Vsim_top& m) {
+  m.reset_async = static_cast<uint8_t>(line(m, kLineSystem));
+  m.clock_net[clk::kSlotLine10] = m.reset_async;
+}
+
+void mainClockRegisters(Vsim_top& m) {
+  const unsigned system = line(m, kLineSystem);
+  m.reset_lines = static_cast<uint16_t>((m.reset_lines & ~(1u << kLinePeriph)) | (system << kLinePeriph));
+  m.reset_flag_we_d = static_cast<uint8_t>((m.rstctrl_flag_write & 1u) && !system);
+}
+
+}  // namespace rstctrl
+}  // namespace ka

@@ -3,10 +3,24 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/io_lanes.h"
+#include "families/ka/units/rstctrl_inputs.h"
+#include "families/ka/units/sleep_pieces.h"
 #include "families/ka/units/slot_edges.h"
+#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/wdt_pieces.h"
 
 namespace {
-inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+// Nets of the system blocks read as trigger slots.
+constexpr unsigned kTmrdSlave = 39;  // IO 0x0A80-0x0ABF
+constexpr unsigned kSlotTmrdClock = 6;
+constexpr unsigned kSlotTmrdReset = 13;
+constexpr unsigned kSlotLine11 = 24;
+constexpr unsigned kSlotWatchdogReset = 165;
+constexpr unsigned kSlotRtcDomainReset = 168;
+constexpr unsigned kSlotRtcPrescReset = 222;
 inline unsigned rstreqExternal(const Vsim_top& m) { return m.clock_net[ka::slot::kRstreqExternal] & 1u; }
 }  // namespace
 
@@ -84,8 +98,514 @@ void Vsim_top::wdt_counter_update(Vsim_top__Syms* vlSymsp) {
   m.wdt_count = next;
 }
 
-// Period selection.
-void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {}
+namespace ka {
+namespace wdt {
+namespace {
+constexpr unsigned kLinePeriph = 9;
+constexpr unsigned kLineSystem = 10;
+constexpr unsigned kRstSlave = 5;     // IO 0x0040-0x0043
+constexpr unsigned kSleepSlave = 6;   // IO 0x0050-0x0051
+constexpr unsigned kIrqSlave = 15;    // IO 0x0110-0x0113
+}  // namespace
 
-// Period selection.
-void Vsim_top::_combo__TOP__451(Vsim_top__Syms* vlSymsp) {}
+int compareValue(unsigned code) {
+  code &= 15u;
+  if (code == 0) return -1;
+  if (code > 11) code = 11;
+  return (8 << (code - 1)) - 1;
+}
+
+void registers(Vsim_top& m) {
+  if (line(m, kLinePeriph)) {
+    m.wdt_ctrl_reg = 0;
+    m.wdt_lock = 0;
+    m.wdt_wr_pending = 0;
+    m.wdt_clk_req = 0;
+    return;
+  }
+  const uint32_t lane = io::lane(m, kSlave);
+  const uint8_t d = io::data(lane);
+  const bool debug = lane & io::kOverride;
+  const bool prot = lane & io::kProtected;
+  const bool ctrlWrite = io::selectedWrite(lane, 1u, 0u);
+  const bool lockWrite = io::selectedWrite(lane, 1u, 1u);
+  const bool accepted = ctrlWrite && (debug || (prot && !(m.wdt_lock & 1u)));
+  // The boot code's configuration of the watchdog locks it.
+  const bool bootLock = (m.wdt_idle_b & 1u) && ctrlWrite && (m.boot_phase_latched & 1u) && prot && (d & 15u);
+  if (accepted) m.wdt_ctrl_reg = d;
+  // The CPU can set the lock but never clear it; the debug master can do both.
+  if (bootLock || (lockWrite && prot && !debug && (d & 0x80u)))
+    m.wdt_lock = 1;
+  else if (lockWrite && debug)
+    m.wdt_lock = (d >> 7) & 1u;
+  m.wdt_wr_pending = accepted || bootLock;
+  m.wdt_clk_req = !(m.wdt_idle_b & 1u) || (m.wdt_wr_pending & 1u) || (m.wdt_ctrl_reg & 15u) != 0;
+}
+
+void mainHandshake(Vsim_top& m) {
+  if (line(m, kLineSystem)) {
+    m.wdt_req_a_next = 0;
+    m.wdt_req_b_next = 0;
+    m.wdt_ack_a_sync1 = m.wdt_ack_b_sync1 = 0;
+    m.wdt_ack_a = m.wdt_ack_b = 0;
+    return;
+  }
+  // A configuration write flips toggle B, a restart instruction toggle A,
+  // each only while its previous transfer has come back; a restart issued
+  // while the previous one is still crossing is lost.
+  const bool restart = m.instr_strobes & 1u;
+  m.wdt_req_b_next = (m.wdt_req_b ^ ((m.wdt_wr_pending & 1u) && (m.wdt_idle_b & 1u))) & 1u;
+  m.wdt_req_a_next = (m.wdt_req_a ^ (restart && (m.wdt_idle_a & 1u))) & 1u;
+  // The watchdog domain's seen copies come back through two stages.
+  m.wdt_ack_a = m.wdt_ack_a_sync1 & 1u;
+  m.wdt_ack_a_sync1 = m.wdt_rst_seen & 1u;
+  m.wdt_ack_b = m.wdt_ack_b_sync1 & 1u;
+  m.wdt_ack_b_sync1 = m.wdt_toggle_b & 1u;
+}
+
+void domain(Vsim_top& m) {
+  if (line(m, 0)) {
+    m.wdt_cfg_sync1 = m.wdt_toggle_a = m.wdt_toggle_b = 0;
+    m.wdt_rst_sync[0] = m.wdt_rst_sync[1] = m.wdt_rst_seen = m.wdt_restart = 0;
+    m.wdt_hold_sync[0] = m.wdt_hold_sync[1] = 0;
+    m.wdt_early_ok = 0;
+    m.wdt_state = 0;
+    m.wdt_count_restart = 0;
+    return;
+  }
+  // Everything from the values before the edge.
+  const bool arrive = (m.wdt_toggle_a ^ m.wdt_toggle_b) & 1u;
+  const unsigned window = (m.wdt_ctrl >> 4) & 15u;
+  const unsigned newWindow = (m.wdt_ctrl_reg >> 4) & 15u;
+  if ((m.wdt_hold_sync[1] & 1u) || (arrive && newWindow != 0 && window == 0))
+    m.wdt_early_ok = 1;
+  else if ((m.wdt_count_restart & 1u) || window == 0)
+    m.wdt_early_ok = 0;
+  m.wdt_state = m.wdt_action & 3u;
+  m.wdt_count_restart = m.wdt_hit_a & 1u;
+  // Restart path: the seen copy follows the second stage, so a restart is
+  // signalled for one edge after the toggle has crossed.
+  m.wdt_rst_seen = m.wdt_rst_sync[1] & 1u;
+  m.wdt_rst_sync[1] = m.wdt_rst_sync[0] & 1u;
+  m.wdt_rst_sync[0] = m.wdt_req_a & 1u;
+  m.wdt_restart = (m.wdt_rst_sync[1] ^ m.wdt_rst_seen) & 1u;
+  // Configuration path: toggle A is the second stage, toggle B its seen copy.
+  m.wdt_toggle_b = m.wdt_toggle_a & 1u;
+  m.wdt_toggle_a = m.wdt_cfg_sync1 & 1u;
+  m.wdt_cfg_sync1 = m.wdt_req_b & 1u;
+  m.wdt_hold_sync[1] = m.wdt_hold_sync[0] & 1u;
+  m.wdt_hold_sync[0] = sysin::debug_halt(m) & 1u;
+}
+
+void readAnswers(Vsim_top& m) {
+  // Reset controller, IO 0x0040-0x0042.
+  {
+    const unsigned o = io::address(io::lane(m, kRstSlave)) & 3u;
+    const unsigned byte = o == 0   ? m.reset_flags & 0x3Fu
+                          : o == 1 ? m.rstctrl_swreset_pulse & 1u
+                          : o == 2 ? (m.boot_rom_start & 1u) | (m.rstctrl_ctrl_b1 & 1u) << 1 | (m.rstctrl_ctrl_b2 & 1u) << 2
+                                   : 0u;
+    setSlotAnswer(m, kRstSlave, static_cast<uint16_t>(byte << 1));
+  }
+  // Sleep controller, IO 0x0050 (0x0051 holds no register).
+  {
+    const unsigned o = io::address(io::lane(m, kSleepSlave)) & 1u;
+    const unsigned byte = o == 0 ? (m.slpctrl_enable & 1u) | (m.slpctrl_mode & 3u) << 1 : 0u;
+    setSlotAnswer(m, kSleepSlave, static_cast<uint16_t>(byte << 1));
+  }
+  // Watchdog, IO 0x0100-0x0101.
+  {
+    const unsigned o = io::address(io::lane(m, kSlave)) & 1u;
+    const unsigned byte = o == 0 ? m.wdt_ctrl_reg : (!(m.wdt_idle_b & 1u)) | (m.wdt_lock & 1u) << 7;
+    setSlotAnswer(m, kSlave, static_cast<uint16_t>(byte << 1));
+  }
+  // Interrupt controller, IO 0x0110-0x0113.
+  {
+    const unsigned o = io::address(io::lane(m, kIrqSlave)) & 3u;
+    const unsigned byte = o == 0   ? m.int_control_a & 0x61u
+                          : o == 1 ? m.int_status & 0x83u
+                          : o == 2 ? m.int_rr_start & 31u
+                                   : m.int_lvl1_vector & 31u;
+    setSlotAnswer(m, kIrqSlave, static_cast<uint16_t>(byte << 1));
+  }
+}
+
+void compares(Vsim_top& m) {
+  const int period = compareValue(m.wdt_ctrl);
+  const unsigned count = m.wdt_count & 0x3FFFu;
+  m.wdt_period_hit = period >= 0 && count == static_cast<unsigned>(period);
+  // The register block's two clear conditions of the counter: a restart that
+  // arrived and a restart by the window logic.
+  m.wdt_clear_a = m.wdt_restart & 1u;
+  m.wdt_clear_b = m.wdt_count_restart & 1u;
+  m.wdt_count_clear = !(sysin::test_mode(m) & 1u) &&
+                      ((m.wdt_restart & 1u) || (m.wdt_count_restart & 1u) || (m.wdt_transfer & 1u) ||
+                       (m.wdt_halt_sync2 & 1u) || line(m, 0) || period < 0);
+}
+
+void windowDecode(Vsim_top& m) {
+  const int window = compareValue(m.wdt_ctrl >> 4);
+  const unsigned count = m.wdt_count & 0x3FFFu;
+  m.wdt_window_hit = window >= 0 && count == static_cast<unsigned>(window);
+  const bool restart = m.wdt_restart & 1u;
+  const bool arrive = m.wdt_transfer & 1u;
+  // A configuration without a window arriving ends the window states.
+  const bool noWindow = arrive && ((m.wdt_ctrl_reg >> 4) & 15u) == 0;
+  unsigned action = 0, hit = 0, late = 0;
+  switch (m.wdt_state & 3u) {
+    case 0:
+      if (arrive && !noWindow)
+        action = 1;
+      else if (!restart && (m.wdt_period_hit & 1u))
+        late = 1;
+      break;
+    case 1:
+      if (noWindow) break;
+      if (!restart) {
+        if (m.wdt_window_hit) {
+          hit = 1;
+          action = 2;
+        } else {
+          action = 1;
+        }
+      } else if (m.wdt_early_ok & 1u) {
+        hit = 1;
+        action = 1;
+      } else {
+        late = 1;
+      }
+      break;
+    case 2:
+      if (noWindow) break;
+      if (restart)
+        action = 1;
+      else if (m.wdt_period_hit & 1u)
+        late = 1;
+      else
+        action = 2;
+      break;
+    default:
+      break;
+  }
+  m.wdt_action = static_cast<uint8_t>(action);
+  m.wdt_hit_a = m.wdt_hit_b = static_cast<uint8_t>(hit);
+  // The late restart or the missed period is the watchdog timeout: it reaches
+  // the reset controller as reset source 3.
+  m.wdt_timeout = static_cast<uint8_t>(late);
+}
+
+}  // namespace wdt
+
+namespace tmrd_seq {
+
+PhaseOut nextPhase(const PhaseIn& in) {
+  PhaseOut out{0, static_cast<uint8_t>(in.phase & 7u), false};
+  auto step = [&out](unsigned k) { out.step = static_cast<uint8_t>(1u << k); };
+  auto hold = [&out, &in] { out.takeHold = in.captureFlag; };
+  const bool sideB = (in.phase >> 2) & 1u;
+  switch (in.mode & 3u) {
+    case 0:
+      if (!in.running || in.stopA) {
+        step(5), out.nextPhase = 0, hold();
+      } else if (in.stopB) {
+        step(3), out.nextPhase = 4;
+      } else if (in.match[3]) {
+        step(4), out.nextPhase = 0, hold();
+      } else {
+        step(0);
+        if (in.match[2]) out.nextPhase |= 2;
+        if (in.match[0]) out.nextPhase |= 1;
+        if (in.match[1]) out.nextPhase = static_cast<uint8_t>((out.nextPhase & 6u) | 4u);
+      }
+      break;
+    case 1:
+    case 2: {
+      const unsigned softStep = (in.mode & 3u) == 1 ? 0 : 4;
+      if (!in.running || in.stopA) {
+        step(5), out.nextPhase = 0, hold();
+      } else if (in.stopB) {
+        step(5), out.nextPhase = 4;
+      } else if (in.match[3] && sideB) {
+        step(4), out.nextPhase = 0, hold();
+      } else if (in.match[2] && sideB) {
+        step(softStep), out.nextPhase = 6;
+      } else if (in.match[1] && !sideB) {
+        step(4), out.nextPhase = 4;
+      } else if (in.match[0] && !sideB) {
+        step(softStep), out.nextPhase = 1;
+      } else {
+        step(0);
+      }
+      break;
+    }
+    default:
+      if (!in.running) {
+        step(2), out.nextPhase = 0;
+      } else if (!in.disabled && !in.inputGate) {
+        step(2);
+      } else if (!sideB) {
+        step(1);
+        if (in.match[2]) out.nextPhase = static_cast<uint8_t>(in.phase & 5u);
+        if (in.match[0]) out.nextPhase |= 1;
+        if (in.match1Raw) out.nextPhase |= 4;
+      } else {
+        step(0);
+        if (in.match[2]) out.nextPhase |= 2;
+        if (in.match[0]) out.nextPhase &= 6;
+        if (in.match3Raw) out.nextPhase &= 3, hold();
+      }
+      break;
+  }
+  out.nextPhase &= 7u;
+  return out;
+}
+
+}  // namespace tmrd_seq
+}  // namespace ka
+
+// System block: reset and clock nets, the clock controller's strobes and
+// read-back, the watchdog compares, the sleep status, timer D's clock and the
+// programming interface's link nets.
+void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  const bool test = ka::sysin::test_mode(m) & 1u;
+  m.reset_line0 = static_cast<uint8_t>(line(m, 0));
+  m.reset_line0_nt = static_cast<uint8_t>(line(m, 0) && !test);
+  m.reset_line4 = static_cast<uint8_t>(line(m, 4));
+  m.reset_line11 = static_cast<uint8_t>(line(m, 11));
+  m.clock_net[kSlotLine11] = m.reset_line11;
+  m.clock_net[kSlotWatchdogReset] = m.reset_line0;
+  m.clock_net[kSlotRtcDomainReset] = static_cast<uint8_t>(line(m, 1));
+
+  // Timer D's clock: source 0 through its gate latch, which follows while
+  // the source is low, or one of three alternative sources.
+  const unsigned source0 = (m.clock_tree >> 5) & 1u;
+  if (!source0) m.tmrd_gate_latch = test || (ka::sysin::timer_d_gate_enable(m) & 1u) || line(m, 4);
+  const unsigned sel = m.psc_clock_select & 3u;
+  const unsigned alt = ka::sysin::timer_d_clock_sources(m);
+  m.clock_net[kSlotTmrdClock] =
+      static_cast<uint8_t>(sel == 0 ? ((m.tmrd_gate_latch & 1u) & source0) : (alt >> (sel - 1)) & 1u);
+
+  // Timer D's register access: the slave word of IO 0x0A80-0x0ABF.
+  {
+    const uint32_t lane = ka::io::lane(m, kTmrdSlave);
+    const bool sv = (lane & (ka::io::kSelect | ka::io::kStrobe)) == (ka::io::kSelect | ka::io::kStrobe);
+    const unsigned o = ka::io::address(lane) & 0x3Fu;
+    const uint8_t d = ka::io::data(lane);
+    const bool enabled = m.psc_enable & 1u;
+    const bool syncA = ka::sysin::timer_d_sync_a(m) & 1u;
+    m.tmrd_access = sv && (m.psc_enable_ready & 1u);
+    m.tmrd_enable_change = o == 0x00 && m.tmrd_access && enabled != (d & 1u);
+    m.tmrd_command_write = o == 0x04 && (d & 0x80u) && enabled && m.tmrd_access;
+    m.tmrd_sync_req = m.tmrd_enable_change || m.tmrd_command_write;
+    m.tmrd_sync_start = (syncA && o == 0x04 && (d & 0x1Fu)) || m.tmrd_sync_req ||
+                        (syncA && (m.psc_auto_update & 1u) && ((o == 0x2B && (m.psc_compare_mirror & 1u)) || o == 0x2F));
+    if (!(m.main_clock & 1u))
+      m.tmrd_clock_latch = enabled || (ka::sysin::timer_d_sync_b(m) & 1u) || (ka::sysin::timer_d_sync_c(m) & 1u) ||
+                           !(enabled || (m.psc_enable_ready & 1u)) || sv || line(m, 9) || m.tmrd_sync_start ||
+                           !(m.tmrd_sync_start || (m.tmrd_synced & 1u)) || test;
+  }
+
+  ka::clkctrl::prescalerWriteAndRead(m);
+  ka::wdt::compares(m);
+  ka::wdt::readAnswers(m);
+  ka::sleep::statusDecode(m);
+
+  // The programming interface's link nets.
+  const uint32_t in = ka::sysin::dbgif_link_in(m);  // bits 0-8: dbgif_in_a .. dbgif_in_i
+  const auto b = [in](unsigned n) { return (in >> n) & 1u; };
+  const unsigned mode = ka::sysin::dbgif_mode(m) & 3u, pair = ka::sysin::dbgif_pair(m) & 3u;
+  const unsigned count = ka::sysin::dbgif_count(m) & 15u;
+  m.dbgif_slot = static_cast<uint8_t>((b(0) || b(1)) ? 16u : mode == 3 ? 8u : mode == 2 ? 4u : mode == 1 ? 2u : 1u);
+  m.dbgif_parity_ok = !b(2) && b(3) && ((pair ^ (pair >> 1)) & 1u) == 0;
+  if (b(4) && b(1)) {
+    m.dbgif_taken = count == 1;
+    m.dbgif_take = m.dbgif_taken && b(4);
+  } else if (count == 0 && !b(5)) {
+    m.dbgif_taken = (b(6) && b(7)) || b(1) || (!b(6) && b(8));
+    m.dbgif_take = m.dbgif_taken && b(4);
+  } else {
+    m.dbgif_taken = 0;
+    m.dbgif_take = 0;
+  }
+  m.dbgif_valid = m.dbgif_parity_ok && ((ka::sysin::dbgif_word(m) >> 23) & 1u);
+  m.cpu_req_b = static_cast<uint8_t>(((b(0) || b(1)) ? 2u : 0u) |
+                                     (!(((ka::sysin::dbgif_state(m) >> 4) & 1u) || b(0)) ? 1u : 0u));
+  m.pa3_sys_request = b(0) || b(1) || (ka::sysin::pa3_req_in(m) & 1u);
+
+  // Clock nets of the interface and the CPU side.
+  const unsigned phase = m.cpu_phase & 7u;
+  const uint32_t dword = ka::sysin::dbgif_word(m);
+  m.dbgif_clock = static_cast<uint8_t>(test ? line(m, 8) : ka::sysin::dbgif_clock_in(m) & 1u);
+  m.cpu_aux_clock = static_cast<uint8_t>(test ? ka::sysin::cpu_aux_clock_in(m) & 1u
+                                              : (((dword >> 22) & 1u) && phase == 4));
+
+  // CPU request groups.
+  const bool reqEnable = ka::sysin::cpu_req_enable(m) & 1u;
+  uint32_t req = m.cpu_req_lines & 0x1FFFFu & ~((1u << 2) | (1u << 15));
+  req |= ((m.cpu_req_b & 1u) && reqEnable ? 1u : 0u) << 2;
+  req |= (reqEnable && ((m.cpu_req_b >> 1) & 1u) ? 1u : 0u) << 15;
+  m.cpu_req_lines = req;
+  m.cpu_req_groups = static_cast<uint8_t>(((req & 0x3u) != 0) | ((req & 0x1Cu) != 0) << 1 |
+                                          ((req & 0x7E0u) != 0) << 2 | ((req & 0x1800u) != 0) << 3 |
+                                          ((req & 0x1E000u) != 0) << 4);
+  m.cpu_group0 = (m.cpu_req_groups & 1u) && !test;
+  m.cpu_group1 = ((m.cpu_req_groups >> 1) & 1u) && !test;
+  m.cpu_group2 = ((m.cpu_req_groups >> 2) & 1u) && !test;
+  m.cpu_group3 = ((m.cpu_req_groups >> 3) & 1u) && !test;
+
+  // CPU-side state decode.
+  const unsigned s3 = ka::sysin::cpu_state3(m) & 7u;
+  const bool a = ka::sysin::cpu_state_in_a(m) & 1u, bb = ka::sysin::cpu_state_in_b(m) & 1u;
+  const bool c = ka::sysin::cpu_state_in_c(m) & 1u;
+  const uint32_t decode = ka::sysin::cpu_decode(m);
+  m.cpu_req_a = (((decode >> 17) & 1u) || ((decode >> 15) & 1u) || ((decode >> 11) & 1u) ||
+                 (ka::sysin::cpu_skip_in(m) & 1u)) &&
+                !(phase == 4 || (ka::sysin::cpu_hold_in(m) & 1u));
+  unsigned e1 = 0, e2 = 0, code = 0, mask = 0, dsel = 0, flag = 0;
+  switch (s3) {
+    case 0:
+      if (m.cpu_req_a) {
+        e1 = 1, code = 1, mask = a ? 1 : 0;
+      } else if (c) {
+        e2 = 1, code = 6, dsel = bb ? (a ? 0 : 2) : 0, flag = a;
+      }
+      break;
+    case 1: e1 = 1, mask = a ? 2 : 0; break;
+    case 2: e1 = 1, mask = a ? 4 : 0; break;
+    case 5: dsel = bb ? 1 : 0; break;
+    case 6: e2 = 1, code = 5, dsel = bb ? (a ? 2 : 1) : 0, flag = a; break;
+    case 7: e2 = 1, code = 6, dsel = bb ? 3 : 0, flag = a; break;
+    default: break;
+  }
+  m.cpu_dec_e1 = static_cast<uint8_t>(e1);
+  m.cpu_dec_e2 = static_cast<uint8_t>(e2);
+  m.cpu_dec_code = static_cast<uint8_t>(code);
+  m.cpu_dec_mask = static_cast<uint8_t>(mask);
+  m.cpu_dec_sel = static_cast<uint8_t>(dsel);
+  m.cpu_dec_flag = static_cast<uint8_t>(flag);
+  m.cpu_dec_wait = e1 || (ka::sysin::cpu_state_in_e(m) & 1u);
+  m.cpu_dec_byte = static_cast<uint8_t>(((mask >> 1) & 1u) ? ka::sysin::cpu_alt_byte(m) & 0xFFu
+                                                             : ka::sysin::cpu_load_word(m) & 0xFFu);
+  m.cpu_ctl_bit2 = static_cast<uint8_t>(ka::sysin::cpu_ctl_in(m) & 1u);
+  // Address step: -1 while waiting or on control bit 21, the instruction's
+  // step field on bit 23, else 1.
+  const uint32_t ctl = ka::sysin::cpu_ctl_word(m);
+  m.cpu_step = static_cast<uint16_t>((((ctl >> 21) & 1u) || m.cpu_dec_wait) ? 0xFFFFu
+                                     : ((ctl >> 23) & 1u)                  ? ka::sysin::cpu_rel_step(m) & 0x3Fu
+                                                                           : 1u);
+  m.cpu_next_addr = static_cast<uint16_t>(ka::sysin::cpu_pc_base(m) + m.cpu_step);
+
+  // Miscellaneous nets.
+  const uint32_t misc = ka::sysin::misc_in(m);
+  const auto mi = [misc](unsigned n) { return (misc >> n) & 1u; };
+  m.misc_and_a = static_cast<uint8_t>(mi(0) & mi(1));
+  m.misc_xor_a = static_cast<uint8_t>((mi(2) ^ mi(3)) & ((ka::sysin::misc_word_a(m) >> 1) & 1u));
+  m.misc_word_b = (m.misc_word_b & 0x1FFFFFF9u) | (uint32_t{m.misc_xor_a} << 2) | (mi(4) << 1);
+  m.misc_and_b = static_cast<uint8_t>(((ka::sysin::misc_word_c(m) >> 2) & 1u) & mi(5));
+  m.nvm_gate_a = !((ka::sysin::cpu_skip_in(m) & 1u) || ((m.int_status >> 7) & 1u)) && (ka::sysin::nvm_in_a(m) & 1u);
+}
+
+// Timer D sequencing, watchdog decode and the programming interface's
+// instruction decode.
+void Vsim_top::_combo__TOP__451(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  const bool test = ka::sysin::test_mode(m) & 1u;
+  // A control write reaching the real-time counter's counting domain, or its
+  // domain reset, restarts the counter's prescaler.
+  m.clock_net[kSlotRtcPrescReset] =
+      static_cast<uint8_t>(((ka::sysin::rtc_ctrl_pulse(m) & 1u) || line(m, 1)) && !test);
+  m.clock_net[kSlotTmrdReset] = static_cast<uint8_t>(
+      test ? (m.reset_request >> 2) & 1u : ka::sysin::timer_d_aux_in(m) & 1u);
+  m.aux_trigger_b = !((ka::sysin::aux_b_in1(m) & ka::sysin::aux_b_in2(m) & 1u) || test);
+  m.aux_trigger_a = static_cast<uint8_t>((test ? ka::sysin::aux_trigger_a_test(m) : ka::sysin::aux_trigger_a_in(m)) & 1u);
+  m.tmrd_disabled = !((m.psc_enable & 1u) && (m.psc_enable_ready & 1u));
+  // Clear of timer D's two input latches.
+  if (test) {
+    m.tmrd_input_clear = ((m.reset_request >> 2) & 1u) ? 3u : 0u;
+  } else {
+    const bool open = ka::sysin::timer_d_input_gate(m) & 1u;
+    const bool aux = ka::sysin::timer_d_aux_in(m) & 1u;
+    const unsigned latchEn = ka::sysin::timer_d_input_latch_en(m) & 3u;
+    const bool flag = ka::sysin::timer_d_capture_flag(m) & 1u;
+    uint8_t clear = 0;
+    for (unsigned k = 0; k < 2; ++k)
+      if (!open || aux || (((latchEn >> k) & 1u) && flag)) clear = static_cast<uint8_t>(clear | (1u << k));
+    m.tmrd_input_clear = clear;
+  }
+  // Timer D's next-phase decode, output program and register load.
+  {
+    namespace ts = ka::tmrd_seq;
+    ts::PhaseIn in{};
+    in.mode = m.psc_wave_mode & 3u;
+    in.phase = ka::sysin::timer_d_phase(m) & 7u;
+    const unsigned matches = ka::sysin::timer_d_matches(m);  // bits 0-3, bit 4 match 1 raw, bit 5 match 3 raw
+    for (unsigned k = 0; k < 4; ++k) in.match[k] = (matches >> k) & 1u;
+    in.match1Raw = (matches >> 4) & 1u;
+    in.match3Raw = (matches >> 5) & 1u;
+    in.running = ka::sysin::timer_d_running(m) & 1u;
+    in.stopA = ka::sysin::timer_d_stop_a(m) & 15u;
+    in.stopB = ka::sysin::timer_d_stop_b(m) & 3u;
+    in.captureFlag = ka::sysin::timer_d_capture_flag(m) & 1u;
+    in.disabled = m.tmrd_disabled & 1u;
+    in.inputGate = ka::sysin::timer_d_input_gate(m) & 1u;
+    const ts::PhaseOut out = ts::nextPhase(in);
+    m.tmrd_step = out.step;
+    m.tmrd_next_phase = out.nextPhase;
+    m.tmrd_take_hold = out.takeHold;
+
+    const bool sideReq = ka::sysin::timer_d_side_req(m) & 1u, sideLock = ka::sysin::timer_d_side_lock(m) & 1u;
+    const unsigned q = (sideReq && !sideLock) ? in.phase : in.inputGate ? out.nextPhase : 0u;
+    m.tmrd_prog_phase = static_cast<uint8_t>(q);
+    const unsigned prog = (m.psc_override_values_a & 15u) | (m.psc_override_values_b & 15u) << 4;
+    const unsigned q0 = q & 1u, q1 = (q >> 1) & 1u, q2 = (q >> 2) & 1u;
+    const unsigned defaultA = m.psc_fault_values & 1u, defaultB = (m.psc_fault_values >> 1) & 1u;
+    unsigned a, b;
+    if (in.mode == 0) {
+      a = (prog >> (q0 ? 0 : 1)) & 1u;
+      b = (prog >> (q1 ? 6 : 7)) & 1u;
+    } else if (!q2 && !q1) {
+      a = (prog >> (q0 ? 1 : 0)) & 1u;
+      b = (prog >> (q0 ? 5 : 4)) & 1u;
+    } else if (!q2 || q0) {
+      a = defaultA, b = defaultB;
+    } else {
+      a = (prog >> (q1 ? 3 : 2)) & 1u;
+      b = (prog >> (q1 ? 7 : 6)) & 1u;
+    }
+    m.tmrd_out_a = static_cast<uint8_t>(a);
+    m.tmrd_out_b = static_cast<uint8_t>(b);
+
+    const bool loadReq = ka::sysin::timer_d_load_req(m) & 1u;
+    const bool cmd0 = m.psc_cmd & 1u, cmd1 = (m.psc_cmd >> 1) & 1u;
+    bool now = false, flag = false;
+    if (!in.running || (loadReq && cmd1)) {
+      now = flag = true;
+    } else if (!((ka::sysin::timer_d_load_a(m) & 1u) && (ka::sysin::timer_d_load_b(m) & 1u))) {
+      flag = true;
+      now = loadReq && cmd0;
+    } else if (loadReq && cmd0) {
+      now = out.takeHold;
+      flag = !in.inputGate || out.takeHold ||
+             ((ka::sysin::timer_d_load_c(m) & 3u) != 0 && (ka::sysin::timer_d_load_d(m) & 3u) != 0);
+    } else {
+      flag = loadReq;
+    }
+    m.tmrd_load_now = now;
+    m.tmrd_load_flag = flag;
+    const uint16_t mask12 = now ? 0x0FFFu : 0u;
+    static constexpr unsigned kCompareOrder[4] = {0, 2, 1, 3};  // IO 0x0AA8, 0x0AAC, 0x0AAA, 0x0AAE
+    for (unsigned k = 0; k < 4; ++k)
+      m.tmrd_cmp_xfer[k] = static_cast<uint16_t>(~(m.psc_compare[kCompareOrder[k]] & mask12) & 0x0FFFu);
+    const uint8_t mask8 = now ? 0xFFu : 0u;
+    const uint8_t ctl[6] = {static_cast<uint8_t>(m.psc_dither_select & 3u), static_cast<uint8_t>(m.psc_dither_value & 15u),
+                            m.psc_delay_value, static_cast<uint8_t>(m.psc_delay_select & 3u),
+                            static_cast<uint8_t>(m.psc_delay_trigger & 3u), static_cast<uint8_t>(m.psc_delay_prescale & 3u)};
+    static constexpr uint8_t kWidth[6] = {0x03, 0x0F, 0xFF, 0x03, 0x03, 0x03};
+    for (unsigned k = 0; k < 6; ++k) m.tmrd_ctl_xfer[k] = static_cast<uint8_t>(~(ctl[k] & mask8) & kWidth[k]);
+  }
+  ka::wdt::windowDecode(m);
+  const ka::progif::LinkNets link{((ka::sysin::dbgif_link_in(m) >> 4) & 1u) != 0, (m.dbgif_take & 1u) != 0,
+                                  (m.dbgif_valid & 1u) != 0, ka::sysin::dbgif_word(m)};
+  ka::progif::decodeInstruction(m, link);
+}

@@ -1,0 +1,22 @@
+// The interrupt controller's statements inside blocks that several units
+// share.
+#pragma once
+
+#include "families/ka/state.h"
+
+namespace ka {
+namespace irqctrl {
+
+// Classes of the selected request (compact vector numbers).
+constexpr uint8_t kClassNmi = 1, kClassLevel1 = 2, kClassLevel0 = 3;
+
+// On each rising main-clock edge (_sequent__TOP__7): the executing flags of
+// IO 0x0111, the level-0 priority pointer IO 0x0112 and the selection of
+// the request being taken (int_taken_vector, int_taken_level).
+void statusRegisters(Vsim_top& m);
+// The acceptance decision and the vector address (_combo__TOP__585, before
+// the core finishes its cycle).
+void accept(Vsim_top& m);
+
+}  // namespace irqctrl
+}  // namespace ka

@@ -1,0 +1,22 @@
+// The sleep controller's statements inside blocks that several units share.
+#pragma once
+
+#include "families/ka/state.h"
+
+namespace ka {
+namespace sleep {
+
+// States of the sleep controller's state machine.
+constexpr uint8_t SLP_RESET = 0, SLP_ACTIVE = 1, SLP_MODE0 = 2, SLP_MODE1 = 3, SLP_MODE2 = 4, SLP_WAKE1 = 5,
+                  SLP_WAKE2 = 6, SLP_WAKE3 = 7;
+
+// Sleep-request decode (_combo__TOP__159): the sleep instruction with the
+// mode of IO 0x0050, when sleep is enabled.
+void requestDecode(Vsim_top& m);
+// Table index, next state and the CPU wait (_combo__TOP__237).
+void nextState(Vsim_top& m);
+// Decode of the next state into the two status vectors (_combo__TOP__431).
+void statusDecode(Vsim_top& m);
+
+}  // namespace sleep
+}  // namespace ka
