@@ -6,12 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target kivo-host kivo-asm model_kivo_test model_kivo_ka >/dev/null
+cmake --build build -j"$(nproc)" --target kivo-host kivo-asm model_kivo_ka >/dev/null
 
-# The KA model does not boot yet (its CPU and system-control logic are still
-# to come), so the example runs on the framework's test plug-in, whose fake
-# model steps through the program without executing it.
-plugin=build/plugins/model_kivo_test.so
+# The example runs on a KA device: power-on reset through the boot program,
+# then the program from flash.
+plugin=build/plugins/model_kivo_ka.so
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=(--steps 40 --speed)
-exec build/tools/kivo-host --plugin "$plugin" --image examples/count.s "${args[@]}"
+exec build/tools/kivo-host --plugin "$plugin" --device Kivo-KA1 --image examples/count.s \
+  --dump data:0x3800:1 "${args[@]}"

@@ -312,7 +312,7 @@ struct Schedule {
   }};
 
   // One pass, in order.
-  static constexpr std::array<Step, 310> kSteps = {{
+  static constexpr std::array<Step, 311> kSteps = {{
       {&Vsim_top::_sequent__TOP__2, "_sequent__TOP__2", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
       {&Vsim_top::_combo__TOP__4, "_combo__TOP__4", kivo::eval::StepKind::Combinational,
@@ -763,6 +763,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(29), kivo::eval::rise(145)})},
       {&Vsim_top::wdt_reset_source_update, "wdt_reset_source_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(29), kivo::eval::rise(145)})},
+      {&Vsim_top::ocd_status_clock, "ocd_status_clock", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(167)})},
       {&Vsim_top::_sequent__TOP__303, "_sequent__TOP__303", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(167)})},
       {&Vsim_top::settle_counter_update, "settle_counter_update", kivo::eval::StepKind::Inline,
@@ -787,6 +789,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(26), kivo::eval::rise(159)})},
       {&Vsim_top::_combo__TOP__353, "_combo__TOP__353", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
+      {&Vsim_top::prog_test_mode_update, "prog_test_mode_update", kivo::eval::StepKind::Inline,
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(26), kivo::eval::rise(215)})},
       {&Vsim_top::_sequent__TOP__358, "_sequent__TOP__358", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(167)})},
       {&Vsim_top::_sequent__TOP__359, "_sequent__TOP__359", kivo::eval::StepKind::Clocked,
@@ -829,8 +833,6 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(224)})},
       {&Vsim_top::_combo__TOP__401, "_combo__TOP__401", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
-      {&Vsim_top::int_select_update, "int_select_update", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(167)})},
       {&Vsim_top::_sequent__TOP__407, "_sequent__TOP__407", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::fall(188), kivo::eval::fall(189), kivo::eval::fall(190), kivo::eval::fall(191), kivo::eval::fall(192)})},
       {&Vsim_top::nvm_flash_read_register, "nvm_flash_read_register", kivo::eval::StepKind::Inline,

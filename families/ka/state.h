@@ -30,6 +30,7 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/bus.inc"
 #include "fields/rstctrl.inc"
 #include "fields/clkctrl.inc"
+#include "fields/clkdist.inc"
 #include "fields/sleep.inc"
 #include "fields/supply.inc"
 #include "fields/wdt.inc"
@@ -51,6 +52,9 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/psc.inc"
 #include "fields/syscfg.inc"
 #include "fields/nvmctrl.inc"
+#include "fields/progif.inc"
+// Nets of units whose fields are not declared yet.
+#include "fields/nvm_links.inc"
 #include "fields/settle.inc"
   uint8_t state_end_;
   // ---------------------------------------------------------------------------

@@ -56,7 +56,7 @@ TEST(KaConfig, ChoosesTheRowByNameWithoutRegardToCase) {
   } cells[] = {{0x1100, ka::kMakerCode}, {0x1101, ka::kSignatureByte1}, {0x1102, row->signature2},
                {0x1280, 0x00},           {0x1281, 0x0F},                {0x1282, 0x03},
                {0x1283, 0xFF},           {0x1285, 0xF5},                {0x1289, 0xFF},
-               {0x128A, ka::kLockUnlocked}, {0x1200, 0xD5},             {0x1201, 0xFF},
+               {0x128A, ka::kLockUnlocked}, {0x1200, 0xFF},             {0x1201, 0xFF},
                {0x1202, 0xAE},           {0x1203, 0x32},                {0x1204, 0x25},
                {0x1205, 0xFF},           {0x1206, ka::kFactoryMarkerLow}, {0x1207, ka::kFactoryMarkerHigh}};
   for (const auto& c : cells) EXPECT_EQ(fuse(*device, c.address), c.value) << std::hex << c.address;

@@ -1,12 +1,7 @@
-// A KA model whose CPU runs firmware before the chip's clock and reset logic
-// exist: the test forces the reset lines and drives the clock nets itself,
-// and each half period runs the blocks of the CPU, the data bus, the
-// peripheral bus, the SRAM port and the fetch path in the order the
-// schedule gives them, under the schedule's own edge guards.
-//
-// Once the boot path works (clock distribution and reset controller), tests
-// built on this harness move to the real evaluation: construct the device,
-// reset it, and run from flash.
+// A KA device whose CPU runs firmware from flash: the device is created
+// through the framework (power-on reset, the boot program and its second
+// reset), a program placed in flash runs after an external reset, and each
+// cycle is one main-clock period of the device's own evaluation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,32 +15,28 @@
 #include "families/common/qix_cpu.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
+#include "framework/model_device.h"
 #include "tools/asm/asm.h"
 
 namespace ka_test {
 
 class KaCpuHarness {
  public:
-  // Clock nets the harness drives, by trigger slot.
-  static constexpr unsigned kMainClock = 1;
-  static constexpr unsigned kDbusClock = 163;
-  static constexpr unsigned kCpuClock = 167;
-
-  // `bootRom`: the reset controller's boot-ROM start flag during the reset.
-  explicit KaCpuHarness(bool bootRom = false) : model_(new Vsim_top("TOP")) {
-    Vsim_top::_initial__TOP__1(syms());
-    std::memset(prev_, 0, sizeof prev_);
-    // Hold the CPU domain and the peripheral registers in reset for two
-    // cycles, then release every reset line.
-    m().boot_rom_start = bootRom;
-    m().reset_lines = (1u << 7) | (1u << 9);
-    cycle();
-    cycle();
-    m().reset_lines = 0;
+  explicit KaCpuHarness() {
+    testing::internal::CaptureStdout();
+    device_.reset(new Model_device("Kivo-KA1"));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    model_ = dynamic_cast<Vsim_top*>(device_->model);
+    if (model_ == nullptr) {
+      ADD_FAILURE() << "device creation failed: " << printed;
+      static Vsim_top spare("TOP");
+      model_ = &spare;
+    }
   }
 
   Vsim_top& m() { return *model_; }
   Vsim_top__Syms* syms() { return model_->symbol_table; }
+  Model_device& device() { return *device_; }
 
   // Assembles `source` and places it in flash (byte addresses in the source).
   void load(const std::string& source) {
@@ -55,19 +46,18 @@ class KaCpuHarness {
     for (std::size_t i = 0; i < p.words.size(); ++i)
       m().flash_array[(first + i) & 0x3FFFu] = p.words[i];
     symbols_ = p.symbols;
+    // Restart the application from the new flash contents.
+    testing::internal::CaptureStdout();
+    device_->reset(RESET_POWER_ON);
+    testing::internal::GetCapturedStdout();
   }
   long symbol(const std::string& name) const {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? -1 : it->second;
   }
 
-  // One main-clock period: the rising half, then the falling half.
-  void cycle() {
-    setClocks(1);
-    pass();
-    setClocks(0);
-    pass();
-  }
+  // One main-clock period of the device.
+  void cycle() { device_->cycle(1); }
 
   // Runs cycles until the executing instruction ends (the edge that loads
   // the next one); returns how many cycles it took.
@@ -115,68 +105,9 @@ class KaCpuHarness {
     m().sram_bank[(off >> 10) & 1u][off & 0x3FFu] = v;
   }
 
-  // One pass over the schedule's steps of these units, then repeated passes
-  // of their combinational blocks until the nets settle (the model's own
-  // evaluation repeats its passes while nets change).
-  void pass() {
-    runSteps(false);
-    for (int i = 0; i < 3; ++i) runSteps(true);
-    std::memcpy(prev_, m().clock_net, sizeof prev_);
-  }
-
  private:
-  static bool ours(void (*fn)(Vsim_top__Syms*)) {
-    static void (*const kOwn[])(Vsim_top__Syms*) = {
-        &Vsim_top::_sequent__TOP__2,
-        &Vsim_top::_combo__TOP__4,
-        &Vsim_top::_sequent__TOP__7,
-        &Vsim_top::_combo__TOP__159,
-        &Vsim_top::sram_port0,
-        &Vsim_top::sram_port1,
-        &Vsim_top::dbus_registers,
-        &Vsim_top::_sequent__TOP__303,
-        &Vsim_top::_combo__TOP__353,
-        &Vsim_top::_sequent__TOP__358,
-        &Vsim_top::_sequent__TOP__359,
-        &Vsim_top::_combo__TOP__401,
-        &Vsim_top::cpu_control_registers,
-        &Vsim_top::_combo__TOP__467,
-        &Vsim_top::_combo__TOP__499,
-        &Vsim_top::_combo__TOP__553,
-        &Vsim_top::_combo__TOP__577,
-        &Vsim_top::_combo__TOP__585,
-        &Vsim_top::_combo__TOP__588,
-    };
-    for (auto f : kOwn)
-      if (f == fn) return true;
-    return false;
-  }
-
-  void setClocks(uint8_t level) {
-    m().clock_net[kMainClock] = level;
-    m().clock_net[kDbusClock] = level;
-    m().clock_net[kCpuClock] = level;
-  }
-
-  void runSteps(bool combinationalOnly) {
-    for (const auto& st : ka::Schedule::kSteps) {
-      if (!ours(st.fn)) continue;
-      if (st.guard.everyPass) {
-        st.fn(syms());
-        continue;
-      }
-      if (combinationalOnly) continue;
-      bool fire = false;
-      for (std::size_t s = 0; s < ka::Schedule::kSlots && !fire; ++s) {
-        if (st.guard.rising.test(s) && m().clock_net[s] && !prev_[s]) fire = true;
-        if (st.guard.falling.test(s) && !m().clock_net[s] && prev_[s]) fire = true;
-      }
-      if (fire) st.fn(syms());
-    }
-  }
-
-  std::unique_ptr<Vsim_top> model_;
-  uint8_t prev_[ka::Schedule::kSlots];
+  std::unique_ptr<Model_device> device_;
+  Vsim_top* model_ = nullptr;
   std::map<std::string, long> symbols_;
 };
 

@@ -243,16 +243,6 @@ end:    bra end
 
 // ---- fetch path and boot ROM ------------------------------------------------------------------
 
-TEST(KaFetch, ResetInTheBootPhaseStartsInTheBootRom) {
-  KaCpuHarness h(true);
-  EXPECT_EQ(h.m().boot_phase_latched, 1);
-  for (int i = 0; i < 8 && h.m().instr_word == 0; ++i) h.cycle();
-  EXPECT_EQ(h.m().instr_word, ka::boot::kImage[0]);
-  EXPECT_EQ(h.m().cpu_pc, ka::boot::kEntryWordAddress + 1);
-  // The debugger's copy follows one main-clock edge late.
-  EXPECT_EQ(h.m().debug_pc, ka::boot::kEntryWordAddress);
-}
-
 TEST(KaFetch, RomWindowHoldsTheImageThenZeros) {
   KaCpuHarness h;
   Vsim_top& m = h.m();

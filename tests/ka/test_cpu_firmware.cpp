@@ -207,9 +207,11 @@ s3:       reti
     const char* label;
     int cycles;
   };
+  // The program-memory load reads through the NVM controller's flash port,
+  // whose registered answer holds the fetch one cycle: 3 cycles, not 2.
   const Expect expects[] = {
       {"t_nop", 1},   {"t_add", 1},   {"t_ldi", 1},  {"t_movp", 1}, {"t_mul", 2},  {"t_addpi", 2},
-      {"t_ldx", 2},   {"t_ldxi", 2},  {"t_ldyd", 2}, {"t_ldzq", 2}, {"t_lds", 3},  {"t_ldp", 2},
+      {"t_ldx", 2},   {"t_ldxi", 2},  {"t_ldyd", 2}, {"t_ldzq", 2}, {"t_lds", 3},  {"t_ldp", 3},
       {"t_stx", 1},   {"t_sts", 2},   {"t_push", 1}, {"t_pop", 2},  {"t_in", 1},   {"t_out", 1},
       {"t_ioset", 1}, {"t_bra", 2},   {"t_jmp", 3},  {"t_bsr", 2},  {"s1", 4},     {"t_call", 3},
       {"s2", 4},      {"t_callz", 2}, {"s3", 4},     {"t_jmpz", 2}, {"t_bfst", 2}, {"t_bfcn", 1},
@@ -290,6 +292,8 @@ far:    ldi r22, 9
 TEST(KaCpuStack, CallPushesLowByteFirstAndReturnRestores) {
   KaCpuHarness h;
   h.load(R"(
+        .org 0
+        jmp start
         .org 0x0200
 start:  call sub
 back:   ldi r17, 2
@@ -299,8 +303,6 @@ sub:    in r24, 0x3d
         ldi r16, 1
         ret
   )");
-  h.m().cpu_pc = 0x0100;  // word address of start
-  h.m().instr_word = 0;
   ASSERT_TRUE(h.runTo(h.symbol("end")));
   const uint16_t ret = static_cast<uint16_t>(h.symbol("back") / 2);
   // The return address's low byte went to 0x3FFF first, its high byte below.

@@ -120,7 +120,9 @@ TEST_F(GlueTest, ConverterRequestPulseLastsOneMainEdge) {
     rise(&Vsim_top::adc0_req_chain, {kMain});
     level(kMain, 0);
     pulses += m.adc_req_pulse[0];
-    if (k == 1) EXPECT_EQ(m.adc_req_pulse[0], 1) << "the edge after stage 2 rose";
+    if (k == 1) {
+      EXPECT_EQ(m.adc_req_pulse[0], 1) << "the edge after stage 2 rose";
+    }
   }
   EXPECT_EQ(pulses, 1);
   // The pulse sets the start flag; a stop condition clears it.

@@ -200,8 +200,14 @@ TEST_F(KaModel, FirstEvalRunsTheInitialLoopOnceAndUpdatesTheCopies) {
   for (int s = 0; s < 288; ++s) ASSERT_EQ(m.clock_trigger_copy[s], 1) << s;
   m.eval();
   EXPECT_TRUE(syms()->eval_initialised);
-  // Every net is still 0, so every copy took 0 at the end of the first pass.
-  for (int s = 0; s < 288; ++s) EXPECT_EQ(m.clock_trigger_copy[s], 0) << s;
+  // Every copy took its net's value at the end of the first pass (the
+  // power-on reset already drives some reset nets to 1).
+  int zeros = 0;
+  for (int s = 0; s < 288; ++s) {
+    EXPECT_EQ(m.clock_trigger_copy[s], m.clock_net[s]) << s;
+    zeros += m.clock_trigger_copy[s] == 0;
+  }
+  EXPECT_GT(zeros, 0);
   m.eval();
   EXPECT_TRUE(syms()->eval_initialised);
 }
@@ -214,15 +220,17 @@ TEST_F(KaModel, MainClockIsTheNetOfSlotOne) {
 }
 
 TEST_F(KaModel, DelayedNetReachesItsCopiesOverTwoPasses) {
+  // Slots 11 (delayed) and 280 (direct) belong to units not built yet, so
+  // nothing recomputes them here; the main clock is driven by the clock distribution.
   m.eval();
-  m.main_clock = 1;  // slot 1, delayed
+  m.clock_net[11] = 1;  // slot 11, delayed
   Vsim_top::_eval(syms());
-  EXPECT_EQ(m.clock_trigger_copy[1], 0) << "the edge is tested on the delayed copy, still 0";
+  EXPECT_EQ(m.clock_trigger_copy[11], 0) << "the edge is tested on the delayed copy, still 0";
   Vsim_top::_eval(syms());
-  EXPECT_EQ(m.clock_trigger_copy[1], 1);
-  m.clock_net[37] = 1;  // direct slot
+  EXPECT_EQ(m.clock_trigger_copy[11], 1);
+  m.clock_net[280] = 1;  // direct slot, also of a unit not built yet
   Vsim_top::_eval(syms());
-  EXPECT_EQ(m.clock_trigger_copy[37], 1);
+  EXPECT_EQ(m.clock_trigger_copy[280], 1);
 }
 
 TEST_F(KaModel, ChangeDetectionOnEachKindOfWatchedUnit) {

@@ -97,8 +97,7 @@ TEST_F(SysConfig, EveryConfigurationStaysInsideTheMemories) {
 
 // The boot program copies configuration-row bytes 0 and 1 into IO 0x0F10 and
 // 0x0F11; every device must then have the memories of its table row.
-// Enabled once the factory value of configuration byte 0 is 0xFF.
-TEST_F(SysConfig, DISABLED_FactoryConfigurationGivesTheTableGeometry) {
+TEST_F(SysConfig, FactoryConfigurationGivesTheTableGeometry) {
   for (const ka::DeviceInfo* row = ka::deviceTable; row->name; ++row) {
     ka::FactoryValue values[ka::kFactoryValueCount];
     ka::factoryValues(*row, values);

@@ -67,8 +67,8 @@ void acOutputs(Vsim_top& m, unsigned k) {
   if (pair) {
     a = {static_cast<uint8_t>(p & q), static_cast<uint8_t>(!(p | q)), static_cast<uint8_t>(p ^ q),
          static_cast<uint8_t>(!(p ^ q))};
-    b = {static_cast<uint8_t>(s & r & ready), static_cast<uint8_t>(!(s | r) & ready),
-         static_cast<uint8_t>((s ^ r) & ready), static_cast<uint8_t>(!(s ^ r) & ready)};
+    b = {static_cast<uint8_t>(s & r & ready), static_cast<uint8_t>((!(s | r)) & ready),
+         static_cast<uint8_t>((s ^ r) & ready), static_cast<uint8_t>((!(s ^ r)) & ready)};
   }
   const uint8_t irqMode = (ctrl >> 4) & 3u;
   uint8_t x;

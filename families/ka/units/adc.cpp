@@ -1,6 +1,7 @@
 // Analog-to-digital converters: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include "families/ka/state.h"
+#include "families/ka/units/clk_pieces.h"
 #include "families/ka/units/per_support.h"
 
 namespace {
@@ -157,4 +158,7 @@ void Vsim_top::_multiclk__TOP__253(Vsim_top__Syms* vlSymsp) {}
 void Vsim_top::_multiclk__TOP__254(Vsim_top__Syms* vlSymsp) {}
 
 // Analog converter and touch accumulators.
-void Vsim_top::_combo__TOP__272(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::_combo__TOP__272(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ka::clkctrl::lockWrite(m);
+}

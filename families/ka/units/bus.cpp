@@ -9,7 +9,12 @@
 // tables). Port 2's slave is the peripheral bus: one latched access
 // (pending_data_write), decoded into one of 40 unit slots.
 #include "families/ka/tables.h"
+#include "families/ka/units/clk_pieces.h"
 #include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/irqctrl_pieces.h"
+#include "families/ka/units/nvm_pieces.h"
+#include "families/ka/units/rstctrl_pieces.h"
+#include "families/ka/units/sys_pieces.h"
 
 namespace ka {
 
@@ -67,7 +72,7 @@ constexpr uint32_t kSlotRead = 1u << 9;
 
 // The NVM controller's bus-slave idle flag gates the NVM ports' reservations;
 // until that controller is built its slave is always idle.
-inline bool nvmIdle(const Vsim_top&) { return true; }
+inline bool nvmIdle(const Vsim_top& m) { return m.nvm_idle & 1u; }
 
 }  // namespace
 
@@ -203,9 +208,9 @@ void responses(Vsim_top& m) {
   m.dbus_port_response[0] = (m.sram_port_response & 2u) | (sramByte << 2) | (sramByte << 10);
   m.dbus_port_response[1] = m.debug_port_response & 0x3FFFFu;
   m.dbus_port_response[2] = 0;  // the peripheral bus answers through io_port_response
-  // Ports 3 and 4 carry the NVM controller's answers once it is built.
-  m.dbus_port_response[3] = 0;
-  m.dbus_port_response[4] = 0;
+  // Ports 3 and 4: the NVM controller's register/window port and its flash port.
+  m.dbus_port_response[3] = m.nvm_port_response & 0x3FFFFu;
+  m.dbus_port_response[4] = m.flash_port_response & 0x3FFFFu;
 }
 
 void readReturn(Vsim_top& m) {
@@ -374,30 +379,46 @@ void Vsim_top::dbus_registers(Vsim_top__Syms* vlSymsp) {
 void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   iobus::decode(m);
+  // Reads the reset controller's slot word decoded above.
+  rstctrl::domainRequests(m);
   dbus::responses(m);
   cpu::debugRegisterCopies(m);
   cpu::debugReadBack(m);
-  // Statements of the clock distribution, the NVM controller, the reset
-  // controller, the programming/debug interface and the ports follow here
-  // when those units are built.
+  ocd::commandNext(m);
+  clkdist::cpuClockEnable(m);
+  // Statements of the ports follow here when that unit is built.
 }
 
 // Data-bus interface and memory-map decode.
 void Vsim_top::_combo__TOP__585(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   dbus::arbitrate(m);
-  // The interrupt controller's acceptance (irq_accept, vector) is formed
-  // here when that unit is built; the core takes it in finish().
+  // The interrupt controller's acceptance (irq_accept, vector), which the
+  // core takes in finish().
+  irqctrl::accept(m);
   cpu::finish(m);
+  {
+    ocd::CoreInputs in;
+    in.breakRequest = (m.instr_strobes >> 2) & 1u;
+    in.cpuWait = m.cpu_wait & 1u;
+    in.canStop = m.instr_last_cycle & 1u;
+    in.breakCond = (m.ocd_bp_match & 3u) != 0;
+    in.quiet = !(m.cpu_wait & 1u);
+    in.sleeping = m.sleep_depth & 1u;
+    ocd::nextState(m, in);
+  }
   fetch::fetchWord(m);
-  // Statements of the NVM data path and the system configuration follow
-  // here when those units are built.
+  // The NVM controller's bus slave answers last, after the arbitration and
+  // the fetch request.
+  nvm::busSlave(m);
 }
 
 // Pins, configurable logic, events.
 void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   dbus::masterRequests(m);
+  // The system configuration's answer in slot 37 before the read multiplexer.
+  syscfg::readResponse(m);
   iobus::portResponse(m);
   dbus::readReturn(m);
   fetch::waitBit(m);

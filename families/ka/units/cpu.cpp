@@ -7,7 +7,10 @@
 // chip's own: the CPU register block at IO 0x0030-0x003F with the
 // configuration-change protection, the on-chip-debug registers, the
 // boot-ROM window and the section flags of the fetch path.
+#include "families/ka/units/clk_pieces.h"
 #include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/nvm_pieces.h"
+#include "families/ka/units/rstctrl_pieces.h"
 
 namespace ka {
 namespace cpu {
@@ -348,9 +351,12 @@ void Vsim_top::_combo__TOP__353(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   registerBlockDecode(m);
   ka::sram::portResponseByte(m);
-  // Statements of the clock distribution, the NVM controller and its data
-  // path, the reset controller and the programming/debug interface follow
-  // here when those units are built.
+  ka::rstctrl::powerOnSource(m);
+  ka::clkdist::tickClock(m);
+  // clock_net[177] is set for the pass by the clock tree.
+  ka::nvm::arrayClock(m);
+  ka::nvm::responseWaits(m);
+  ka::nvm::windowAnswer(m);
 }
 
 // Instruction fetch and decode.

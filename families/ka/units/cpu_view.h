@@ -160,11 +160,11 @@ inline qix::cpu::CycleIn cycleIn(const Vsim_top& m) {
   in.cpu_wait = m.cpu_wait & 1u;
   in.fetch_wait = m.fetch_wait & 1u;
   in.core_stopped = m.core_stopped & 1u;
-  in.debug_halt = false;  // the on-chip-debug core control's halt (not built yet)
+  in.debug_halt = m.debug_halt & 1u;
   in.inject = false;
-  in.irq_accept = false;  // the interrupt controller's acceptance (not built yet)
+  in.irq_accept = m.irq_accept & 1u;
   in.irq_entry = m.irq_entry & 1u;
-  in.irq_vector = 0;
+  in.irq_vector = m.irq_vector;
   in.bus_ack = m.cpu_read_return & 1u;
   in.read_byte = static_cast<uint8_t>(m.cpu_read_return >> 2);
   // The direct IO path answers in, out and the IO bit instructions; the
@@ -177,14 +177,15 @@ inline qix::cpu::CycleIn cycleIn(const Vsim_top& m) {
   in.sph_write = m.sph_write & 1u;
   in.sreg_write = m.sreg_write & 1u;
   in.cpureg_wdata = m.cpureg_wdata;
-  in.cpu_run_enable = m.cpu_run_enable & 1u;
+  // The sleep controller holds the core while it stops the processor bus.
+  in.cpu_run_enable = (m.cpu_run_enable & 1u) && !(m.slpbus_cpuwait & 1u);
   in.halt_request = false;
   in.debug_stop = false;
   in.debug_run = false;
   in.core_reset = resetLine(m, kResetCore);
   in.reset_pc = m.reset_pc;
   in.sp_reset = kSpReset;
-  in.flash_word_mask = kFlashWordMask;
+  in.flash_word_mask = m.flash_word_mask;
   return in;
 }
 

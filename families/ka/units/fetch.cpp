@@ -25,12 +25,10 @@ inline bool bootRoute(const Vsim_top& m) {
 }
 inline bool fetchEnabled(const Vsim_top& m) { return ((m.fetch_request >> 9) & 1u) != 0; }
 
-// The flash's answer to the fetch. The NVM controller's flash port (its
-// registered fetch answer with the wait of a busy flash) replaces this once
-// that controller is built; until then the flash answers at once with the
-// word at the PC, which is the word the request of the previous cycle named.
+// The flash's answer to the fetch: the NVM controller's registered fetch
+// answer, held (wait bit) while the flash is busy programming.
 inline uint32_t flashAnswer(const Vsim_top& m) {
-  return static_cast<uint32_t>(m.flash_array[m.cpu_pc & cpu::kFlashWordMask]) << 2;
+  return (m.nvm_fetch_response & 0x3FFFFu) | ((m.nvm_flash_busy & 1u) ? 2u : 0u);
 }
 
 }  // namespace
@@ -74,7 +72,7 @@ void waitBit(Vsim_top& m) {
 void fetchWord(Vsim_top& m) {
   const bool enable = (m.cpu_run_enable & 1u) && !(m.cpu_wait & 1u);
   m.fetch_request = (static_cast<uint64_t>(cpu::cpuAttributes(m)) << 1) | (enable ? 1ull << 9 : 0) |
-                    (static_cast<uint64_t>((m.next_pc & cpu::kFlashWordMask) * 2u) << 26);
+                    (static_cast<uint64_t>((m.next_pc & m.flash_word_mask) * 2u) << 26);
   const bool rom = (m.boot_phase_latched & 1u) != 0;
   m.fetch_response = rom ? m.rom_read_word : flashAnswer(m);
   if (enable) {

@@ -34,11 +34,6 @@ void Vsim_top::_sequent__TOP__89(Vsim_top__Syms* vlSymsp) {
   }
 }
 
-// The selection registers of the interrupt controller are kept by
-// ka::irqctrl::statusRegisters at the main-clock edge, which must see the
-// core's registers before the edge; nothing is left for this step.
-void Vsim_top::int_select_update(Vsim_top__Syms* vlSymsp) { (void)vlSymsp; }
-
 namespace ka {
 namespace irqctrl {
 

@@ -3,18 +3,29 @@
 // schedule (families/ka/schedule.h) places it; a block's body calls the
 // pieces of the units it carries, in the order the design gives them.
 // Units that are not built yet have their place marked by a comment.
+#include "families/ka/units/clk_pieces.h"
 #include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/irqctrl_pieces.h"
+#include "families/ka/units/nvm_pieces.h"
+#include "families/ka/units/rstctrl_pieces.h"
+#include "families/ka/units/sleep_pieces.h"
+#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/wdt_pieces.h"
 
 using namespace ka;
 
 // Clock nets derived from the clock inputs and the reset request.
 void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  // Clock distribution (clock tree, clk_cpu, dbus_clk, model_status): not built yet.
+  // model_status is formed first in every pass.
+  clkdist::sources(m);
+  rstctrl::passStart(m);
+  // The NVM controller's clock requests precede the packed request word.
+  nvm::clockRequests(m);
+  syscfg::writePulses(m);
   dbus::packWaits(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
-  // NVM controller, system configuration, reset controller, port
-  // synchronisers and port multiplexer statements: not built yet.
+  // Port synchronisers and port multiplexer statements: not built yet.
 }
 
 // Main CPU clock net.
@@ -22,23 +33,32 @@ void Vsim_top::_combo__TOP__401(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   cpu::runFlags(m);
   cpu::issue(m);
-  // Clock distribution (the main clock net): not built yet.
+  rstctrl::line12Net(m);
+  clkdist::mainClock(m);
 }
 
 // Port and virtual-port registers, IO 0x008B.
 void Vsim_top::_sequent__TOP__2(Vsim_top__Syms* vlSymsp) {
-  // Clock controller, voltage monitor, system configuration, reset
-  // controller, watchdog and port registers: not built yet.
-  (void)vlSymsp;
+  Vsim_top& m = *vlSymsp->top_model;
+  // The clock controller and the voltage detector read reset line 9 as it
+  // was before the edge, so they precede the reset controller.
+  clkctrl::registers(m);
+  supply::detectorRegisters(m);
+  rstctrl::mainClockRegisters(m);
+  wdt::mainHandshake(m);
+  syscfg::statusSync(m);
+  // Port registers: not built yet.
 }
 
 // Reset controller (IO 0x0040).
 void Vsim_top::_combo__TOP__467(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  // The reset word first: the other statements see the new reset_lines.
+  rstctrl::resetWord(m);
+  clkctrl::requests(m);
   sram::enables(m);
-  // Clock controller, NVM controller and data path, reset controller,
-  // programming/debug interface, watchdog, timers and event system
-  // statements: not built yet.
+  nvm::addressTransforms(m);
+  // Timers and event system statements: not built yet.
 }
 
 // System-control combinational outputs.
@@ -46,30 +66,41 @@ void Vsim_top::_combo__TOP__553(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   cpu::execute(m);
   iobus::directSlots(m);
-  // NVM controller, reset controller, programming/debug interface, ports
-  // and comparator statements: not built yet.
+  rstctrl::asyncReset(m);
+  nvm::commandLogic(m);
+  // Ports and comparator statements: not built yet.
 }
 
 // Bulk main-clock register updates of ports, serial peripheral interface, real-time counter and
 // others.
 void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  // These registers see the values from before the edge.
+  irqctrl::statusRegisters(m);
+  wdt::registers(m);
+  ocd::sysGateClock(m);
+  syscfg::stickyStatus(m);
   cpu::counters(m);
   fetch::bootPhase(m);
   sram::registers(m);
   // The debug bridge may show a posted peripheral-bus write in place of its
   // register.
   m.pending_write_enable = 1;
-  // Voltage monitor, interrupt controller, system configuration, watchdog,
-  // core control, ports, timers, serial units and real-time counter
+  // Core control, ports, timers, serial units and real-time counter
   // registers: not built yet.
+  // Last: the interrupt controller above saw irq_request from before the edge.
+  supply::monitorRegisters(m);
 }
 
 // Peripheral clock nets and combinational outputs.
 void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   sram::bankClocks(m);
-  // Reset controller, core control, sleep controller, ports (virtual ports'
+  rstctrl::flagStrobes(m);
+  sleep::requestDecode(m);
+  clkdist::domainResets(m);
+  supply::startFlagSet(m);
+  // Core control, ports (virtual ports'
   // and general-purpose registers' read data for the direct IO path),
   // timers, serial units, converters, comparators, event system and
   // configurable logic statements: not built yet.

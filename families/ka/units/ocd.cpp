@@ -247,3 +247,20 @@ void Vsim_top::dbg_select_terms(Vsim_top__Syms* vlSymsp) {
   m.dbg_code_a = static_cast<uint8_t>((m.dbg_sel_a && !phase4) | (m.dbg_sel_a << 1));
   m.dbg_code_b = static_cast<uint8_t>((m.dbg_sel_b && phase4) | (m.dbg_sel_b << 1));
 }
+
+// The core control's status register and the debugger's halt, at each rising
+// clk_cpu, before the core's own registers take the edge.
+void Vsim_top::ocd_status_clock(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ocd::ClockInputs in;
+  in.breakRequest = (m.instr_strobes >> 2) & 1u;
+  in.cpuWait = m.cpu_wait & 1u;
+  in.canStop = m.instr_last_cycle & 1u;
+  in.bp0Match = m.ocd_bp_match & 1u;
+  in.bp1Match = (m.ocd_bp_match >> 1) & 1u;
+  in.eventBreak1 = false;
+  in.controlWordAny = (m.ocd_ctrl & 0x0Eu) != 0;
+  in.holdPending = false;
+  in.coreStopped = m.core_stopped & 1u;
+  ocd::statusClock(m, in);
+}

@@ -433,3 +433,8 @@ void decodeInstruction(Vsim_top& m, const LinkNets& link) {
 
 }  // namespace progif
 }  // namespace ka
+
+// The test-mode register, on the interface clock and the reset.
+void Vsim_top::prog_test_mode_update(Vsim_top__Syms* vlSymsp) {
+  ka::progif::testModeUpdate(*vlSymsp->top_model);
+}

@@ -1,6 +1,8 @@
 // Serial unit at IO 0x0800: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include "families/ka/state.h"
+#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/slot_edges.h"
 #include "families/ka/units/per_support.h"
 
 namespace {
@@ -92,4 +94,16 @@ void Vsim_top::ser0_state5(Vsim_top__Syms* vlSymsp) {
 }
 
 // Serial units' combinational outputs and clock-tree nets.
-void Vsim_top::_combo__TOP__286(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::_combo__TOP__286(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  // The clock tree first: the statements below see this pass's clocks.
+  ka::clkdist::tree(m);
+  // The watchdog counter's clear and the watchdog domain clock.
+  m.clock_net[ka::slot::kWdtCountClear] = m.wdt_count_clear & 1u;
+  m.clock_net[164] = m.clock_net[ka::slot::kWdtClock] & 1u;
+  // The NVM controller's timer clock, stopped by the peripheral reset and
+  // the mode latch; the debug interface's system clock, the main clock gated.
+  m.clock_net[ka::slot::kClkNvmTimer] = (m.nvm_timer_toggle & 1u) &&
+                                        !(((m.reset_lines >> 9) & 1u) || (m.nvm_mode_latch & 1u));
+  m.clock_net[ka::slot::kClkDbgSys] = (m.main_clock & 1u) && (m.gdx_sys_gate & 1u);
+}

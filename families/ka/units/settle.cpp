@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/sys_pieces.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ void openingConstants(Syms* syms) {
   }
 }
 
+// The memory geometry decoded from the configuration registers, so the
+// first pass already sees the sizes and masks the registers give.
+void memoryGeometry(Syms* syms) { ka::syscfg::applyGeometry(*syms->top_model); }
+
 // Registers of the configurable logic's absent sequencers (1 to 3) and
 // look-up tables (2 to 7), which no block writes, and the bits of the
 // comparator status registers (IO 0x0687, 0x068F, 0x0697) that no block
@@ -115,7 +120,7 @@ using V = Vsim_top;
 // stretches once they are separate functions that the blocks call too.
 constexpr Step kPass[] = {
     // Opening: clock and reset distribution, then the constant nets.
-    &V::_combo__TOP__4, &openingConstants,
+    &V::_combo__TOP__4, &openingConstants, &memoryGeometry,
     // Clock gates, register-select strobes and the absent units' registers.
     &absentUnitConstants, &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237,
     &V::_combo__TOP__272,

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/wdt_pieces.h"
 
 // System flag b from the start-up window.
 void Vsim_top::sys_flag_b_update(Vsim_top__Syms* vlSymsp) {}
@@ -11,7 +12,10 @@ void Vsim_top::sys_flag_b_update(Vsim_top__Syms* vlSymsp) {}
 void Vsim_top::sys_flag_a_sync_update(Vsim_top__Syms* vlSymsp) {}
 
 // System-control registers.
-void Vsim_top::_sequent__TOP__300(Vsim_top__Syms* vlSymsp) {}
+void Vsim_top::_sequent__TOP__300(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ka::wdt::domain(m);
+}
 
 // Settle synchroniser and counter.
 void Vsim_top::settle_counter_update(Vsim_top__Syms* vlSymsp) {}
