@@ -1,0 +1,62 @@
+// Speed of the KA model: simulated main-clock cycles per second of a Kivo-KA1
+// running a CPU-bound loop (arithmetic, SRAM stores and loads, calls), driven
+// through the plug-in's host interface as a host drives it. Reports a number;
+// it asserts nothing. Usage: bench_ka [plugin] [cycles]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/host/host.h"
+
+namespace {
+
+const char* kProgram = R"(
+        .org 0
+start:  ldi   r26, 0x00
+        ldi   r27, 0x38          ; X = start of SRAM
+        ldi   r16, 0
+        ldi   r17, 0
+loop:   inc   r16
+        add   r17, r16
+        st    [x+], r17
+        bsr   sub
+        cmpi  r26, 0x40
+        bfc   1, loop            ; until X reaches 0x3840
+        ldi   r26, 0x00
+        bra   loop
+sub:    ld    r18, [-x]
+        ld    r18, [x+]
+        ret
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kivo::host;
+  const std::string plugin = argc > 1 && argv[1][0] ? argv[1] : KIVO_KA_PLUGIN;
+  const unsigned long cycles = argc > 2 ? std::strtoul(argv[2], nullptr, 0) : 100000;
+
+  Image image;
+  Status st = parseAssembly(kProgram, "bench", image);
+  Host host;
+  host.setEchoPluginOutput(false);
+  if (st.ok()) st = host.load(plugin);
+  if (st.ok()) st = host.create("Kivo-KA1");
+  if (st.ok()) st = host.writeImage(image);
+  if (st.ok()) st = host.reset(RESET_POWER_ON);
+  RunResult result;
+  if (st.ok()) {
+    RunRequest request;
+    request.mode = RunMode::Cycles;
+    request.count = cycles;
+    st = host.run(request, result);
+  }
+  if (!st.ok()) {
+    std::fprintf(stderr, "bench_ka: %s\n", st.message.c_str());
+    return 1;
+  }
+  std::printf("KA (Kivo-KA1), CPU-bound loop: %llu cycles in %.3f s = %.0f cycles/s\n",
+              static_cast<unsigned long long>(result.cycles), result.seconds,
+              result.cyclesPerSecond());
+  return 0;
+}
