@@ -95,6 +95,107 @@ struct CpuFields {
   uint8_t reti_done = 0;
 };
 
+// The CPU fields of a family as references, for a family whose state names
+// four of them differently (the instruction register, stack pointer, status
+// register and cycle index); every other member is bound to the source's
+// member of the same name. The sequencing templates take it as their `S`; it
+// is built on the stack inside each block and costs nothing once inlined.
+template <class Source>
+struct CpuRefs {
+  uint32_t (&register_file)[8];
+  uint8_t& sreg;
+  uint16_t& sp;
+  uint16_t& cpu_pc;
+  uint8_t& cycle_index;
+  uint16_t& instr_reg;
+  uint16_t& instr_word2;
+  uint8_t& stack_seq_state;
+  uint8_t& skip_pending;
+  uint8_t& skip_latched;
+  uint8_t& run_now;
+  uint8_t& run_hold;
+  uint8_t& reti_active;
+  uint32_t& mul_product;
+  uint8_t& mul_carry;
+  uint8_t& push_high_byte;
+  uint32_t (&decoded_op)[3];
+  uint32_t& exec_ctrl;
+  uint8_t& sub_op;
+  uint8_t& bit_select;
+  uint8_t& bit_value;
+  uint8_t& io_bit_op;
+  uint8_t& pointer_select;
+  uint8_t& pointer_update;
+  uint8_t& is_return;
+  uint16_t& mem_address;
+  uint8_t& branch_taken;
+  uint8_t& two_word_next;
+  uint8_t& instr_strobes;
+  uint8_t& skip_condition;
+  uint8_t& extra_cycle;
+  uint8_t& more_cycles;
+  uint8_t& instr_last_cycle;
+  uint8_t& bus_op_done;
+  uint8_t& pc_hold;
+  uint8_t& fetch_second_word;
+  uint8_t& push_phase;
+  uint8_t& pop_phase;
+  uint16_t& pc_increment;
+  uint16_t& next_pc;
+  uint8_t& sreg_next;
+  uint16_t& sp_next;
+  uint32_t& reg_write_enable;
+  uint32_t (&reg_write_data)[8];
+  uint8_t& reti_done;
+
+  CpuRefs(Source& s, uint16_t& instr_reg, uint16_t& sp, uint8_t& sreg, uint8_t& cycle_index)
+      : register_file(s.register_file),
+        sreg(sreg),
+        sp(sp),
+        cpu_pc(s.cpu_pc),
+        cycle_index(cycle_index),
+        instr_reg(instr_reg),
+        instr_word2(s.instr_word2),
+        stack_seq_state(s.stack_seq_state),
+        skip_pending(s.skip_pending),
+        skip_latched(s.skip_latched),
+        run_now(s.run_now),
+        run_hold(s.run_hold),
+        reti_active(s.reti_active),
+        mul_product(s.mul_product),
+        mul_carry(s.mul_carry),
+        push_high_byte(s.push_high_byte),
+        decoded_op(s.decoded_op),
+        exec_ctrl(s.exec_ctrl),
+        sub_op(s.sub_op),
+        bit_select(s.bit_select),
+        bit_value(s.bit_value),
+        io_bit_op(s.io_bit_op),
+        pointer_select(s.pointer_select),
+        pointer_update(s.pointer_update),
+        is_return(s.is_return),
+        mem_address(s.mem_address),
+        branch_taken(s.branch_taken),
+        two_word_next(s.two_word_next),
+        instr_strobes(s.instr_strobes),
+        skip_condition(s.skip_condition),
+        extra_cycle(s.extra_cycle),
+        more_cycles(s.more_cycles),
+        instr_last_cycle(s.instr_last_cycle),
+        bus_op_done(s.bus_op_done),
+        pc_hold(s.pc_hold),
+        fetch_second_word(s.fetch_second_word),
+        push_phase(s.push_phase),
+        pop_phase(s.pop_phase),
+        pc_increment(s.pc_increment),
+        next_pc(s.next_pc),
+        sreg_next(s.sreg_next),
+        sp_next(s.sp_next),
+        reg_write_enable(s.reg_write_enable),
+        reg_write_data(s.reg_write_data),
+        reti_done(s.reti_done) {}
+};
+
 // What the rest of the chip supplies to the core in one cycle.
 struct CycleIn {
   uint16_t fetch_word = 0;    // the fetch path's word (fetch_word)

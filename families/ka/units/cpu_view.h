@@ -4,7 +4,7 @@
 // The sequencing templates of qix_cpu_core.h work on any type whose members
 // carry the names of qix::cpu::CpuFields. The KA fields carry those names
 // except four (instr_word = instr_reg, cpu_sp = sp, cpu_sreg = sreg,
-// instr_wait = cycle_index); CpuView maps every member to its KA field by
+// instr_wait = cycle_index); CpuView (a qix::cpu::CpuRefs) maps every member to its KA field by
 // reference. It is built on the stack inside each block and costs nothing
 // once inlined.
 #pragma once
@@ -17,99 +17,8 @@
 namespace ka {
 namespace cpu {
 
-struct CpuView {
-  uint32_t (&register_file)[8];
-  uint8_t& sreg;
-  uint16_t& sp;
-  uint16_t& cpu_pc;
-  uint8_t& cycle_index;
-  uint16_t& instr_reg;
-  uint16_t& instr_word2;
-  uint8_t& stack_seq_state;
-  uint8_t& skip_pending;
-  uint8_t& skip_latched;
-  uint8_t& run_now;
-  uint8_t& run_hold;
-  uint8_t& reti_active;
-  uint32_t& mul_product;
-  uint8_t& mul_carry;
-  uint8_t& push_high_byte;
-  uint32_t (&decoded_op)[3];
-  uint32_t& exec_ctrl;
-  uint8_t& sub_op;
-  uint8_t& bit_select;
-  uint8_t& bit_value;
-  uint8_t& io_bit_op;
-  uint8_t& pointer_select;
-  uint8_t& pointer_update;
-  uint8_t& is_return;
-  uint16_t& mem_address;
-  uint8_t& branch_taken;
-  uint8_t& two_word_next;
-  uint8_t& instr_strobes;
-  uint8_t& skip_condition;
-  uint8_t& extra_cycle;
-  uint8_t& more_cycles;
-  uint8_t& instr_last_cycle;
-  uint8_t& bus_op_done;
-  uint8_t& pc_hold;
-  uint8_t& fetch_second_word;
-  uint8_t& push_phase;
-  uint8_t& pop_phase;
-  uint16_t& pc_increment;
-  uint16_t& next_pc;
-  uint8_t& sreg_next;
-  uint16_t& sp_next;
-  uint32_t& reg_write_enable;
-  uint32_t (&reg_write_data)[8];
-  uint8_t& reti_done;
-
-  explicit CpuView(Vsim_top& m)
-      : register_file(m.register_file),
-        sreg(m.cpu_sreg),
-        sp(m.cpu_sp),
-        cpu_pc(m.cpu_pc),
-        cycle_index(m.instr_wait),
-        instr_reg(m.instr_word),
-        instr_word2(m.instr_word2),
-        stack_seq_state(m.stack_seq_state),
-        skip_pending(m.skip_pending),
-        skip_latched(m.skip_latched),
-        run_now(m.run_now),
-        run_hold(m.run_hold),
-        reti_active(m.reti_active),
-        mul_product(m.mul_product),
-        mul_carry(m.mul_carry),
-        push_high_byte(m.push_high_byte),
-        decoded_op(m.decoded_op),
-        exec_ctrl(m.exec_ctrl),
-        sub_op(m.sub_op),
-        bit_select(m.bit_select),
-        bit_value(m.bit_value),
-        io_bit_op(m.io_bit_op),
-        pointer_select(m.pointer_select),
-        pointer_update(m.pointer_update),
-        is_return(m.is_return),
-        mem_address(m.mem_address),
-        branch_taken(m.branch_taken),
-        two_word_next(m.two_word_next),
-        instr_strobes(m.instr_strobes),
-        skip_condition(m.skip_condition),
-        extra_cycle(m.extra_cycle),
-        more_cycles(m.more_cycles),
-        instr_last_cycle(m.instr_last_cycle),
-        bus_op_done(m.bus_op_done),
-        pc_hold(m.pc_hold),
-        fetch_second_word(m.fetch_second_word),
-        push_phase(m.push_phase),
-        pop_phase(m.pop_phase),
-        pc_increment(m.pc_increment),
-        next_pc(m.next_pc),
-        sreg_next(m.sreg_next),
-        sp_next(m.sp_next),
-        reg_write_enable(m.reg_write_enable),
-        reg_write_data(m.reg_write_data),
-        reti_done(m.reti_done) {}
+struct CpuView : qix::cpu::CpuRefs<Vsim_top> {
+  explicit CpuView(Vsim_top& m) : CpuRefs(m, m.instr_word, m.cpu_sp, m.cpu_sreg, m.instr_wait) {}
 };
 
 // ---- constants of the KA core ---------------------------------------------------
