@@ -2,7 +2,7 @@
 // statements of the shared blocks, and the oscillator start-up blocks.
 #include <gtest/gtest.h>
 
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "tests/ka/test_clk_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "tests/ka/test_clk_support.h"
 
 namespace clk3_test {

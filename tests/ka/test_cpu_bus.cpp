@@ -7,7 +7,7 @@
 #include <string>
 
 #include "families/ka/boot_image.h"
-#include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/cpu_logic.h"
 #include "tests/ka/ka_cpu_harness.h"
 
 namespace ka_test {

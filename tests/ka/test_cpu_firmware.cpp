@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/cpu_logic.h"
 #include "tests/ka/ka_cpu_harness.h"
 
 namespace ka_test {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "families/ka/units/nvm_pieces.h"
+#include "families/ka/units/nvm_logic.h"
 #include "test_nvm_support.h"
 
 namespace ka_test {

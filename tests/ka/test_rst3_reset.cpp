@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "families/ka/units/rstctrl_pieces.h"
+#include "families/ka/units/rstctrl_logic.h"
 #include "tests/ka/test_nvm_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "families/ka/units/sleep_pieces.h"
+#include "families/ka/units/sleep_logic.h"
 #include "tests/ka/test_nvm_support.h"
 
 namespace {

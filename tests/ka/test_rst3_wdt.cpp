@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "families/ka/units/rstctrl_pieces.h"
-#include "families/ka/units/wdt_pieces.h"
+#include "families/ka/units/rstctrl_logic.h"
+#include "families/ka/units/wdt_logic.h"
 #include "tests/ka/test_nvm_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "families/ka/constants.h"
 #include "families/ka/device_table.h"
-#include "families/ka/units/cpu_pieces.h"
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/sys_logic.h"
 #include "test_nvm_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/sys_logic.h"
 #include "test_nvm_support.h"
 
 namespace {

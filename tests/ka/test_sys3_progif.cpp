@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/sys_logic.h"
 #include "test_nvm_support.h"
 
 namespace {

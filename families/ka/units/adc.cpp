@@ -1,7 +1,7 @@
 // Analog-to-digital converters: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include "families/ka/state.h"
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
 
 namespace {

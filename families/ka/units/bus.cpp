@@ -9,12 +9,12 @@
 // tables). Port 2's slave is the peripheral bus: one latched access
 // (pending_data_write), decoded into one of 40 unit slots.
 #include "families/ka/tables.h"
-#include "families/ka/units/clk_pieces.h"
-#include "families/ka/units/cpu_pieces.h"
-#include "families/ka/units/irqctrl_pieces.h"
-#include "families/ka/units/nvm_pieces.h"
-#include "families/ka/units/rstctrl_pieces.h"
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/clk_logic.h"
+#include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/irqctrl_logic.h"
+#include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/rstctrl_logic.h"
+#include "families/ka/units/sys_logic.h"
 
 namespace ka {
 

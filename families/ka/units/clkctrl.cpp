@@ -7,7 +7,7 @@
 // only qualify a rule are read from reset_lines.
 #include "families/ka/state.h"
 #include "families/ka/tables.h"
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/clk_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/clk_support.h"
 
 namespace ka {

@@ -7,10 +7,10 @@
 // chip's own: the CPU register block at IO 0x0030-0x003F with the
 // configuration-change protection, the on-chip-debug registers, the
 // boot-ROM window and the section flags of the fetch path.
-#include "families/ka/units/clk_pieces.h"
-#include "families/ka/units/cpu_pieces.h"
-#include "families/ka/units/nvm_pieces.h"
-#include "families/ka/units/rstctrl_pieces.h"
+#include "families/ka/units/clk_logic.h"
+#include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/rstctrl_logic.h"
 
 namespace ka {
 namespace cpu {

@@ -2,7 +2,7 @@
 // fields, and the nets the KA chip forms around it (the CPU's data-access
 // word, the direct IO request, the SRAM access, the stack-pointer range, the
 // register-file write port, the counters).
-#include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/cpu_logic.h"
 
 namespace ka {
 namespace cpu {

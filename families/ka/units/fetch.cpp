@@ -5,7 +5,7 @@
 // constant image with a registered read index; otherwise it goes to the
 // flash. The word reaches the core as fetch_word, one cycle after the
 // request, that is at the current cpu_pc.
-#include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/cpu_logic.h"
 
 namespace ka {
 namespace fetch {

@@ -4,7 +4,7 @@
 
 #include "families/ka/state.h"
 #include "families/ka/units/io_lanes.h"
-#include "families/ka/units/irqctrl_pieces.h"
+#include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/rstctrl_inputs.h"
 
 namespace {

@@ -3,14 +3,14 @@
 // schedule (families/ka/schedule.h) places it; a block's body calls the
 // pieces of the units it carries, in the order the design gives them.
 // Units that are not built yet have their place marked by a comment.
-#include "families/ka/units/clk_pieces.h"
-#include "families/ka/units/cpu_pieces.h"
-#include "families/ka/units/irqctrl_pieces.h"
-#include "families/ka/units/nvm_pieces.h"
-#include "families/ka/units/rstctrl_pieces.h"
-#include "families/ka/units/sleep_pieces.h"
-#include "families/ka/units/sys_pieces.h"
-#include "families/ka/units/wdt_pieces.h"
+#include "families/ka/units/clk_logic.h"
+#include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/irqctrl_logic.h"
+#include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/rstctrl_logic.h"
+#include "families/ka/units/sleep_logic.h"
+#include "families/ka/units/sys_logic.h"
+#include "families/ka/units/wdt_logic.h"
 
 using namespace ka;
 

@@ -6,7 +6,7 @@
 #include "families/ka/state.h"
 #include "families/ka/tables.h"
 #include "families/ka/units/io_lanes.h"
-#include "families/ka/units/nvm_pieces.h"
+#include "families/ka/units/nvm_logic.h"
 #include "families/ka/units/slot_edges.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "families/ka/state.h"
 #include "families/ka/units/slot_edges.h"
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/sys_logic.h"
 
 namespace ka {
 namespace ocd {

@@ -5,7 +5,7 @@
 #include "families/ka/constants.h"
 #include "families/ka/state.h"
 #include "families/ka/units/slot_edges.h"
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/sys_logic.h"
 
 namespace {
 inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> n) & 1u; }

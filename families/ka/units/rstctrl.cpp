@@ -157,7 +157,7 @@ void Vsim_top::rstsync_line_update6(Vsim_top__Syms* vlSymsp) { lineSync<6>(*vlSy
 // ---- the reset logic's combinational statements and main-clock registers ----
 
 #include "families/ka/units/io_lanes.h"
-#include "families/ka/units/rstctrl_pieces.h"
+#include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/rstctrl_inputs.h"
 
 namespace ka {

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/sys_logic.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // of the SRAM window) enables one bank; the bank's clock is the main clock
 // gated by the enable registered at the previous edge, and the bank's port
 // writes and then reads the addressed byte at that clock's rising edge.
-#include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/cpu_logic.h"
 
 namespace ka {
 namespace sram {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/slot_edges.h"
 

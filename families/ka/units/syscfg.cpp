@@ -5,10 +5,10 @@
 #include "families/ka/constants.h"
 #include "families/ka/state.h"
 #include "families/ka/tables.h"
-#include "families/ka/units/cpu_pieces.h"
+#include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/slot_edges.h"
-#include "families/ka/units/sys_pieces.h"
+#include "families/ka/units/sys_logic.h"
 
 namespace ka {
 namespace syscfg {

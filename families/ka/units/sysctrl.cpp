@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
-#include "families/ka/units/wdt_pieces.h"
+#include "families/ka/units/wdt_logic.h"
 
 // System flag b from the start-up window.
 void Vsim_top::sys_flag_b_update(Vsim_top__Syms* vlSymsp) {}

@@ -1,8 +1,8 @@
 // Touch acquisition: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include "families/ka/state.h"
-#include "families/ka/units/clk_pieces.h"
-#include "families/ka/units/sleep_pieces.h"
+#include "families/ka/units/clk_logic.h"
+#include "families/ka/units/sleep_logic.h"
 
 // Touch acquisition.
 void Vsim_top::_sequent__TOP__61(Vsim_top__Syms* vlSymsp) {}

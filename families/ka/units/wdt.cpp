@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
-#include "families/ka/units/clk_pieces.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/rstctrl_inputs.h"
-#include "families/ka/units/sleep_pieces.h"
+#include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/slot_edges.h"
-#include "families/ka/units/sys_pieces.h"
-#include "families/ka/units/wdt_pieces.h"
+#include "families/ka/units/sys_logic.h"
+#include "families/ka/units/wdt_logic.h"
 
 namespace {
 inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
