@@ -60,7 +60,7 @@ class ClkModelTest : public ::testing::Test {
   // Makes slot `slot` show a rising (or falling) edge to the edge tests of
   // this pass, whatever kind of slot it is.
   void edge(unsigned slot, bool rising) {
-    const int d = ka::clk::kDelayedIndex[slot];
+    const int d = ka::edges::kDelayedIndex[slot];
     m().clock_net[slot] = rising;
     if (d >= 0) m().clock_net_delayed[d] = rising;
     m().clock_trigger_copy[slot] = !rising;
@@ -134,7 +134,7 @@ class Passes {
   bool anyEdge(const kivo::eval::Guard<ka::Schedule::kSlots>& g, const std::vector<uint16_t>& slots, int& edges) {
     bool any = false;
     for (unsigned s : slots) {
-      const int d = ka::clk::kDelayedIndex[s];
+      const int d = ka::edges::kDelayedIndex[s];
       const uint8_t value = (d >= 0 ? m_.clock_net_delayed[d] : m_.clock_net[s]) & 1u;
       const uint8_t copy = m_.clock_trigger_copy[s] & 1u;
       if ((g.rising.test(s) && value && !copy) || (g.falling.test(s) && !value && copy)) {

@@ -8,6 +8,8 @@
 
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
+#include "families/ka/units/io_lanes.h"
+#include "families/ka/units/slot_edges.h"
 
 namespace ka {
 namespace clk {
@@ -32,21 +34,12 @@ constexpr unsigned kSlotLine12Cells = 61;  // reset line 12 at the oscillator-do
 // The level of a net, as its producer last left it.
 inline bool net(const Vsim_top& m, unsigned slot) { return m.clock_net[slot % Schedule::kSlots] & 1u; }
 
-// Index of each delayed slot among the delayed copies (-1 for a direct slot).
-constexpr std::array<int16_t, Schedule::kSlots> makeDelayedIndex() {
-  std::array<int16_t, Schedule::kSlots> index{};
-  int16_t next = 0;
-  for (std::size_t s = 0; s < Schedule::kSlots; ++s) index[s] = Schedule::kSlotInfo[s].delayed ? next++ : -1;
-  return index;
-}
-inline constexpr std::array<int16_t, Schedule::kSlots> kDelayedIndex = makeDelayedIndex();
-
 // The value the edge test of a slot reads in this pass: the net for a direct
 // slot, its delayed copy for a delayed one.
 template <unsigned Slot>
 inline uint8_t testedValue(const Vsim_top& m) {
   static_assert(Slot < Schedule::kSlots, "slot out of range");
-  constexpr int16_t d = kDelayedIndex[Slot];
+  constexpr int16_t d = edges::kDelayedIndex[Slot];
   if constexpr (d >= 0) {
     static_assert(d < static_cast<int16_t>(Schedule::kDelayed), "delayed index out of range");
     return m.clock_net_delayed[d] & 1u;
@@ -67,16 +60,7 @@ inline bool fell(const Vsim_top& m) {
   return !testedValue<Slot>(m) && (m.clock_trigger_copy[Slot] & 1u);
 }
 
-// One lane of the IO write bus (30 bits), lane s in bits 30s..30s+29.
-constexpr unsigned kLaneCount = 40;
-inline uint32_t ioLane(const Vsim_top& m, unsigned lane) {
-  constexpr unsigned kWords = sizeof(m.io_bus_lanes) / sizeof(m.io_bus_lanes[0]);
-  const unsigned first = 30u * (lane % kLaneCount);
-  const unsigned w = first >> 5;
-  uint64_t v = m.io_bus_lanes[w % kWords];
-  if (w + 1 < kWords) v |= static_cast<uint64_t>(m.io_bus_lanes[w + 1]) << 32;
-  return static_cast<uint32_t>(v >> (first & 31u)) & 0x3FFFFFFFu;
-}
+constexpr unsigned kLaneCount = io::kLaneCount;
 
 // The access a lane carries, and the two kinds of register write.
 struct LaneAccess {
@@ -102,7 +86,7 @@ struct LaneAccess {
   }
 };
 
-inline LaneAccess lane(const Vsim_top& m, unsigned s) { return LaneAccess{ioLane(m, s)}; }
+inline LaneAccess lane(const Vsim_top& m, unsigned s) { return LaneAccess{io::lane(m, s)}; }
 
 // IO slaves of the clock and reset registers, with their offset masks.
 constexpr unsigned kLaneRstctrl = 5;   // IO 0x40-0x43

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/io_lanes.h"
 #include "families/ka/units/slot_edges.h"
 
 namespace ka {
@@ -73,16 +74,8 @@ constexpr unsigned kAddressShift = 18;
 constexpr unsigned kSlaves = 40;
 }  // namespace lane
 
-// The 30-bit word of IO slave s (lane s in bits 30s..30s+29 of the lanes).
-inline uint32_t ioLane(const Vsim_top& m, unsigned s) {
-  constexpr unsigned kWords = sizeof(m.io_bus_lanes) / sizeof(m.io_bus_lanes[0]);
-  if (s >= lane::kSlaves) return 0;
-  const unsigned bit = 30u * s;
-  const unsigned w = bit / 32u, sh = bit % 32u;
-  uint64_t v = w < kWords ? m.io_bus_lanes[w] : 0;
-  if (w + 1 < kWords) v |= uint64_t{m.io_bus_lanes[w + 1]} << 32;
-  return static_cast<uint32_t>(v >> sh) & 0x3FFFFFFFu;
-}
+// The 30-bit word of IO slave s; 0 for a slave outside the bus.
+inline uint32_t ioLane(const Vsim_top& m, unsigned s) { return io::lane(m, s); }
 inline uint8_t laneData(uint32_t lane) { return static_cast<uint8_t>(lane >> lane::kDataShift); }
 inline uint16_t laneAddress(uint32_t lane) { return (lane >> lane::kAddressShift) & 0xFFFu; }
 
