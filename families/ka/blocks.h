@@ -325,8 +325,8 @@ static void rtc_presc_update(Vsim_top__Syms* vlSymsp);
 static void rtc_presc_gate_update(Vsim_top__Syms* vlSymsp);
 static void rtc_run_state_update(Vsim_top__Syms* vlSymsp);
 static void rtc_irq_lines_update(Vsim_top__Syms* vlSymsp);
-// Not yet in the schedule: the trigger slots of their clock and reset nets
-// are not known yet.
+// Timer D's enable flop and prescaler divider; pin synchronizers, capture
+// chains and release flops (one instance per pin, chain and flop).
 static void tmrd_en_update(Vsim_top__Syms* vlSymsp);
 static void tmrd_div_bit0(Vsim_top__Syms* vlSymsp);
 static void tmrd_div_bit1(Vsim_top__Syms* vlSymsp);

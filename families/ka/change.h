@@ -24,22 +24,36 @@ struct Watch {
 
   static uint8_t* clockNets(Vsim_top& m) { return m.clock_net; }
   static uint16_t* resetLines(Vsim_top& m) { return &m.reset_lines; }
+  // Ripple counters whose bits clock one another: each stage's change must
+  // bring a further pass, in which the next stage sees its clock edge.
+  static uint16_t* wdtCount(Vsim_top& m) { return &m.wdt_count; }
+  static uint8_t* tmrdDivCount(Vsim_top& m) { return &m.tmrd_div_count; }
+  static uint8_t* clkdivACount(Vsim_top& m) { return &m.clkdiv_a_count; }
+  static uint8_t* clkdivBCount(Vsim_top& m) { return &m.clkdiv_b_count; }
+  // The data-bus interface's five 42-bit port request words.
+  static uint64_t* portRequests(Vsim_top& m) { return m.dbus_port_request; }
   static uint32_t* ioBusLanes(Vsim_top& m) { return m.io_bus_lanes; }
 
   static uint8_t* copies8(Vsim_top& m) { return m.change_copy.u8; }
   static uint16_t* copies16(Vsim_top& m) { return m.change_copy.u16; }
   static uint32_t* copies32(Vsim_top& m) { return m.change_copy.u32; }
+  static uint64_t* copies64(Vsim_top& m) { return m.change_copy.u64; }
 
   static constexpr std::size_t kDelayedNets = Schedule::kDelayed;
+  static constexpr std::size_t kRippleBytes = 3;
   static constexpr std::size_t kIoBusLaneWords = sizeof(Vsim_top::io_bus_lanes) / sizeof(uint32_t);
 
 };
 
-// One-byte units: every delayed clock net, in ascending slot order.
-constexpr Watch::List<uint8_t, Watch::kDelayedNets> makeWatchBytes() {
-  Watch::List<uint8_t, Watch::kDelayedNets> l{};
+// One-byte units: every delayed clock net, in ascending slot order, then
+// the one-byte ripple counters.
+constexpr Watch::List<uint8_t, Watch::kDelayedNets + Watch::kRippleBytes> makeWatchBytes() {
+  Watch::List<uint8_t, Watch::kDelayedNets + Watch::kRippleBytes> l{};
   constexpr auto plan = kivo::eval::Plan<Schedule>::make();
   for (std::size_t k = 0; k < Watch::kDelayedNets; ++k) l.units[k] = {&Watch::clockNets, plan.delayedSlot[k]};
+  l.units[Watch::kDelayedNets + 0] = {&Watch::tmrdDivCount, 0};
+  l.units[Watch::kDelayedNets + 1] = {&Watch::clkdivACount, 0};
+  l.units[Watch::kDelayedNets + 2] = {&Watch::clkdivBCount, 0};
   l.copies = &Watch::copies8;
   return l;
 }
@@ -53,12 +67,19 @@ constexpr Watch::List<uint32_t, Watch::kIoBusLaneWords> makeWatchWords32() {
 }
 
 inline constexpr auto kWatchBytes = makeWatchBytes();
-// 16-bit units: the reset-line vector.
-inline constexpr Watch::List<uint16_t, 1> kWatchWords16 = {{{{&Watch::resetLines, 0}}}, &Watch::copies16};
+// 16-bit units: the reset-line vector and the watchdog counter.
+inline constexpr Watch::List<uint16_t, 2> kWatchWords16 = {{{{&Watch::resetLines, 0}, {&Watch::wdtCount, 0}}},
+                                                           &Watch::copies16};
 inline constexpr auto kWatchWords32 = makeWatchWords32();
+// 64-bit units: the data-bus interface's five port request words.
+inline constexpr Watch::List<uint64_t, 5> kWatchWords64 = {
+    {{{&Watch::portRequests, 0}, {&Watch::portRequests, 1}, {&Watch::portRequests, 2}, {&Watch::portRequests, 3},
+      {&Watch::portRequests, 4}}},
+    &Watch::copies64};
 
 static_assert(kWatchBytes.units.size() <= sizeof(Vsim_top::change_copy.u8), "a copy per one-byte unit");
 static_assert(kWatchWords16.units.size() <= 3, "a copy per 16-bit unit");
 static_assert(kWatchWords32.units.size() <= 46, "a copy per 32-bit unit");
+static_assert(kWatchWords64.units.size() <= 5, "a copy per 64-bit unit");
 
 }  // namespace ka

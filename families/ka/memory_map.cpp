@@ -451,11 +451,30 @@ const IoRegister<V> kIoRegisters[] = {
     RO(0x0F01, Byte<F<&V::chip_revision>>),
     // Bit 0 is three flops: a write stores into each, a read shows their OR.
     RW(0x0F02, B<F<&V::cfg_io_b0>, 0, 1>, B<F<&V::cfg_02_pulse_b1>, 0, 1>, B<F<&V::cfg_02_pulse_b2>, 0, 1>),
+    RW(0x0F03, B<F<&V::cfg_03>, 0, 4>),
     RW(0x0F05, B<F<&V::cfg_eeprom_keep>, 0, 1>, B<F<&V::cfg_pin_mode>, 2, 2>, B<F<&V::cfg_05_hi>, 6, 2>),
     RW(0x0F07, Byte<F<&V::section_app_end>>), RW(0x0F08, Byte<F<&V::section_boot_end>>),
     RW(0x0F0C, B<F<&V::cfg_0c_b0>, 0, 1>, B<F<&V::cfg_0c_b1>, 1, 1>, B<F<&V::cfg_0c_b32>, 2, 2>,
        B<F<&V::cfg_0c_b4>, 4, 1>),
     RW(0x0F0D, B<F<&V::cfg_0d_b0>, 0, 1>, B<F<&V::cfg_0d_b1>, 1, 1>),
+    // Memory and page sizes, and the option bits that the boot program copies
+    // from the configuration row. The debugger sees and stores the fields as
+    // they are kept: 0x0F12 bit 1 is not stored, 0x0F14 bit 0 holds the
+    // inverted wake setting and bit 2 its own flop (the CPU reads it ORed with
+    // the debug access).
+    RW(0x0F10, B<F<&V::flash_size_sel>, 0, 2>, B<F<&V::eeprom_size_sel>, 2, 2>,
+       B<F<&V::sram_size_sel>, 4, 2>),
+    RW(0x0F11, B<F<&V::flash_page_size_sel>, 0, 2>, B<F<&V::eeprom_page_size_sel>, 2, 2>),
+    RW(0x0F12, B<F<&V::cfg12_b0>, 0, 1>, B<F<&V::cfg12_b2>, 2, 1>, B<F<&V::cfg12_b3>, 3, 1>,
+       B<F<&V::cfg12_b4>, 4, 1>, B<F<&V::cfg12_b5>, 5, 1>, B<F<&V::cfg12_b6>, 6, 1>,
+       B<F<&V::cfg12_b7>, 7, 1>),
+    RW(0x0F13, B<F<&V::cfg13_b0>, 0, 1>, B<F<&V::cfg13_b1>, 1, 1>, B<F<&V::cfg13_b2>, 2, 1>,
+       B<F<&V::cfg13_b3>, 3, 1>, B<F<&V::cfg13_b4>, 4, 1>, B<F<&V::cfg13_b5>, 5, 1>,
+       B<F<&V::cfg13_b6>, 6, 1>, B<F<&V::cfg13_b7>, 7, 1>),
+    RW(0x0F14, B<F<&V::pd_long_wake>, 0, 1>, B<F<&V::cfg14_b1>, 1, 1>, B<F<&V::cfg14_b2>, 2, 1>,
+       B<F<&V::cfg14_b3>, 3, 1>, B<F<&V::cfg14_b54>, 4, 2>, B<F<&V::cfg14_b6>, 6, 1>,
+       B<F<&V::cfg14_b7>, 7, 1>),
+    RW(0x0F15, B<F<&V::nvm_key_config_bit>, 0, 1>),
     RW(0x0F18, Byte<F<&V::cfg_once>>),
     RO(0x0F19, B<F<&V::cfg_lock_written>, 0, 1>, B<F<&V::cfg_lock_dbg>, 0, 1>),
     // NVM controller

@@ -174,8 +174,8 @@ const std::pair<uint32_t, uint32_t> kServedRanges[] = {
     {0x0A0E, 0x0A0F}, {0x0A20, 0x0A21}, {0x0A26, 0x0A2D}, {0x0A36, 0x0A3D}, {0x0A40, 0x0A41},
     {0x0A44, 0x0A4D}, {0x0A50, 0x0A51}, {0x0A54, 0x0A5D}, {0x0A80, 0x0A84}, {0x0A88, 0x0A89},
     {0x0A8C, 0x0A8E}, {0x0A90, 0x0A92}, {0x0A94, 0x0A95}, {0x0A98, 0x0A99}, {0x0A9E, 0x0A9E},
-    {0x0AA2, 0x0AA5}, {0x0AA8, 0x0AAF}, {0x0F00, 0x0F02}, {0x0F05, 0x0F05}, {0x0F07, 0x0F08},
-    {0x0F0C, 0x0F0D}, {0x0F18, 0x0F19}, {0x1000, 0x1004}, {0x1006, 0x100F},
+    {0x0AA2, 0x0AA5}, {0x0AA8, 0x0AAF}, {0x0F00, 0x0F03}, {0x0F05, 0x0F05}, {0x0F07, 0x0F08},
+    {0x0F0C, 0x0F0D}, {0x0F10, 0x0F15}, {0x0F18, 0x0F19}, {0x1000, 0x1004}, {0x1006, 0x100F},
 };
 const uint32_t kReadOnly[] = {0x0040, 0x0063, 0x0141, 0x0151, 0x0F01, 0x0F19};
 
@@ -201,10 +201,10 @@ TEST_F(KaMapTest, ServesExactlyTheListedIoRegisters) {
     }
     EXPECT_EQ(poke(1, a, 0, 1), expected && !readOnly(a) ? 1u : 0u) << std::hex << a;
   }
-  EXPECT_EQ(count, 414u);
+  EXPECT_EQ(count, 421u);
   std::size_t rows = 0;
   ka::ioRegisters(&rows);
-  EXPECT_EQ(rows, 414u);
+  EXPECT_EQ(rows, 421u);
 }
 
 TEST_F(KaMapTest, ZeroLengthIoAccessReadsAndStoresNothing) {
@@ -237,6 +237,50 @@ TEST_F(KaMapTest, PlainRegistersReadBackWhatIsWritten) {
     EXPECT_EQ(peek(1, a).data, 0u) << std::hex << a;
     poke(1, a, 0xFF);
     EXPECT_EQ(peek(1, a).data, ones) << std::hex << a;
+  }
+}
+
+// The system-configuration registers that the boot program fills from the
+// signature and configuration rows: each field in its bit positions.
+TEST_F(KaMapTest, SystemConfigurationCopies) {
+  struct Case {
+    uint32_t address;
+    uint8_t written, readBack;
+    std::vector<std::pair<uint8_t*, uint8_t>> fields;
+  };
+  Vsim_top& s = m();
+  const Case cases[] = {
+      {0x0F03, 0xA5, 0x05, {{&s.cfg_03, 0x5}}},
+      {0x0F10, 0xE4, 0x24, {{&s.flash_size_sel, 0}, {&s.eeprom_size_sel, 1}, {&s.sram_size_sel, 2}}},
+      {0x0F11, 0x39, 0x09, {{&s.flash_page_size_sel, 1}, {&s.eeprom_page_size_sel, 2}}},
+      // Bit 1 is not stored.
+      {0x0F12, 0xAF, 0xAD,
+       {{&s.cfg12_b0, 1}, {&s.cfg12_b2, 1}, {&s.cfg12_b3, 1}, {&s.cfg12_b4, 0}, {&s.cfg12_b5, 1},
+        {&s.cfg12_b6, 0}, {&s.cfg12_b7, 1}}},
+      {0x0F13, 0x96, 0x96,
+       {{&s.cfg13_b0, 0}, {&s.cfg13_b1, 1}, {&s.cfg13_b2, 1}, {&s.cfg13_b3, 0}, {&s.cfg13_b4, 1},
+        {&s.cfg13_b5, 0}, {&s.cfg13_b6, 0}, {&s.cfg13_b7, 1}}},
+      // Bit 0 is the wake setting as stored (the inverted one).
+      {0x0F14, 0x6B, 0x6B,
+       {{&s.pd_long_wake, 1}, {&s.cfg14_b1, 1}, {&s.cfg14_b2, 0}, {&s.cfg14_b3, 1},
+        {&s.cfg14_b54, 2}, {&s.cfg14_b6, 1}, {&s.cfg14_b7, 0}}},
+      {0x0F15, 0xFF, 0x01, {{&s.nvm_key_config_bit, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.address);
+    EXPECT_EQ(poke(1, c.address, c.written), 1u);
+    for (const auto& f : c.fields) EXPECT_EQ(*f.first, f.second);
+    EXPECT_EQ(peek(1, c.address).data, c.readBack);
+    EXPECT_EQ(peek(4, c.address).data, c.readBack);
+  }
+  // The debugger's view does not depend on the debug access that the CPU's
+  // read of 0x0F14 bit 2 includes.
+  s.cfg14_b2 = 0;
+  s.dbg_access = 1;
+  EXPECT_EQ(peek(1, 0x0F14).data & 0x04u, 0u);
+  // Addresses between them stay unserved.
+  for (uint32_t a : {0x0F04u, 0x0F06u, 0x0F0Eu, 0x0F0Fu, 0x0F16u, 0x0F17u}) {
+    EXPECT_EQ(peek(1, a).length, 0u) << std::hex << a;
   }
 }
 

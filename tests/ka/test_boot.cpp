@@ -118,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KaBoot, ::testing::Values(RESET_POWER_ON, RESET_
 // which the boot program copies into IO 0x0F05. The factory value (0xF5)
 // gives the pin to the debug interface instead.
 // Disabled until the boot program's loads of the configuration row (0x1206,
-// 0x1207, through the NVM controller's data port) return their own bytes:
-// today each load takes the byte of the load before it, the boot misses the
-// factory marker, skips the fuse copy, and the pin mode stays 0.
-TEST(KaBootExternal, DISABLED_ResetPinModePassesThroughTheBootProgram) {
+// 0x1207, through the NVM controller's data port) return their own bytes
+// (see KaBootConfiguration): the boot misses the factory marker, skips the
+// fuse copy, and the pin mode stays 0.
+TEST(KaBootExternal, ResetPinModePassesThroughTheBootProgram) {
   std::string printed;
   std::unique_ptr<Model_device> device = create("Kivo-KA2", &printed);
   model_verilated* m = device->model;
@@ -137,6 +137,49 @@ TEST(KaBootExternal, DISABLED_ResetPinModePassesThroughTheBootProgram) {
   printed = testing::internal::GetCapturedStdout();
   EXPECT_TRUE(ok) << printed;
   EXPECT_EQ(m->dpiGetPC(0), 0u);
+}
+
+// Reads one byte of a segment through the host's memory interface.
+uint32_t peek(model_verilated* m, uint32_t segment, uint32_t address) {
+  uint32_t length = 1, data = 0;
+  m->dpiPeekMemory(&address, &length, &segment, &data, 0);
+  return length == 1 ? data : 0x100u;
+}
+
+// The boot program finds the factory marker and copies the configuration
+// row and the fuses into the system configuration registers: each register
+// holds the byte the boot program loaded from its own address, on every
+// device.
+// Disabled until the boot program's loads through the NVM controller's data
+// port return their own bytes: in the boot phase the fetch goes to the boot
+// ROM, which never waits, so the hold that the controller gives the CPU's
+// fetch while it serves the load does not stop the core, the load takes the
+// byte of the load before it, the boot misses the factory marker and skips
+// the copies.
+TEST(KaBootConfiguration, RegistersHoldTheRowAndFuseBytes) {
+  // The registers store only some bits of their byte.
+  struct Copy {
+    uint32_t io, source, mask;
+  };
+  const Copy copies[] = {{0x0F10, 0x1200, 0x3F}, {0x0F11, 0x1201, 0x0F}, {0x0F12, 0x1202, 0xFD},
+                         {0x0F13, 0x1203, 0xFF}, {0x0F05, 0x1285, 0xCD}, {0x0F07, 0x1287, 0x7F},
+                         {0x0F08, 0x1288, 0x7F}};
+  for (const ka::DeviceInfo* row = ka::deviceTable; row->name; ++row) {
+    SCOPED_TRACE(row->name);
+    std::string printed;
+    std::unique_ptr<Model_device> device = create(row->name, &printed);
+    model_verilated* m = device->model;
+    ASSERT_NE(m, nullptr) << printed;
+    for (const Copy& c : copies) {
+      const uint32_t value = m->dpiPeekFuses(&c.source) & 0xFFu;
+      EXPECT_EQ(peek(m, SEG_IO, c.io), value & c.mask)
+          << std::hex << "IO 0x" << c.io << " from 0x" << c.source;
+    }
+    // The calibration path ran: it marks 0x0F15 with the configuration marker.
+    auto* model = dynamic_cast<Vsim_top*>(m);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->nvm_key_config_bit & 1u, 1u);
+  }
 }
 
 // A program written into flash through the host's memory interface runs

@@ -410,6 +410,40 @@ end:    bra end
   EXPECT_EQ(h.reg(19), 0);  // a wrong key opens nothing
 }
 
+// A protected register (the interrupt controller's vector-select and
+// compact-table bits, IO 0x0110 bits 6 and 5) takes a CPU write only while
+// the window is open: inside the four instructions after the key, not in the
+// fifth, and never without a key.
+TEST(KaCpuProtection, KeyOpensProtectedWritesForFourInstructions) {
+  struct Case {
+    int nopsBefore;  // instructions between the key and the store
+    bool key;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {0, true, true}, {2, true, true}, {3, true, true}, {4, true, false}, {0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.nopsBefore << " instructions, key " << c.key);
+    std::string nops;
+    for (int i = 0; i < c.nopsBefore; ++i) nops += "        nop\n";
+    KaCpuHarness h;
+    h.load("        ldi r16, " + std::to_string(c.key ? ka::cpu::kCcpKeyIo : 0) + R"(
+        ldi r17, 0x60
+        out 0x34, r16
+)" + nops + R"(
+        st [0x0110], r17
+        nop
+        nop
+end:    bra end
+)");
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(h.m().int_control_a & 0x60u, c.accepted ? 0x60u : 0u);
+    h.step();  // at the latest the fourth instruction after the key has ended
+    EXPECT_EQ(h.m().ccp_state, 0);
+  }
+}
+
 TEST(KaCpuProtection, StackPointerWritesThroughIo) {
   KaCpuHarness h;
   h.load(R"(
@@ -431,6 +465,94 @@ end:    bra end
   EXPECT_EQ(h.reg(21), 0x3A);
   EXPECT_EQ(h.reg(22), 0x80);
   EXPECT_EQ(h.m().cpu_sreg, 0x80);
+}
+
+// ---- the boot-ROM attribute and the fetch route ------------------------------------------
+
+// Factory-protected registers (the configuration options at IO 0x0F0C, the
+// section ends the boot program copies from the fuses, the clock
+// controller's test bit at IO 0x0064) take writes only from code running in
+// the boot ROM: firmware in flash cannot write them, not even with the third
+// protection mode open.
+TEST(KaCpuBootRom, FirmwareCannotWriteFactoryProtectedRegisters) {
+  KaCpuHarness h;
+  h.load(R"(
+        ldi r16, )" + std::to_string(ka::cpu::kCcpKeyThird) + R"(
+        ldi r17, 0x1F
+        ldi r18, 0x20
+        ldi r19, 0x01
+        out 0x34, r16
+        st [0x0F0C], r17
+        out 0x34, r16
+        st [0x0F07], r18
+        out 0x34, r16
+        st [0x0064], r19
+        st [0x0F0C], r17
+        ld r20, [0x0F0C]
+end:    bra end
+)");
+  h.m().section_app_end = 0x10;
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.m().section_app_end, 0x10);
+  EXPECT_EQ(h.m().cfg_0c_b0 | h.m().cfg_0c_b1 | h.m().cfg_0c_b32 | h.m().cfg_0c_b4, 0);
+  EXPECT_EQ(h.m().clkctrl_reg64, 0);
+  EXPECT_EQ(h.reg(20), 0);
+}
+
+struct FetchTrace {
+  Vsim_top* model = nullptr;
+  int bootCycles = 0, bootFromRom = 0, bootFlaggedLoads = 0;
+  int appCycles = 0, appFromRom = 0, appFlagged = 0;
+  int bootWrites = 0, bootWritesWithAttribute = 0, appWritesWithAttribute = 0;
+};
+
+void traceFetch(Model*, void* user) {
+  FetchTrace& t = *static_cast<FetchTrace*>(user);
+  const Vsim_top& m = *t.model;
+  if (m.reset_lines & (1u << ka::cpu::kResetCore)) return;
+  const bool romRoute = (m.fetch_request >> ka::cpu::kAttrBootRom) & 1u;
+  const bool fromRom = romRoute && m.fetch_response == m.rom_read_word;
+  const bool write = (m.watch_monitor >> 7) & 1u;
+  const bool writeAttr = write && ((m.watch_monitor >> ka::cpu::kAttrBootRom) & 1u);
+  if (m.boot_phase_latched & 1u) {
+    ++t.bootCycles;
+    t.bootFromRom += fromRom;
+    t.bootFlaggedLoads += (m.fetch_flagged & 1u) && (m.instr_load & 1u);
+    t.bootWrites += write;
+    t.bootWritesWithAttribute += writeAttr;
+  } else {
+    ++t.appCycles;
+    t.appFromRom += romRoute;
+    t.appFlagged += m.fetch_flagged & 1u;
+    t.appWritesWithAttribute += writeAttr;
+  }
+}
+
+// The boot-ROM attribute routes every fetch of the boot program to the ROM,
+// whose flagged words are reported as the core loads them, and marks every
+// data write of the boot program; after the second reset every fetch goes to
+// the flash, nothing is flagged and no write carries the attribute.
+TEST(KaCpuBootRom, FetchFollowsTheBootRomAttribute) {
+  KaCpuHarness h;
+  FetchTrace t;
+  t.model = &h.m();
+  ASSERT_GE(h.device().addCycleCallback(&traceFetch, &t), 0);
+  h.load(R"(
+        ldi r16, 0x55
+loop:   st [0x3800], r16
+        st [0x0F0C], r16
+        bra loop
+)");
+  h.device().cycle(200);
+  EXPECT_GT(t.bootCycles, 20);
+  EXPECT_EQ(t.bootFromRom, t.bootCycles);
+  EXPECT_GT(t.bootFlaggedLoads, 0);
+  EXPECT_GT(t.bootWrites, 0);
+  EXPECT_EQ(t.bootWritesWithAttribute, t.bootWrites);
+  EXPECT_GT(t.appCycles, 100);
+  EXPECT_EQ(t.appFromRom, 0);
+  EXPECT_EQ(t.appFlagged, 0);
+  EXPECT_EQ(t.appWritesWithAttribute, 0);
 }
 
 }  // namespace

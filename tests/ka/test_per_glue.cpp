@@ -2,6 +2,7 @@
 // tap, capture-timer synchroniser and edges, converter request chain and state
 // decodes, timer D enable, prescaler-domain ripple counter and port
 // multiplexer selects.
+#include "tests/ka/ka_cpu_harness.h"
 #include "tests/ka/per_fixture.h"
 
 namespace {
@@ -247,6 +248,25 @@ TEST_F(GlueTest, EventCatchersReachTheCpuSideAfterTwoMainEdges) {
   resetLine(10, true);
   rise(&Vsim_top::evcatch_sync_update, {0});
   EXPECT_EQ(m.evcatch_sync, 0);
+}
+
+// On a running device the divider counts the falling edges of its domain
+// clock (here the main clock): each cycle adds one, the carries rippling
+// through the bits in the passes of the same evaluation.
+TEST(TimerDPrescalerDevice, DividerCountsTheDomainClockOnARunningDevice) {
+  ka_test::KaCpuHarness h;
+  h.m().psc_clock_select = 3;  // the main clock
+  for (int k = 0; k < 3; ++k) h.cycle();  // the enable synchroniser fills
+  ASSERT_EQ(h.m().tmrd_div_enable, 3);
+  const unsigned start = h.m().tmrd_div_count;
+  for (unsigned i = 1; i <= 16; ++i) {
+    h.cycle();
+    EXPECT_EQ(h.m().tmrd_div_count, (start + i) & 7u) << "cycle " << i;
+  }
+  // With the synchroniser prescaler at 2 the enable flop's clock is bit 1.
+  h.m().psc_sync_prescale = 2;
+  h.cycle();
+  EXPECT_EQ(h.m().clock_net[ka::slot::kTmrdEnClock], (h.m().tmrd_div_count >> 1) & 1u);
 }
 
 }  // namespace

@@ -187,8 +187,14 @@ TEST_F(TwiTest, DetectorsSampleTheClockLineOnDataEdges) {
   run(&Vsim_top::twi_slave_logic);
   EXPECT_EQ(m.twi_bus_free, 1);
   m.rst_twi_start = 1;
-  fall(&Vsim_top::twi_start_detect, {kSdaClock});
-  EXPECT_EQ(m.twi_start_seen, 0);
+  rise(&Vsim_top::twi_start_detect, {ka::slot::kTwiStartReset});
+  EXPECT_EQ(m.twi_start_seen, 0) << "cleared at the reset's rise";
+  m.twi_stop_seen = 1;
+  rise(&Vsim_top::twi_start_detect, {kSdaClock});
+  EXPECT_EQ(m.twi_stop_seen, 1) << "a rising data edge does not clock the start detector";
+  m.rst_twi_stop = 1;
+  rise(&Vsim_top::twi_stop_detect, {ka::slot::kTwiStopReset});
+  EXPECT_EQ(m.twi_stop_seen, 0);
   scl(0);
   m.rst_twi_stop = 0;
   rise(&Vsim_top::twi_stop_detect, {kSdaClock});
@@ -239,10 +245,77 @@ TEST_F(TwiTest, InterruptBitsAndByteEvent) {
   m.twi_bit_count = 0;
   m.tw_client_status = 0;  // receiving: the strobe is set at the end of the byte
   run(&Vsim_top::twi_byte_event_update);
+  EXPECT_EQ(m.twi_byte_event, 0) << "no clock edge, no change";
+  level(kSlaveClock, 1);
+  fall(&Vsim_top::twi_byte_event_update, {kSlaveClock});
   EXPECT_EQ(m.twi_byte_event, 1);
   m.rst_twi_byte_event = 1;
-  run(&Vsim_top::twi_byte_event_update);
-  EXPECT_EQ(m.twi_byte_event, 0);
+  rise(&Vsim_top::twi_byte_event_update, {ka::slot::kTwiByteEventReset});
+  EXPECT_EQ(m.twi_byte_event, 0) << "the reset's rising edge clears it without a clock edge";
+}
+
+// Each asynchronous net acts when it rises, without a clock edge, on its own
+// registers only; while it stays high every clock edge repeats its value.
+TEST_F(TwiTest, AsynchronousNetsActOnTheirRisingEdge) {
+  struct Case {
+    const char* net;
+    uint8_t Vsim_top::*field;
+    unsigned slot;
+  };
+  const Case cases[] = {
+      {"rst_twi_slave", &Vsim_top::rst_twi_slave, ka::slot::kTwiSlaveReset},
+      {"twi_slave_idle_set", &Vsim_top::twi_slave_idle_set, ka::slot::kTwiIdleSet},
+      {"rst_twi_start_reg", &Vsim_top::rst_twi_start_reg, ka::slot::kTwiAddrEventReset},
+      {"twi_hold_set", &Vsim_top::twi_hold_set, ka::slot::kTwiHoldSet},
+      {"rst_twi_delay", &Vsim_top::rst_twi_delay, ka::slot::kTwiDelayReset},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.net);
+    m.twi_slave_state = 8;
+    m.twi_bit_count = 3;
+    m.twi_sda_latch = 1;
+    m.twi_start_reg = 1;
+    m.twi_slave_hold = 0;
+    m.twi_delay_start = 1;
+    m.twi_start_seen = 0;
+    m.tw_client_ctrl_a = 0x01;
+    m.twi_slave_shift = 0x5A;
+    m.*c.field = 1;
+    rise(&Vsim_top::twi_slave_registers, {c.slot});
+    rise(&Vsim_top::twi_shift_update, {c.slot});
+    const bool slave = c.field == &Vsim_top::rst_twi_slave;
+    EXPECT_EQ(m.twi_slave_state, c.field == &Vsim_top::twi_slave_idle_set ? 1 : 8);
+    EXPECT_EQ(m.twi_bit_count, slave ? 7 : 3);
+    EXPECT_EQ(m.twi_sda_latch, slave ? 0 : 1);
+    EXPECT_EQ(m.twi_slave_shift, slave ? 0 : 0x5A);
+    EXPECT_EQ(m.twi_start_reg, c.field == &Vsim_top::rst_twi_start_reg ? 0 : 1);
+    EXPECT_EQ(m.twi_slave_hold, c.field == &Vsim_top::twi_hold_set ? 1 : 0);
+    EXPECT_EQ(m.twi_delay_start, c.field == &Vsim_top::rst_twi_delay ? 0 : 1);
+    // Still high at a clock edge: the asynchronous value again.
+    m.twi_start_seen = 1;
+    slaveFall();
+    EXPECT_EQ(m.twi_slave_state, c.field == &Vsim_top::twi_slave_idle_set ? 1 : 2);
+    EXPECT_EQ(m.twi_start_reg, c.field == &Vsim_top::rst_twi_start_reg ? 0 : 1);
+    EXPECT_EQ(m.twi_slave_hold, c.field == &Vsim_top::twi_hold_set ? 1 : 0);
+    m.*c.field = 0;
+  }
+}
+
+// Through whole passes: the pass publishes a net at its end, the slot sees
+// the rise one pass later and the registers take their reset values then.
+TEST(TwiPasses, SlaveResetReachesTheRegistersOnePassLater) {
+  Vsim_top m{"TOP"};
+  m.eval();
+  m.twi_bit_count = 3;
+  m.twi_slave_shift = 0x5A;
+  m.rst_twi_slave = 1;
+  Vsim_top::_eval(m.symbol_table);
+  EXPECT_EQ(m.twi_bit_count, 3) << "published at the end of this pass";
+  EXPECT_EQ(m.clock_net[ka::slot::kTwiSlaveReset], 1);
+  Vsim_top::_eval(m.symbol_table);
+  EXPECT_EQ(m.twi_bit_count, 7);
+  EXPECT_EQ(m.twi_slave_shift, 0);
+  EXPECT_NE(Vsim_top::_change_request(m.symbol_table), 0u) << "the delayed net is watched";
 }
 
 // A start condition and an address byte clocked in bit by bit: on each falling

@@ -266,6 +266,42 @@ TEST_F(Rst3Reset, WatchdogSource) {
   EXPECT_EQ((lines() >> 12) & 1u, 0u) << "not a power-on or brown-out reset";
 }
 
+// The programming interface's reset register (reset source 4) resets the
+// chip and records flag 5 for as long as it holds the reset signature.
+TEST_F(Rst3Reset, InterfaceResetSource) {
+  powerOn();
+  write(0, 0x3F, 0);
+  registerEdge();
+  idleBus();
+  registerEdge();
+  m().gdx_reset_active = 1;
+  settleCombos();
+  EXPECT_EQ(m().reset_source_vector & 0x30u, 0x10u);
+  EXPECT_EQ(m().slow_reset_req, 1);
+  EXPECT_EQ(m().reset_flags, 0x20);
+  m().gdx_reset_active = 0;
+  settleCombos();
+  EXPECT_EQ(m().slow_reset_req, 0);
+  releaseAll();
+  EXPECT_EQ(lines(), 0);
+  EXPECT_EQ(m().reset_flags, 0x20);
+}
+
+// Only a power-on reset clears the NVM mode latch: rst_mode_n is NOT line 13.
+TEST_F(Rst3Reset, ModeLatchResetFollowsThePowerOnLine) {
+  m().reset_request = 1;
+  settleCombos();
+  EXPECT_EQ(m().rst_mode_n, 0);
+  m().reset_request = 0;
+  settleCombos();
+  releaseAll();
+  EXPECT_EQ(m().rst_mode_n, 1);
+  m().reset_source_vector = 1u << 3;  // a watchdog reset
+  settleCombos();
+  EXPECT_EQ(m().slow_reset_req, 1);
+  EXPECT_EQ(m().rst_mode_n, 1);
+}
+
 // The boot program ends the boot phase by writing 1 to IO 0x42 bit 0: the
 // CPU domain alone is reset once, and IO 0x42 is closed afterwards.
 TEST_F(Rst3Reset, BootPhaseEndRaisesSecondReset) {

@@ -62,6 +62,7 @@ TEST_F(Rst3Sleep, Entry) {
     EXPECT_EQ(m().sleep_mode_onehot, c.onehot);
     EXPECT_EQ(m().sleep_stop_mask_a, c.depth);
     EXPECT_EQ(m().sleep_stop_mask_b, c.onehot);
+    EXPECT_EQ(m().pd_request, c.depth) << "asleep, the NVM macro is asked to power down";
   }
 }
 

@@ -220,14 +220,14 @@ TEST_F(KaModel, MainClockIsTheNetOfSlotOne) {
 }
 
 TEST_F(KaModel, DelayedNetReachesItsCopiesOverTwoPasses) {
-  // Slots 11 (delayed) and 280 (direct) belong to units not built yet, so
+  // Slots 9 (delayed) and 280 (direct) belong to units not built yet, so
   // nothing recomputes them here; the main clock is driven by the clock distribution.
   m.eval();
-  m.clock_net[11] = 1;  // slot 11, delayed
+  m.clock_net[9] = 1;  // slot 9, delayed
   Vsim_top::_eval(syms());
-  EXPECT_EQ(m.clock_trigger_copy[11], 0) << "the edge is tested on the delayed copy, still 0";
+  EXPECT_EQ(m.clock_trigger_copy[9], 0) << "the edge is tested on the delayed copy, still 0";
   Vsim_top::_eval(syms());
-  EXPECT_EQ(m.clock_trigger_copy[11], 1);
+  EXPECT_EQ(m.clock_trigger_copy[9], 1);
   m.clock_net[280] = 1;  // direct slot, also of a unit not built yet
   Vsim_top::_eval(syms());
   EXPECT_EQ(m.clock_trigger_copy[280], 1);
@@ -246,6 +246,9 @@ TEST_F(KaModel, ChangeDetectionOnEachKindOfWatchedUnit) {
       {"reset_lines, bit 13", [](Vsim_top& t) { t.reset_lines ^= 1u << 13; }, true},
       {"io_bus_lanes, highest word", [](Vsim_top& t) { t.io_bus_lanes[37] ^= 1u << 15; }, true},
       {"io_bus_lanes, word 0", [](Vsim_top& t) { t.io_bus_lanes[0] ^= 1u; }, true},
+      {"wdt_count, bit 13", [](Vsim_top& t) { t.wdt_count ^= 1u << 13; }, true},
+      {"timer D divider", [](Vsim_top& t) { t.tmrd_div_count ^= 4u; }, true},
+      {"oscillator dividers", [](Vsim_top& t) { t.clkdiv_a_count ^= 0x40u; }, true},
   };
   for (const Case& c : cases) {
     Vsim_top::_change_request(syms());
@@ -254,7 +257,8 @@ TEST_F(KaModel, ChangeDetectionOnEachKindOfWatchedUnit) {
     EXPECT_EQ(Vsim_top::_change_request(syms()), c.watched ? 1u : 0u) << c.what;
     EXPECT_EQ(Vsim_top::_change_request(syms()), 0u) << c.what << ": reported once";
   }
-  EXPECT_EQ(ka::kWatchBytes.units.size(), 102u);
+  EXPECT_EQ(ka::kWatchBytes.units.size(), 105u) << "the delayed nets and three ripple counters";
+  EXPECT_EQ(ka::kWatchWords16.units.size(), 2u);
   EXPECT_EQ(ka::kWatchWords32.units.size(), 38u);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "families/ka/units/wdt_logic.h"
 #include "test_nvm_support.h"
 
 namespace {
@@ -57,20 +58,20 @@ TEST_F(WdtCounter, CountsOnePerWatchdogClockEdge) {
   EXPECT_EQ(m().wdt_count, 1000);
 }
 
-TEST_F(WdtCounter, CarryRipplesOneStagePerPass) {
-  m().wdt_count = 0x0F;
-  formNets();
-  settleNets();
-  pass(true);  // bit 0 falls
-  EXPECT_EQ(m().wdt_count, 0x0E);
-  pass(false);
-  EXPECT_EQ(m().wdt_count, 0x0C);
-  pass(false);
-  EXPECT_EQ(m().wdt_count, 0x08);
-  pass(false);
-  EXPECT_EQ(m().wdt_count, 0x00);
-  pass(false);
-  EXPECT_EQ(m().wdt_count, 0x10);
+TEST_F(WdtCounter, CarryReachesEveryStageWithinTheEdge) {
+  struct Case {
+    uint16_t before, after;
+  };
+  const Case cases[] = {{0x000F, 0x0010}, {0x0FFF, 0x1000}, {0x1FFF, 0x2000}, {0x3FFF, 0x0000}, {0x2AAA, 0x2AAB}};
+  for (const Case& c : cases) {
+    m().wdt_count = c.before;
+    formNets();
+    settleNets();
+    pass(true);
+    EXPECT_EQ(m().wdt_count, c.after) << std::hex << c.before;
+    for (int p = 0; p < 16; ++p) pass(false);
+    EXPECT_EQ(m().wdt_count, c.after) << "the stage clocks add nothing afterwards";
+  }
 }
 
 TEST_F(WdtCounter, HeldAtZero) {
@@ -134,7 +135,7 @@ TEST_F(WdtDomain, ControlValueCrossesOnlyWhileTransferIsSet) {
 }
 
 TEST_F(WdtDomain, HaltSynchronizer) {
-  m().cpu_halted = 1;
+  m().debug_halt = 1;  // the debugger holds the CPU
   watchdogEdge();
   EXPECT_EQ(m().wdt_halt_sync2, 0);
   watchdogEdge();
@@ -165,6 +166,20 @@ TEST_F(WdtDomain, TimeoutAndResetSource) {
   EXPECT_EQ(m().wdt_timeout_sync, 0);
   rise(&Vsim_top::wdt_reset_source_update, ka::slot::kRstreqExternal);
   EXPECT_EQ(m().reset_source_vector, 0x21);
+}
+
+// The timeout's system reset stops the watchdog clock, so the domain reset
+// itself must drop the request, or the chip would never leave reset.
+TEST_F(WdtDomain, DomainResetDropsTheTimeoutRequest) {
+  m().wdt_ctrl_reg = 0x01;
+  m().wdt_timeout_sync = 1;
+  m().reset_source_vector = 0x09;
+  ka::wdt::compares(m());
+  EXPECT_EQ(m().reset_source_vector, 0x09) << "held until the domain reset";
+  setLine(0, true);
+  ka::wdt::compares(m());
+  EXPECT_EQ(m().wdt_timeout_sync, 0);
+  EXPECT_EQ(m().reset_source_vector, 0x01) << "only the watchdog's bit";
 }
 
 TEST_F(WdtDomain, RequestTogglesAndIdleFlags) {

@@ -6,6 +6,7 @@
 #include "families/ka/state.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/clk_support.h"
+#include "families/ka/units/per_support.h"
 
 namespace ka {
 
@@ -170,6 +171,8 @@ void tree(Vsim_top& m) {
     setNet(m, kSlotIfSource + k, ifSource[k] && !line12);
     setNet(m, kSlotIfSourceRun + k, ifSource[k] && !line12);
   }
+  // Timer D's prescaler domain divides clock tree bit 5.
+  psc::prescalerClocks(m);
 }
 
 void tickClock(Vsim_top& m) {

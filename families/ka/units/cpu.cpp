@@ -83,8 +83,7 @@ void registerBlockDecode(Vsim_top& m) {
     const bool ownWrite = cw;
     if (!cpuRead && !ownWrite) block = true;
   }
-  m.irq_block = block;
-  m.cpu_int_block = block;  // the interrupt controller's name for this net
+  m.irq_block = block;  // also read as cpu_int_block: the same field
 }
 
 // ---- configuration-change protection (clk_cpu) ----------------------------------
@@ -334,11 +333,9 @@ void Vsim_top::_sequent__TOP__303(Vsim_top__Syms* vlSymsp) {
     m.io_skip_waited = m.io_read_wait & 1u;
     if (!in.cpu_wait) m.irq_entry = in.irq_accept && !in.core_stopped;
   }
-  // The NVM controller's copies of the section flags, taken when an
-  // instruction ends (the flags of the code it fetches next).
-  const bool instrEnds = ((m.instr_last_cycle & 1u) && !in.cpu_wait) ||
-                         ((m.bus_op_done & 1u) && !in.fetch_wait);
-  if (instrEnds) {
+  // The NVM controller's copies of the section flags, taken when the core
+  // loads its next instruction.
+  if (m.instr_load & 1u) {
     m.exec_above_boot = m.in_app_section & 1u;
     m.exec_above_app = m.in_app_data_section & 1u;
   }

@@ -67,6 +67,11 @@ void finish(Vsim_top& m) {
   CpuView v(m);
   const qix::cpu::CycleIn in = cycleIn(m);
   qix::cpu::finish(v, in);
+  // The load strobes of the instruction registers at the coming edge: a new
+  // instruction when the executing one ends, the fetched word into
+  // instr_word2 when the core examines the word after the instruction.
+  m.instr_load = ((m.instr_last_cycle & 1u) && !in.cpu_wait) || ((m.bus_op_done & 1u) && !in.fetch_wait);
+  m.word2_load = (m.fetch_second_word & 1u) && !in.cpu_wait;
   // The register-file write port the watchpoints see: the lowest register
   // written at the coming edge.
   const uint32_t we = m.reg_write_enable;

@@ -65,16 +65,24 @@ void bootPhase(Vsim_top& m) {
 }
 
 void waitBit(Vsim_top& m) {
-  // The response's wait bit, except while a return pops the PC.
-  m.fetch_wait = ((m.fetch_response >> 1) & 1u) && m.pop_phase == 0;
+  // The response's wait bit, except while a return pops the PC. The flash
+  // port's busy flag holds the core too: while the fetch comes from the boot
+  // ROM, that is how a load through the NVM controller's data port waits for
+  // its byte.
+  const bool nvmHold = bootRoute(m) && ((m.nvm_fetch_response >> 1) & 1u);
+  m.fetch_wait = (((m.fetch_response >> 1) & 1u) || nvmHold) && m.pop_phase == 0;
 }
 
 void fetchWord(Vsim_top& m) {
   const bool enable = (m.cpu_run_enable & 1u) && !(m.cpu_wait & 1u);
   m.fetch_request = (static_cast<uint64_t>(cpu::cpuAttributes(m)) << 1) | (enable ? 1ull << 9 : 0) |
                     (static_cast<uint64_t>((m.next_pc & m.flash_word_mask) * 2u) << 26);
-  const bool rom = (m.boot_phase_latched & 1u) != 0;
+  // Attribute bit 5 (code running in the boot ROM) routes the fetch to the
+  // ROM. The enable gates only the word taken below: the ROM answer never
+  // waits, so a held core in the boot phase is never held by the flash.
+  const bool rom = bootRoute(m);
   m.fetch_response = rom ? m.rom_read_word : flashAnswer(m);
+  m.fetch_flagged = rom && (m.rom_read_flag & 1u);
   if (enable) {
     m.fetch_word = static_cast<uint16_t>(m.fetch_response >> 2);
     m.fetch_word_hold = m.fetch_word;

@@ -7,6 +7,7 @@
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/per_support.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/sys_logic.h"
@@ -34,6 +35,8 @@ void Vsim_top::_combo__TOP__401(Vsim_top__Syms* vlSymsp) {
   cpu::runFlags(m);
   cpu::issue(m);
   rstctrl::line12Net(m);
+  // Reset line 5 as the asynchronous reset of the NVM clock-request flops.
+  m.clock_net[ka::slot::kNvmClockRequestReset] = static_cast<uint8_t>((m.reset_lines >> 5) & 1u);
   clkdist::mainClock(m);
 }
 
@@ -109,5 +112,7 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
 // Peripherals' bit latches.
 void Vsim_top::_combo__TOP__588(Vsim_top__Syms* vlSymsp) {
   // Pin levels and the port multiplexer's latches: not built yet.
-  (void)vlSymsp;
+  // Last in the pass: the asynchronous nets formed by the blocks above, for
+  // the slots that test them one pass late.
+  ka::per::publishLateNets(*vlSymsp->top_model);
 }

@@ -1120,7 +1120,9 @@ void windowAnswer(Vsim_top& m) {
 
 void clockRequests(Vsim_top& m) {
   const bool b11 = (m.nvm_clk_req & 1u) || (m.nvm_cmd_latch & 1u) || bit(m.nvm_ext_e, 7);
-  const bool b8 = b11 || (m.nvm_state & 31u) != 21u;
+  // Powered down (state 21) the controller's clock would stop and it could
+  // never see the power-down request fall: keep the clock once it drops.
+  const bool b8 = b11 || (m.nvm_state & 31u) != 21u || !(m.pd_request & 1u);
   m.nvm_clock_request = static_cast<uint8_t>((b11 ? 2u : 0u) | (b8 ? 1u : 0u));
 }
 

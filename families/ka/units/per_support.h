@@ -107,4 +107,35 @@ KA_PER_INPUT(sys_flag_a_sync)  // 2 stages: bit 1 is stage 2
 #undef KA_PER_INPUT
 
 }  // namespace per
+
+// ---- nets the glue units publish for the trigger slots --------------------
+namespace twi {
+// The two-wire slave's asynchronous nets.
+void asyncNets(Vsim_top& m);
+}  // namespace twi
+namespace ports {
+// The resets of the pin synchronizers, capture chains and release flops.
+void resetNets(Vsim_top& m);
+}  // namespace ports
+namespace psc {
+// Timer D's prescaler-domain clock nets, formed with the clock tree: the
+// divider's bit clocks and the enable flop's selected clock, with their
+// resets.
+void prescalerClocks(Vsim_top& m);
+}  // namespace psc
+
+namespace per {
+// Asynchronous nets that are tested one pass late and whose producing logic
+// runs in the later blocks of the pass: published at its end, when every
+// block that forms them has run (and by the settle network). rst_mode_n is
+// the reset logic's active-low reset of the NVM mode latch; the two trigger
+// nets come from the timer D and debug decode block.
+inline void publishLateNets(Vsim_top& m) {
+  twi::asyncNets(m);
+  ports::resetNets(m);
+  m.clock_net[ka::slot::kModeResetN] = m.rst_mode_n & 1u;
+  m.clock_net[ka::slot::kAuxTriggerA] = m.aux_trigger_a & 1u;
+  m.clock_net[ka::slot::kAuxTriggerB] = m.aux_trigger_b & 1u;
+}
+}  // namespace per
 }  // namespace ka

@@ -103,6 +103,21 @@ void Vsim_top::release_update(Vsim_top__Syms* vlSymsp) {
 // Event-edge inputs of the capture timers from their release flops.
 void Vsim_top::timcapt_event_edge_update(Vsim_top__Syms* vlSymsp) { eventEdges(*vlSymsp->top_model); }
 
+namespace ka {
+namespace ports {
+
+// The resets as their trigger slots see them; release flops that share a
+// reset net publish the OR of their resets.
+void resetNets(Vsim_top& m) {
+  m.clock_net[slot::kPinSyncReset] = m.rst_pin_sync & 1u;
+  for (unsigned a = 0; a < kCapturePins; ++a) m.clock_net[slot::kPinAsyncReset[a]] = (m.rst_pin_async >> a) & 1u;
+  for (unsigned f = 0; f < kReleaseFlops; ++f) m.clock_net[slot::kReleaseReset[f]] = 0;
+  for (unsigned f = 0; f < kReleaseFlops; ++f) m.clock_net[slot::kReleaseReset[f]] |= (m.rst_release >> f) & 1u;
+}
+
+}  // namespace ports
+}  // namespace ka
+
 // One function per pin, capture chain and release flop, so that each can run
 // on its own clock and reset edges.
 #define KA_PIN(n) template void Vsim_top::pin_sync_update<n>(Vsim_top__Syms*);

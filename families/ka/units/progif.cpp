@@ -299,7 +299,7 @@ inline unsigned selected(const Vsim_top& m, unsigned k) { return (m.ifclk_sync >
 // Interface side of the system handshake; the handshake's reset clears it.
 void Vsim_top::_sequent__TOP__390(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  if (ka::edges::rose(m, ka::slot::kModeReset)) m.gdx_sys_ack_toggle = 0;
+  if (ka::edges::rose(m, ka::slot::kSysAckReset)) m.gdx_sys_ack_toggle = 0;
 }
 
 // Main registers of the interface: reset values at the domain reset; at an

@@ -180,3 +180,28 @@ void Vsim_top::tmrd_en_update(Vsim_top__Syms* vlSymsp) {
 void Vsim_top::tmrd_div_bit0(Vsim_top__Syms* vlSymsp) { divBit(*vlSymsp->top_model, 0); }
 void Vsim_top::tmrd_div_bit1(Vsim_top__Syms* vlSymsp) { divBit(*vlSymsp->top_model, 1); }
 void Vsim_top::tmrd_div_bit2(Vsim_top__Syms* vlSymsp) { divBit(*vlSymsp->top_model, 2); }
+
+namespace ka {
+namespace psc {
+
+// The divider's bit clocks: bit 0 on NOT clock_tree bit 5, bit k on NOT
+// bit k-1, so each bit counts on the falling edge of the one below. The
+// enable flop's clock is the undivided domain clock or divider bit 0, 1 or
+// 2, as the synchroniser prescaler (IO 0x0A80 bits 2-1) selects; its reset
+// is the domain's reset line 4.
+void prescalerClocks(Vsim_top& m) {
+  const uint8_t source = (m.clock_tree >> 5) & 1u;
+  const uint8_t div = m.tmrd_div_count & 7u;
+  m.clock_net[slot::kTmrdDivClock0] = source ^ 1u;
+  m.clock_net[slot::kTmrdDivClock0 + 1] = (div & 1u) ^ 1u;
+  m.clock_net[slot::kTmrdDivClock0 + 2] = ((div >> 1) & 1u) ^ 1u;
+  m.clock_net[slot::kTmrdDivReset] = ka::per::resetLine(m, 4) & ((m.nvm_mode_latch & 1u) ^ 1u);
+  const unsigned sel = m.psc_sync_prescale & 3u;
+  m.clock_net[slot::kTmrdEnClock] = sel == 0 ? source : static_cast<uint8_t>((div >> (sel - 1)) & 1u);
+  // The enable flop belongs to the domain that reset line 4 clears.
+  m.rst_tmrd_en = ka::per::resetLine(m, 4);
+  m.clock_net[slot::kTmrdEnReset] = m.rst_tmrd_en;
+}
+
+}  // namespace psc
+}  // namespace ka

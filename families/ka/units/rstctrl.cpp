@@ -159,6 +159,7 @@ void Vsim_top::rstsync_line_update6(Vsim_top__Syms* vlSymsp) { lineSync<6>(*vlSy
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/rstctrl_inputs.h"
+#include "families/ka/units/sleep_logic.h"
 
 namespace ka {
 namespace rstctrl {
@@ -191,6 +192,8 @@ void passStart(Vsim_top& m) {
     m.rstctrl_clk_enable = (m.rstctrl_flag_write & 1u) | (m.reset_flag_we_d & 1u) | (m.rstctrl_ctrl_write & 1u) |
                            (sysin::test_mode(m) & 1u);
   m.clock_net[kSlotRstctrlClock] = (m.main_clock & 1u) & (m.rstctrl_clk_enable & 1u);
+  // The sleep controller's clock is formed with this block's gated clocks.
+  sleep::clockNet(m);
 }
 
 void powerOnSource(Vsim_top& m) {
@@ -232,7 +235,9 @@ void domainRequests(Vsim_top& m) {
 
 void resetWord(Vsim_top& m) {
   const bool test = sysin::test_mode(m) & 1u;
-  uint32_t src = m.reset_source_vector & 0x1Fu;  // bit 5 is always 0
+  // Bit 4: the programming interface's reset register holds its reset
+  // signature; bit 5 is always 0.
+  uint32_t src = (m.reset_source_vector & 0x0Fu) | ((sysin::gdx_reset_active(m) & 1u) << 4);
   if (test) src = (src & ~1u) | bit(m.reset_request, 0);
 
   // Source latches: set in the pass in which the source rises, released in
@@ -265,6 +270,8 @@ void resetWord(Vsim_top& m) {
   m.reset_lines = static_cast<uint16_t>(lines & 0x3FFFu);
   m.por_reset = static_cast<uint8_t>(bit(lines, kLinePor));
   m.clock_net[clk::kSlotLine13] = m.por_reset;
+  // Only a power-on reset clears the NVM mode latch (test mode).
+  m.rst_mode_n = static_cast<uint8_t>(!m.por_reset);
 
   // The external pin, with the new line 12.
   const unsigned external = bit(m.reset_request, 2) && (m.rstctrl_ctrl_b1 & 1u) &&

@@ -54,6 +54,7 @@ void Vsim_top::sleep_state_copies(Vsim_top__Syms* vlSymsp) {
     m.sleep_wake_latch = 0;
     m.sleep_depth = 0;
     m.sleep_mode_onehot = 0;
+    m.pd_request = 0;
     return;
   }
   // A request waiting for the CPU while asleep is latched as a wake event.
@@ -64,6 +65,8 @@ void Vsim_top::sleep_state_copies(Vsim_top__Syms* vlSymsp) {
   m.sleep_state = line(m, 9) ? ka::sleep::SLP_RESET : (m.sleep_next_state & 7u);
   m.sleep_depth = m.sleep_depth_next & 7u;
   m.sleep_mode_onehot = m.sleep_mode_onehot_next & 7u;
+  // Asleep in any mode, the NVM macro is asked to power down.
+  m.pd_request = m.sleep_depth;
 }
 
 namespace ka {
@@ -82,6 +85,8 @@ inline uint32_t wakeRequest(const M& m, long) {
 }
 
 }  // namespace
+
+void clockNet(Vsim_top& m) { m.clock_net[slot::kSlpctrlClock] = m.main_clock & 1u; }
 
 void requestDecode(Vsim_top& m) {
   const bool request = (m.slpctrl_enable & 1u) && ((m.instr_strobes >> 1) & 1u);

@@ -10,6 +10,10 @@ namespace sleep {
 constexpr uint8_t SLP_RESET = 0, SLP_ACTIVE = 1, SLP_MODE0 = 2, SLP_MODE1 = 3, SLP_MODE2 = 4, SLP_WAKE1 = 5,
                   SLP_WAKE2 = 6, SLP_WAKE3 = 7;
 
+// The controller's clock net (slot 98), formed with the other gated main
+// clocks at the start of every pass (_combo__TOP__4). The controller must see
+// every main-clock edge, asleep or awake, so its enable is always on.
+void clockNet(Vsim_top& m);
 // Sleep-request decode (_combo__TOP__159): the sleep instruction with the
 // mode of IO 0x0050, when sleep is enabled.
 void requestDecode(Vsim_top& m);

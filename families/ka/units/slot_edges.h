@@ -64,8 +64,57 @@ constexpr unsigned kWdtCountClock1 = 200;    // stage k (1-13): 199 + k
 constexpr unsigned kNvmArrayClock = 213;
 constexpr unsigned kNvmSeqReset = 214;
 constexpr unsigned kClkDbg = 215;            // tested on both edges
-constexpr unsigned kModeReset = 217;         // the net whose inverse is rst_mode_n
+constexpr unsigned kSysAckReset = 217;       // reset of the interface side of the system handshake
+constexpr unsigned kCpuAuxClock = 226;       // cpu_aux_clock of the system block (direct)
+constexpr unsigned kAuxTriggerA = 227;       // aux_trigger_a, the trigger that goes with it
+constexpr unsigned kAuxTriggerB = 178;       // aux_trigger_b
+constexpr unsigned kModeResetN = 219;        // rst_mode_n, tested falling
+constexpr unsigned kNvmClockRequestReset = 174;  // reset line 5 at the NVM clock-request flops
 constexpr unsigned kScanClock = 224;
+
+// Timer D prescaler domain: the ripple divider's bit clocks (bit 0 on the
+// net NOT clock_tree bit 5, bit k on NOT bit k-1), its reset (reset line 4
+// outside the NVM mode), and the enable flop's selected clock and its reset,
+// the domain's reset line 4. The bit clocks are recomputed with the clock
+// tree, so a carry moves one bit per pass; the resets are tested one pass
+// late.
+constexpr unsigned kTmrdDivClock0 = 169;     // bit k: 169 + k
+constexpr unsigned kTmrdDivReset = 172;
+constexpr unsigned kTmrdEnClock = 160;
+constexpr unsigned kTmrdEnReset = 161;
+
+// Two-wire slave: the asynchronous nets of its registers (rising; the
+// clocks are in ka::per::slot). The unit's logic forms them after the
+// registers have run, so each is tested one pass late; the slave's
+// registers run before the converter block that forms slots 11, 14 and 16.
+// The resets of the start copy and of the address event share one slot.
+constexpr unsigned kTwiStartReset = 239;     // rst_twi_start
+constexpr unsigned kTwiStopReset = 240;      // rst_twi_stop
+constexpr unsigned kTwiSlaveReset = 11;      // rst_twi_slave
+constexpr unsigned kTwiIdleSet = 14;         // twi_slave_idle_set
+constexpr unsigned kTwiAddrEventReset = 15;  // rst_twi_start_reg, rst_twi_addr_event
+constexpr unsigned kTwiHoldSet = 16;         // twi_hold_set
+constexpr unsigned kTwiDelayReset = 17;      // rst_twi_delay
+constexpr unsigned kTwiByteEventReset = 179; // rst_twi_byte_event
+
+// Pin input synchronizers, asynchronous capture and release flops. Pins are
+// numbered 0-7 (port 0), 8-15 (port 1), 16-21 (port 2); capture chain a
+// serves pins 2, 6, 10, 14 and 18. The clocks are nets the port logic forms
+// before the stages run (tested directly), the resets nets it forms after
+// some of them (tested one pass late). Clocks take the free direct slots of
+// the port blocks in ascending order, resets the free delayed slots: the
+// pins first, then the captures, then the release flops. The capture
+// timers' flops A and B (release flops 13/14 and 15/16) have clocks of their
+// own and one reset per timer; the release flops that nothing in the model
+// uses yet share where the slots run out.
+constexpr unsigned kPinClock[22] = {228, 230, 232, 233, 234, 235, 236, 237, 241, 243, 245,
+                                    247, 249, 251, 253, 254, 255, 256, 257, 258, 260, 262};
+constexpr unsigned kPinSyncReset = 229;
+constexpr unsigned kPinAsyncReset[5] = {231, 242, 244, 246, 248};
+constexpr unsigned kReleaseClock[17] = {263, 263, 264, 265, 266, 267, 268, 270, 272,
+                                        274, 276, 278, 280, 283, 284, 286, 287};
+constexpr unsigned kReleaseReset[17] = {250, 250, 252, 259, 261, 269, 271, 273, 275,
+                                        277, 279, 281, 281, 282, 282, 285, 285};
 }  // namespace slot
 
 }  // namespace ka

@@ -110,27 +110,49 @@ TwiNext twiNext(const Vsim_top& m) {
   return n;
 }
 
-// The slave's registers on the falling edge of the slave clock; each takes the
-// value computed from the values before the edge, or its asynchronous value
-// while its net is high.
+// The slave's registers: each changes at the falling edge of the slave clock
+// to the value computed from the values before the edge, and is held at its
+// asynchronous value while its net is high (also when the net's rising edge
+// alone called the step); with neither it holds.
 void twiSlaveRegisters(Vsim_top& m) {
   twiPins(m);
+  const bool clk = ka::per::fell(m, ka::per::slot::kTwiSlaveClock);
   const TwiNext n = twiNext(m);
-  const bool rst = m.rst_twi_slave & 1u;
   const uint8_t start = m.twi_start_seen & 1u;
-  const uint8_t hit = start ? 0
-                      : (n.match && (m.twi_slave_state & kAddress) && (m.twi_bit_count & 7u) == 0) ? 1
-                                                                                                   : (m.twi_addr_hit & 1u);
-  m.twi_slave_state = (m.twi_slave_idle_set & 1u) ? kIdle : n.state;
-  m.twi_bit_count = rst ? 7 : n.count;
-  m.twi_sda_latch = rst ? 0 : n.sdaLatch;
-  m.twi_nack_flag = rst ? 0 : n.nackFlag;
-  m.twi_addr_hit = rst ? 0 : hit;
-  m.twi_start_reg = (m.rst_twi_start_reg & 1u) ? 0 : start;
-  m.twi_addr_event = (m.rst_twi_addr_event & 1u) ? 0 : n.addrStrobe;
-  m.twi_slave_hold = m.twi_hold_set & 1u;
-  m.twi_delay_start = (m.rst_twi_delay & 1u) ? 0 : 1;
-  m.twi_delay_chain = static_cast<uint16_t>((m.twi_delay_chain & 0x3FEu) | m.twi_delay_start);
+  const uint8_t state = m.twi_slave_state;
+  if (m.twi_slave_idle_set & 1u)
+    m.twi_slave_state = kIdle;
+  else if (clk)
+    m.twi_slave_state = n.state;
+  if (m.rst_twi_slave & 1u) {
+    m.twi_bit_count = 7;
+    m.twi_sda_latch = 0;
+    m.twi_nack_flag = 0;
+    m.twi_addr_hit = 0;
+  } else if (clk) {
+    const bool hit = n.match && (state & kAddress) && (m.twi_bit_count & 7u) == 0;
+    m.twi_addr_hit = start ? 0 : hit ? 1 : (m.twi_addr_hit & 1u);
+    m.twi_bit_count = n.count;
+    m.twi_sda_latch = n.sdaLatch;
+    m.twi_nack_flag = n.nackFlag;
+  }
+  if (m.rst_twi_start_reg & 1u)
+    m.twi_start_reg = 0;
+  else if (clk)
+    m.twi_start_reg = start;
+  if (m.rst_twi_addr_event & 1u)
+    m.twi_addr_event = 0;
+  else if (clk)
+    m.twi_addr_event = n.addrStrobe;
+  if (m.twi_hold_set & 1u)
+    m.twi_slave_hold = 1;
+  else if (clk)
+    m.twi_slave_hold = 0;
+  if (m.rst_twi_delay & 1u)
+    m.twi_delay_start = 0;
+  else if (clk)
+    m.twi_delay_start = 1;
+  m.twi_delay_chain = static_cast<uint16_t>((m.twi_delay_chain & 0x3FEu) | (m.twi_delay_start & 1u));
 }
 
 }  // namespace
@@ -163,18 +185,26 @@ void Vsim_top::twi_pin_select(Vsim_top__Syms* vlSymsp) {
   m.dbg_route_0 = bit & (route ^ 1u);
 }
 
-// Start detector: the clock line sampled when the data line falls.
+// Start detector: the clock line sampled when the data line falls; 0 while
+// its reset is high.
 void Vsim_top::twi_start_detect(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   twiPins(m);
-  m.twi_start_seen = (m.rst_twi_start & 1u) ? 0 : m.twi_scl_in;
+  if (m.rst_twi_start & 1u)
+    m.twi_start_seen = 0;
+  else if (ka::per::fell(m, ka::per::slot::kTwiSdaClock))
+    m.twi_start_seen = m.twi_scl_in;
 }
 
-// Stop detector: the clock line sampled when the data line rises.
+// Stop detector: the clock line sampled when the data line rises; 0 while
+// its reset is high.
 void Vsim_top::twi_stop_detect(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   twiPins(m);
-  m.twi_stop_seen = (m.rst_twi_stop & 1u) ? 0 : m.twi_scl_in;
+  if (m.rst_twi_stop & 1u)
+    m.twi_stop_seen = 0;
+  else if (ka::per::rose(m, ka::per::slot::kTwiSdaClock))
+    m.twi_stop_seen = m.twi_scl_in;
 }
 
 // Bus-free, address match, no-acknowledge and the slave machine's next
@@ -195,19 +225,21 @@ void Vsim_top::twi_slave_logic(Vsim_top__Syms* vlSymsp) {
 }
 
 // Slave state, bit count, flags, start copy, address event, hold and delay
-// start on the falling edge of the slave clock.
+// start on the falling edge of the slave clock and the rising edges of their
+// asynchronous nets.
 void Vsim_top::twi_slave_registers(Vsim_top__Syms* vlSymsp) { twiSlaveRegisters(*vlSymsp->top_model); }
 
 // Receive/transmit shift register on the falling edge of the shift clock:
 // loads the data register after a byte event, otherwise shifts the data line
-// in, most significant bit first; holds while the slave is disabled.
+// in, most significant bit first; holds while the slave is disabled. Cleared
+// while the slave reset is high, from its rising edge on.
 void Vsim_top::twi_shift_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   if (m.rst_twi_slave & 1u) {
     m.twi_slave_shift = 0;
     return;
   }
-  if (!(m.tw_client_ctrl_a & 1u)) return;
+  if (!ka::per::fell(m, ka::per::slot::kTwiShiftClock) || !(m.tw_client_ctrl_a & 1u)) return;
   twiPins(m);
   m.twi_slave_shift = (m.twi_byte_event & 1u) ? m.tw_client_data
                                               : static_cast<uint8_t>((m.twi_slave_shift << 1) | m.twi_sda_in);
@@ -222,13 +254,34 @@ void Vsim_top::twi_irq_update(Vsim_top__Syms* vlSymsp) {
 }
 
 // Byte event: the slave machine's byte strobe, registered on the falling
-// slave clock.
+// slave clock; cleared from the rising edge of its reset.
 void Vsim_top::twi_byte_event_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   if (m.rst_twi_byte_event & 1u) {
     m.twi_byte_event = 0;
     return;
   }
+  if (!ka::per::fell(m, ka::per::slot::kTwiSlaveClock)) return;
   twiPins(m);
   m.twi_byte_event = twiNext(m).byteStrobe;
 }
+
+namespace ka {
+namespace twi {
+
+// The unit's asynchronous nets as the trigger slots see them. They are
+// tested one pass late, so the pass publishes them once all the logic that
+// forms them has run. Two resets that share a slot publish their OR.
+void asyncNets(Vsim_top& m) {
+  m.clock_net[slot::kTwiStartReset] = m.rst_twi_start & 1u;
+  m.clock_net[slot::kTwiStopReset] = m.rst_twi_stop & 1u;
+  m.clock_net[slot::kTwiIdleSet] = m.twi_slave_idle_set & 1u;
+  m.clock_net[slot::kTwiSlaveReset] = m.rst_twi_slave & 1u;
+  m.clock_net[slot::kTwiAddrEventReset] = (m.rst_twi_start_reg | m.rst_twi_addr_event) & 1u;
+  m.clock_net[slot::kTwiHoldSet] = m.twi_hold_set & 1u;
+  m.clock_net[slot::kTwiDelayReset] = m.rst_twi_delay & 1u;
+  m.clock_net[slot::kTwiByteEventReset] = m.rst_twi_byte_event & 1u;
+}
+
+}  // namespace twi
+}  // namespace ka

@@ -51,8 +51,9 @@ void Vsim_top::wdt_sync_update(Vsim_top__Syms* vlSymsp) {
     m.wdt_halt_sync1 = 0;
     m.wdt_halt_sync2 = 0;
   } else if (ka::edges::rose(m, ka::slot::kWdtClock)) {
+    // The CPU held by the debugger stops the count.
     m.wdt_halt_sync2 = m.wdt_halt_sync1;
-    m.wdt_halt_sync1 = m.cpu_halted & 1u;
+    m.wdt_halt_sync1 = ka::sysin::debug_halt(m) & 1u;
   }
   m.wdt_timeout_sync = (m.wdt_timeout & 1u) && !rstreqExternal(m);
 }
@@ -74,25 +75,21 @@ void Vsim_top::wdt_request_toggles(Vsim_top__Syms* vlSymsp) {
   m.wdt_idle_b = m.wdt_req_b == (m.wdt_ack_b & 1u);
 }
 
-// The 14-bit ripple counter: bit 0 counts on the watchdog clock, bit k when
-// bit k-1 falls (the rising edge of its stage clock, one pass later); the
-// clear holds every bit at 0.
+// The 14-bit ripple counter: bit 0 counts on the watchdog clock and bit k
+// toggles when bit k-1 falls; the clear holds every bit at 0. The stages
+// ripple within this one update, so the count is settled when the pass that
+// took the clock edge ends.
 void Vsim_top::wdt_counter_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   const bool clear = m.clock_net[ka::slot::kWdtCountClear] & 1u;
-  const bool clearEdge = ka::edges::rose(m, ka::slot::kWdtCountClear);
-  const uint16_t count = m.wdt_count & 0x3FFFu;
-  uint16_t next = count;
-  if (ka::edges::rose(m, ka::slot::kWdtClock) || clearEdge) {
-    if (clear)
-      next &= static_cast<uint16_t>(~1u);
-    else if ((m.wdt_ctrl & 15u) != 0 && !(m.wdt_halt_sync2 & 1u))
-      next = static_cast<uint16_t>((next & ~1u) | (~count & 1u));
-  }
-  for (unsigned k = 1; k <= 13; ++k) {
-    if (!ka::edges::rose(m, ka::slot::kWdtCountClock1 + k - 1) && !clearEdge) continue;
-    const unsigned bit = ((~count >> k) & 1u) && !clear;
-    next = static_cast<uint16_t>((next & ~(1u << k)) | (bit << k));
+  uint16_t next = m.wdt_count & 0x3FFFu;
+  if (clear) {
+    next = 0;
+  } else if (ka::edges::rose(m, ka::slot::kWdtClock) && (m.wdt_ctrl & 15u) != 0 && !(m.wdt_halt_sync2 & 1u)) {
+    for (unsigned k = 0; k < 14; ++k) {
+      next = static_cast<uint16_t>(next ^ (1u << k));
+      if ((next >> k) & 1u) break;  // this stage rose: the next one sees no falling edge
+    }
   }
   m.wdt_count_next = next;
   m.wdt_count = next;
@@ -234,6 +231,14 @@ void compares(Vsim_top& m) {
   const int period = compareValue(m.wdt_ctrl);
   const unsigned count = m.wdt_count & 0x3FFFu;
   m.wdt_period_hit = period >= 0 && count == static_cast<unsigned>(period);
+  // The watchdog domain's reset clears the timeout request at once: the
+  // system reset that the timeout raises stops the watchdog clock (its
+  // divider is held with the system reset), so the request must not wait
+  // for a watchdog edge to fall, or the chip would stay in reset.
+  if (line(m, 0)) {
+    m.wdt_timeout_sync = 0;
+    m.reset_source_vector &= static_cast<uint8_t>(~(1u << 3) & 0x3Fu);
+  }
   // The register block's two clear conditions of the counter: a restart that
   // arrived and a restart by the window logic.
   m.wdt_clear_a = m.wdt_restart & 1u;
