@@ -51,7 +51,9 @@ class ExportNumber {
 template <class Fn>
 inline Fn* bind(const VerilatedScope* own, ExportNumber& number) {
   Verilated::dpiScope(own);
-  return reinterpret_cast<Fn*>(VerilatedScope::exportFind(Verilated::dpiScope(), number.get()));
+  // `own` is now the current scope: look up in it directly rather than read
+  // the runtime's thread-local current scope back.
+  return reinterpret_cast<Fn*>(VerilatedScope::exportFind(own, number.get()));
 }
 
 // Called by a model's destructor: the runtime must not keep pointing at a

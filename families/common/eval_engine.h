@@ -28,11 +28,14 @@
 // direct calls behind constant mask tests, with no allocation, no virtual call
 // and no lookup in the per-pass loop.
 //
-// Edge bits are gathered once per slot and pass into two bit sets (rising and
-// falling): the delayed slots at the start of the pass, a direct slot right
-// after the step that computes its net. The tables must therefore place every
-// listener of a direct slot after the slot's producer; checkSchedule() tells
-// whether they do, and families assert it at compile time.
+// Each slot's edge is tested once per pass, at a fixed place: the delayed
+// slots at the start of the pass, a direct slot right after the step that
+// computes its net. A present edge marks the steps that listen to it as due
+// (one bit per step, from per-slot listener masks computed at compile time);
+// a guarded step then costs one bit test, and a slot that nobody listens to
+// costs nothing. The tables must therefore place every listener of a direct
+// slot after the slot's producer; checkSchedule() tells whether they do, and
+// families assert it at compile time.
 #pragma once
 
 #include <array>
@@ -77,11 +80,19 @@ struct SlotBits {
   }
 };
 
-// The edges present in one pass.
-template <std::size_t NSlots>
-struct Edges {
-  SlotBits<NSlots> rising;
-  SlotBits<NSlots> falling;
+// A fixed-size set of steps, one bit each.
+template <std::size_t NSteps>
+struct StepBits {
+  static constexpr std::size_t kWords = (NSteps + 63) / 64;
+  uint64_t w[kWords] = {};
+
+  constexpr void set(std::size_t i) { w[i >> 6] |= uint64_t{1} << (i & 63); }
+  constexpr bool test(std::size_t i) const { return (w[i >> 6] >> (i & 63)) & 1u; }
+  constexpr bool any() const {
+    for (std::size_t k = 0; k < kWords; ++k)
+      if (w[k]) return true;
+    return false;
+  }
 };
 
 // When a step runs: every pass, or on any of a set of edges.
@@ -212,9 +223,38 @@ struct Plan {
   std::array<uint16_t, kDelayed> delayedSlot{};     // delayed index -> slot
   std::array<uint16_t, kDirect> directSlot{};       // direct slots grouped by producer step
   std::array<uint16_t, kSteps + 1> producedBegin{};  // directSlot[producedBegin[i] .. producedBegin[i+1])
+  std::array<StepBits<kSteps>, kSlots> riseListeners{};  // slot -> the guarded steps on its rising edge
+  std::array<StepBits<kSteps>, kSlots> fallListeners{};  // slot -> the guarded steps on its falling edge
+
+  // Runs of delayed indexes whose slots are consecutive too: the copy update
+  // moves each run as one block.
+  std::size_t runCount = 0;
+  std::array<uint16_t, kDelayed> runStart{}, runLength{};
+
+  // The listened delayed slots, in windows of up to eight delayed indexes
+  // from windowStart whose slots lie at the same distance from their index:
+  // such a window's values and copies are compared as one 8-byte word each
+  // (windowWide), under a mask of one bit per member.
+  std::size_t windowCount = 0;
+  std::array<uint16_t, kDelayed> windowStart{}, windowFirst{}, windowMembers{};
+  std::array<uint64_t, kDelayed> windowMask{};
+  std::array<bool, kDelayed> windowWide{};
+  std::array<uint16_t, kDelayed> member{};  // delayed indexes, window by window
+
+  static constexpr bool isListened(const Plan& p, std::size_t s) {
+    return p.riseListeners[s].any() || p.fallListeners[s].any();
+  }
 
   static constexpr Plan make() {
     Plan p{};
+    for (std::size_t i = 0; i < kSteps; ++i) {
+      const auto& g = Schedule::kSteps[i].guard;
+      if (g.everyPass) continue;
+      for (std::size_t s = 0; s < kSlots; ++s) {
+        if (g.rising.test(s)) p.riseListeners[s].set(i);
+        if (g.falling.test(s)) p.fallListeners[s].set(i);
+      }
+    }
     std::size_t d = 0;
     for (std::size_t s = 0; s < kSlots; ++s)
       if (Schedule::kSlotInfo[s].delayed && d < kDelayed) p.delayedSlot[d++] = static_cast<uint16_t>(s);
@@ -228,6 +268,34 @@ struct Plan {
       }
     }
     p.producedBegin[kSteps] = static_cast<uint16_t>(k);
+
+    for (std::size_t d = 0; d < kDelayed; ++d) {
+      if (d > 0 && p.delayedSlot[d] == p.delayedSlot[d - 1] + 1) {
+        ++p.runLength[p.runCount - 1];
+      } else {
+        p.runStart[p.runCount] = static_cast<uint16_t>(d);
+        p.runLength[p.runCount] = 1;
+        ++p.runCount;
+      }
+    }
+
+    std::array<bool, kDelayed> placed{};
+    std::size_t members = 0;
+    for (std::size_t d = 0; d < kDelayed; ++d) {
+      if (placed[d] || !isListened(p, p.delayedSlot[d])) continue;
+      const std::size_t w = p.windowCount++;
+      const std::size_t distance = p.delayedSlot[d] - d;
+      p.windowStart[w] = static_cast<uint16_t>(d);
+      p.windowFirst[w] = static_cast<uint16_t>(members);
+      for (std::size_t e = d; e < d + 8 && e < kDelayed; ++e) {
+        if (placed[e] || !isListened(p, p.delayedSlot[e]) || std::size_t{p.delayedSlot[e]} != e + distance) continue;
+        placed[e] = true;
+        p.member[members++] = static_cast<uint16_t>(e);
+        ++p.windowMembers[w];
+        p.windowMask[w] |= uint64_t{1} << (8 * (e - d));
+      }
+      p.windowWide[w] = p.windowMembers[w] > 1 && d + 8 <= kDelayed && std::size_t{p.delayedSlot[d]} + 8 <= kSlots;
+    }
     return p;
   }
 };
@@ -244,23 +312,19 @@ class Engine {
 
   // One pass: every step in order under its guard, then the copy update.
   static void pass(Model& m, Syms* syms) {
-    Edges<kSlots> e;
-    for (std::size_t k = 0; k < kDelayed; ++k)
-      note(e, kPlan.delayedSlot[k], m.clock_net_delayed[k], m.clock_trigger_copy[kPlan.delayedSlot[k]]);
-    runSteps(m, syms, e, std::make_index_sequence<kStepCount>{});
+    Due due;
+    noteDelayed(m, due, std::make_index_sequence<kPlan.windowCount>{});
+    runSteps(m, syms, due, std::make_index_sequence<kStepCount>{});
     updateCopies(m);
   }
 
   // The end-of-pass update: each trigger copy takes its slot's tested value
   // (for a delayed slot the delayed copy as tested), then each delayed copy
   // takes its net.
-  static void updateCopies(Model& m) {
-    std::memcpy(m.clock_trigger_copy, m.clock_net, kSlots);
-    for (std::size_t k = 0; k < kDelayed; ++k) {
-      const std::size_t s = kPlan.delayedSlot[k];
-      m.clock_trigger_copy[s] = m.clock_net_delayed[k];
-      m.clock_net_delayed[k] = m.clock_net[s];
-    }
+  [[gnu::always_inline]] static inline void updateCopies(Model& m) {
+    copyNets(m, std::make_index_sequence<kSlots / 8>{});
+    for (std::size_t s = kSlots / 8 * 8; s < kSlots; ++s) m.clock_trigger_copy[s] = m.clock_net[s];
+    updateDelayed(m, std::make_index_sequence<kPlan.runCount>{});
   }
 
  private:
@@ -269,50 +333,198 @@ class Engine {
   static_assert(sizeof(Model::clock_net_delayed) == kDelayed, "one delayed copy per delayed slot");
   static_assert(checkSchedule<Schedule>() == ScheduleError::None, "schedule tables break the slot rule");
 
-  static inline void note(Edges<kSlots>& e, std::size_t s, uint8_t value, uint8_t copy) {
-    const uint64_t bit = uint64_t{1} << (s & 63);
-    // Nets hold 0 or 1; only bit 0 takes part.
-    e.rising.w[s >> 6] |= (value & ~copy & 1u) ? bit : 0;
-    e.falling.w[s >> 6] |= (copy & ~value & 1u) ? bit : 0;
-  }
+  // The guarded steps whose edge has been seen so far in this pass.
+  using Due = StepBits<kStepCount>;
 
-  // Only the words in which the guard has edges are tested; the masks are
-  // compile-time constants.
-  template <uint64_t Rising, uint64_t Falling>
-  static inline uint64_t wordHit(const Edges<kSlots>& e, std::size_t k) {
-    uint64_t h = 0;
-    if constexpr (Rising != 0) h |= e.rising.w[k] & Rising;
-    if constexpr (Falling != 0) h |= e.falling.w[k] & Falling;
-    return h;
-  }
-
-  template <std::size_t I, std::size_t... K>
-  static inline bool present(const Edges<kSlots>& e, std::index_sequence<K...>) {
-    constexpr const Guard<kSlots>& g = Schedule::kSteps[I].guard;
-    return ((wordHit<g.rising.w[K], g.falling.w[K]>(e, K)) | ...) != 0;
-  }
-
-  template <std::size_t I>
-  [[gnu::always_inline]] static inline void runStep(Model& m, Syms* syms, Edges<kSlots>& e) {
-    constexpr const auto& st = Schedule::kSteps[I];
-    if constexpr (st.guard.everyPass) {
-      st.fn(syms);
-    } else {
-      if (present<I>(e, std::make_index_sequence<SlotBits<kSlots>::kWords>{})) st.fn(syms);
+  // The trigger copies of all slots, eight at a time (a few plain moves
+  // rather than a block-copy call for these few hundred bytes).
+  template <std::size_t... W>
+  [[gnu::always_inline]] static inline void copyNets(Model& m, std::index_sequence<W...>) {
+    if constexpr (sizeof...(W) > 0) {
+      uint64_t v[sizeof...(W)];
+      ((v[W] = load8(m.clock_net + 8 * W)), ...);
+      ((std::memcpy(m.clock_trigger_copy + 8 * W, &v[W], 8)), ...);
     }
-    constexpr std::size_t b = kPlan.producedBegin[I];
-    constexpr std::size_t end = kPlan.producedBegin[I + 1];
-    if constexpr (end > b) {
-      for (std::size_t k = b; k < end; ++k) {
-        const std::size_t s = kPlan.directSlot[k];
-        note(e, s, m.clock_net[s], m.clock_trigger_copy[s]);
+  }
+
+  // Delayed slots, run by run in ascending order: the trigger copies take the
+  // delayed copies (as tested), then the delayed copies take the nets.
+  template <std::size_t R>
+  [[gnu::always_inline]] static inline void updateRun(Model& m) {
+    constexpr std::size_t d = kPlan.runStart[R], n = kPlan.runLength[R], s = kPlan.delayedSlot[d];
+    if constexpr (n == 1) {
+      m.clock_trigger_copy[s] = m.clock_net_delayed[d];
+      m.clock_net_delayed[d] = m.clock_net[s];
+    } else {
+      std::memcpy(m.clock_trigger_copy + s, m.clock_net_delayed + d, n);
+      std::memcpy(m.clock_net_delayed + d, m.clock_net + s, n);
+    }
+  }
+  template <std::size_t... R>
+  [[gnu::always_inline]] static inline void updateDelayed(Model& m, std::index_sequence<R...>) {
+    (updateRun<R>(m), ...);
+  }
+
+  // Marks the listeners of one edge of slot S as due; only the words that
+  // hold listeners are touched.
+  template <std::size_t S, bool Rising, std::size_t W>
+  [[gnu::always_inline]] static inline void markWord(Due& due) {
+    constexpr uint64_t mask = Rising ? kPlan.riseListeners[S].w[W] : kPlan.fallListeners[S].w[W];
+    if constexpr (mask != 0) due.w[W] |= mask;
+  }
+  template <std::size_t S, bool Rising, std::size_t... W>
+  [[gnu::always_inline]] static inline void markDue(Due& due, std::index_sequence<W...>) {
+    (markWord<S, Rising, W>(due), ...);
+  }
+
+  // Tests slot S's edge (value against copy; nets hold 0 or 1 and only bit 0
+  // takes part) and marks the steps that listen to it. A slot without
+  // listeners is not tested at all.
+  template <std::size_t S>
+  [[gnu::always_inline]] static inline void noteSlot(Due& due, uint8_t value, uint8_t copy) {
+    if constexpr (listened(S)) {
+      if (__builtin_expect((value ^ copy) & 1u, 0)) {
+        if (value & 1u)
+          markDue<S, true>(due, std::make_index_sequence<Due::kWords>{});
+        else
+          markDue<S, false>(due, std::make_index_sequence<Due::kWords>{});
       }
     }
   }
 
+  // The delayed slots, window by window (see Plan).
+  template <std::size_t J>
+  [[gnu::always_inline]] static inline void noteDelayedSlot(const Model& m, Due& due) {
+    constexpr std::size_t d = kPlan.member[J], s = kPlan.delayedSlot[d];
+    noteSlot<s>(due, m.clock_net_delayed[d], m.clock_trigger_copy[s]);
+  }
+  template <std::size_t W, std::size_t... J>
+  [[gnu::always_inline]] static inline void noteDelayedWindow(const Model& m, Due& due, std::index_sequence<J...>) {
+    constexpr std::size_t first = kPlan.windowFirst[W];
+    if constexpr (kPlan.windowWide[W]) {
+      constexpr std::size_t d = kPlan.windowStart[W];
+      if ((load8(m.clock_net_delayed + d) ^ load8(m.clock_trigger_copy + kPlan.delayedSlot[d])) & kPlan.windowMask[W])
+        (noteDelayedSlot<first + J>(m, due), ...);
+    } else {
+      (noteDelayedSlot<first + J>(m, due), ...);
+    }
+  }
+  template <std::size_t... W>
+  [[gnu::always_inline]] static inline void noteDelayed(const Model& m, Due& due, std::index_sequence<W...>) {
+    (noteDelayedWindow<W>(m, due, std::make_index_sequence<kPlan.windowMembers[W]>{}), ...);
+  }
+
+  // ---- compile-time shape of the pass ----
+
+  static constexpr bool guarded(std::size_t i) { return !Schedule::kSteps[i].guard.everyPass; }
+  static constexpr std::size_t producedCount(std::size_t i) {
+    return kPlan.producedBegin[i + 1] - kPlan.producedBegin[i];
+  }
+  static constexpr bool listened(std::size_t s) { return Plan<Schedule>::isListened(kPlan, s); }
+
+  // Consecutive guarded steps form a group, tested as a whole against the
+  // due bits before each member is tested. A group lies in one word of the
+  // due bits, holds at most kGroupSize steps and ends at a step that computes
+  // direct slots (whose listeners, all later, may then be in the next group).
+  static constexpr std::size_t kGroupSize = 8;
+  static constexpr bool groupHead(std::size_t i) {
+    if (!guarded(i)) return false;
+    if (i == 0 || !guarded(i - 1) || producedCount(i - 1) > 0 || (i >> 6) != ((i - 1) >> 6)) return true;
+    std::size_t head = i - 1;
+    while (!groupHead(head)) --head;
+    return i - head >= kGroupSize;
+  }
+  static constexpr std::size_t groupLength(std::size_t head) {
+    std::size_t j = head + 1;
+    while (j < kStepCount && guarded(j) && !groupHead(j)) ++j;
+    return j - head;
+  }
+  static constexpr uint64_t groupMask(std::size_t head) {
+    uint64_t mask = 0;
+    for (std::size_t j = head; j < head + groupLength(head); ++j) mask |= uint64_t{1} << (j & 63);
+    return mask;
+  }
+
+  // The direct slots that step I computes and someone listens to, by the
+  // 8-byte window of the slot arrays they lie in: a window is compared as one
+  // word (net against copy, bit 0 of each listened slot's byte), and only a
+  // window that shows a difference is looked at slot by slot.
+  struct Windows {
+    std::size_t count = 0;
+    std::array<uint16_t, (kSlots + 7) / 8> index{};
+    std::array<uint64_t, (kSlots + 7) / 8> mask{};
+  };
+  static constexpr Windows windowsOf(std::size_t i) {
+    Windows w{};
+    for (std::size_t k = kPlan.producedBegin[i]; k < kPlan.producedBegin[i + 1]; ++k) {
+      const std::size_t s = kPlan.directSlot[k];
+      if (!listened(s)) continue;
+      std::size_t n = 0;
+      while (n < w.count && w.index[n] != s / 8) ++n;
+      if (n == w.count) w.index[w.count++] = static_cast<uint16_t>(s / 8);
+      w.mask[n] |= uint64_t{1} << (8 * (s % 8));
+    }
+    return w;
+  }
+  template <std::size_t I>
+  static constexpr Windows kWindows = windowsOf(I);
+
+  static inline uint64_t load8(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+
+  template <std::size_t I, std::size_t C, std::size_t J>
+  [[gnu::always_inline]] static inline void noteInWindow(const Model& m, Due& due) {
+    constexpr std::size_t s = kPlan.directSlot[kPlan.producedBegin[I] + J];
+    if constexpr (s / 8 == C) noteSlot<s>(due, m.clock_net[s], m.clock_trigger_copy[s]);
+  }
+  template <std::size_t I, std::size_t W, std::size_t... J>
+  [[gnu::always_inline]] static inline void noteWindow(const Model& m, Due& due, std::index_sequence<J...>) {
+    constexpr std::size_t c = kWindows<I>.index[W];
+    constexpr uint64_t mask = kWindows<I>.mask[W];
+    if constexpr (8 * c + 8 <= kSlots) {
+      if ((load8(m.clock_net + 8 * c) ^ load8(m.clock_trigger_copy + 8 * c)) & mask)
+        (noteInWindow<I, c, J>(m, due), ...);
+    } else {
+      // A window that runs past the last slot: its slots one by one.
+      (noteInWindow<I, c, J>(m, due), ...);
+    }
+  }
+  template <std::size_t I, std::size_t... W>
+  [[gnu::always_inline]] static inline void noteProduced(const Model& m, Due& due, std::index_sequence<W...>) {
+    (noteWindow<I, W>(m, due, std::make_index_sequence<producedCount(I)>{}), ...);
+  }
+  // The direct slots whose net step I computes, right after step I.
+  template <std::size_t I>
+  [[gnu::always_inline]] static inline void noteAfter(const Model& m, Due& due) {
+    if constexpr (producedCount(I) > 0)
+      noteProduced<I>(m, due, std::make_index_sequence<kWindows<I>.count>{});
+  }
+
+  template <std::size_t Head, std::size_t... J>
+  [[gnu::always_inline]] static inline void runGroup(Syms* syms, const Due& due, std::index_sequence<J...>) {
+    ((due.test(Head + J) ? Schedule::kSteps[Head + J].fn(syms) : (void)0), ...);
+  }
+
+  template <std::size_t I>
+  [[gnu::always_inline]] static inline void runStep(Model& m, Syms* syms, Due& due) {
+    if constexpr (!guarded(I)) {
+      Schedule::kSteps[I].fn(syms);
+      noteAfter<I>(m, due);
+    } else if constexpr (groupHead(I)) {
+      constexpr std::size_t length = groupLength(I);
+      if (due.w[I >> 6] & groupMask(I)) runGroup<I>(syms, due, std::make_index_sequence<length>{});
+      // Only a group's last step can compute direct slots.
+      noteAfter<I + length - 1>(m, due);
+    }
+    // Other members of a group run from its head.
+  }
+
   template <std::size_t... I>
-  [[gnu::always_inline]] static inline void runSteps(Model& m, Syms* syms, Edges<kSlots>& e, std::index_sequence<I...>) {
-    (runStep<I>(m, syms, e), ...);
+  [[gnu::always_inline]] static inline void runSteps(Model& m, Syms* syms, Due& due, std::index_sequence<I...>) {
+    (runStep<I>(m, syms, due), ...);
   }
 };
 
@@ -355,6 +567,36 @@ struct WatchList {
   T* (*copies)(Model&);
 };
 
+// Units that lie next to each other in one array (same base, consecutive
+// indexes) and whose copies follow each other are compared and copied as one
+// block; the runs are found at compile time.
+template <std::size_t N>
+struct WatchRuns {
+  std::array<uint16_t, N> start{};
+  std::array<uint16_t, N> length{};
+  std::size_t count = 0;
+};
+
+template <const auto& List>
+constexpr auto watchRuns() {
+  constexpr std::size_t n = std::tuple_size<decltype(List.units)>::value;
+  WatchRuns<n> r{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool extends = i > 0 && List.units[i].base == List.units[i - 1].base &&
+                         List.units[i].index == List.units[i - 1].index + 1;
+    if (extends) {
+      ++r.length[r.count - 1];
+    } else {
+      r.start[r.count] = static_cast<uint16_t>(i);
+      r.length[r.count] = 1;
+      ++r.count;
+    }
+  }
+  return r;
+}
+template <const auto& List>
+inline constexpr auto kWatchRuns = watchRuns<List>();
+
 template <class Model>
 class ChangeDetector {
  public:
@@ -374,15 +616,28 @@ class ChangeDetector {
     constexpr std::size_t n = std::tuple_size<decltype(List.units)>::value;
     if constexpr (n > 0) {
       auto* copies = List.copies(m);
-      scanUnits<List>(m, copies, diff, std::make_index_sequence<n>{});
+      scanRuns<List>(m, copies, diff, std::make_index_sequence<kWatchRuns<List>.count>{});
     }
   }
 
-  template <const auto& List, class T, std::size_t... I>
-  static inline void scanUnits(Model& m, T* copies, uint64_t& diff, std::index_sequence<I...>) {
-    ((diff |= static_cast<uint64_t>(List.units[I].base(m)[List.units[I].index] ^ copies[I]),
-      copies[I] = List.units[I].base(m)[List.units[I].index]),
-     ...);
+  template <const auto& List, class T, std::size_t... R>
+  static inline void scanRuns(Model& m, T* copies, uint64_t& diff, std::index_sequence<R...>) {
+    (scanRun<List, kWatchRuns<List>.start[R], kWatchRuns<List>.length[R]>(m, copies, diff), ...);
+  }
+
+  template <const auto& List, std::size_t Start, std::size_t Length, class T>
+  static inline void scanRun(Model& m, T* copies, uint64_t& diff) {
+    const T* unit = List.units[Start].base(m) + List.units[Start].index;
+    T* copy = copies + Start;
+    if constexpr (Length == 1) {
+      diff |= static_cast<uint64_t>(unit[0] ^ copy[0]);
+      copy[0] = unit[0];
+    } else {
+      T acc = 0;
+      for (std::size_t i = 0; i < Length; ++i) acc |= static_cast<T>(unit[i] ^ copy[i]);
+      diff |= static_cast<uint64_t>(acc);
+      std::memcpy(copy, unit, Length * sizeof(T));
+    }
   }
 };
 

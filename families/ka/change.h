@@ -23,6 +23,7 @@ struct Watch {
   using List = kivo::eval::WatchList<Vsim_top, T, N>;
 
   static uint8_t* clockNets(Vsim_top& m) { return m.clock_net; }
+  static uint8_t* delayedNets(Vsim_top& m) { return m.clock_net_delayed; }
   static uint16_t* resetLines(Vsim_top& m) { return &m.reset_lines; }
   // Ripple counters whose bits clock one another: each stage's change must
   // bring a further pass, in which the next stage sees its clock edge.
@@ -76,6 +77,22 @@ inline constexpr Watch::List<uint64_t, 5> kWatchWords64 = {
     {{{&Watch::portRequests, 0}, {&Watch::portRequests, 1}, {&Watch::portRequests, 2}, {&Watch::portRequests, 3},
       {&Watch::portRequests, 4}}},
     &Watch::copies64};
+
+// The one-byte units as read right after a pass: the pass's copy update has
+// just set every delayed copy to its net, so a watched delayed net is read
+// from its delayed copy, and the 102 of them form one block that is compared
+// at once. The units, their copies and the result are those of kWatchBytes.
+constexpr auto makeWatchBytesAfterPass() {
+  auto l = kWatchBytes;
+  constexpr auto plan = kivo::eval::Plan<Schedule>::make();
+  for (auto& u : l.units) {
+    if (u.base != &Watch::clockNets) continue;
+    for (std::size_t k = 0; k < Watch::kDelayedNets; ++k)
+      if (plan.delayedSlot[k] == u.index) u = {&Watch::delayedNets, static_cast<uint16_t>(k)};
+  }
+  return l;
+}
+inline constexpr auto kWatchBytesAfterPass = makeWatchBytesAfterPass();
 
 static_assert(kWatchBytes.units.size() <= sizeof(Vsim_top::change_copy.u8), "a copy per one-byte unit");
 static_assert(kWatchWords16.units.size() <= 3, "a copy per 16-bit unit");

@@ -119,7 +119,7 @@ inline uint32_t core32(int core) { return static_cast<uint32_t>(core); }
 #define KA_FIND(NAME, ...)                                      \
   static ExportNumber number_(#NAME);                           \
   auto* const fn_ = find<void(Vsim_top__Syms*, __VA_ARGS__)>(symbol_table, number_); \
-  Vsim_top__Syms* const syms_ = static_cast<Vsim_top__Syms*>(Verilated::dpiScope()->symsp())
+  Vsim_top__Syms* const syms_ = static_cast<Vsim_top__Syms*>(symbol_table->sim_top_scope.symsp())
 
 void Vsim_top::dpiGetLifetimeCounter(uint32_t* value) {
   KA_FIND(dpiGetLifetimeCounter, uint64_t&);

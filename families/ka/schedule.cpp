@@ -14,17 +14,27 @@ constexpr const char* kModelSource = "Vsim_top.cpp";
 constexpr int kConvergeLine = 95;
 constexpr int kDcConvergeLine = 108;
 
+// The change detection. Right after a pass (AfterPass) the delayed nets are
+// read from their delayed copies, which the pass has just made equal to them.
+template <bool AfterPass>
+uint64_t detectChange(Vsim_top& m) {
+  constexpr const auto& bytes = AfterPass ? ka::kWatchBytesAfterPass : ka::kWatchBytes;
+  return kivo::eval::ChangeDetector<Vsim_top>::run<bytes, ka::kWatchWords16, ka::kWatchWords32>(m);
+}
+
+// One pass followed by the change detection; non-zero when another pass is needed.
+inline uint64_t passAndDetect(Vsim_top__Syms* syms) {
+  Engine::pass(*syms->top_model, syms);
+  return detectChange<true>(*syms->top_model);
+}
+
 }  // namespace
 
 void Vsim_top::eval() {
   Vsim_top__Syms* const syms = symbol_table;
   if (!syms->eval_initialised) _eval_initial_loop(syms);
   kivo::eval::runUntilStable(
-      [syms] {
-        _eval(syms);
-        return _change_request(syms);
-      },
-      kModelSource, kConvergeLine, "Verilated model didn't converge");
+      [syms] { return passAndDetect(syms); }, kModelSource, kConvergeLine, "Verilated model didn't converge");
 }
 
 void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) {
@@ -33,8 +43,7 @@ void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) {
   kivo::eval::runUntilStable(
       [syms] {
         _eval_settle(syms);
-        _eval(syms);
-        return _change_request(syms);
+        return passAndDetect(syms);
       },
       kModelSource, kDcConvergeLine, "Verilated model didn't DC converge");
 }
@@ -45,7 +54,4 @@ void Vsim_top::_eval_settle(Vsim_top__Syms* syms) { _settle__TOP__3(syms); }
 
 void Vsim_top::_eval(Vsim_top__Syms* syms) { Engine::pass(*syms->top_model, syms); }
 
-uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) {
-  return kivo::eval::ChangeDetector<Vsim_top>::run<ka::kWatchBytes, ka::kWatchWords16,
-                                                   ka::kWatchWords32>(*syms->top_model);
-}
+uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) { return detectChange<false>(*syms->top_model); }

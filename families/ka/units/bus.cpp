@@ -78,13 +78,14 @@ inline bool nvmIdle(const Vsim_top& m) { return m.nvm_idle & 1u; }
 
 // ---- peripheral-bus slot decode ------------------------------------------------------
 
-unsigned ioSlotOf(unsigned a) {
-  a &= 0xFFFu;
-  struct Entry {
-    uint16_t mask, value;
-    uint8_t slot;
-  };
-  static constexpr Entry kChain[] = {
+namespace {
+
+struct SlotDecodeEntry {
+  uint16_t mask, value;
+  uint8_t slot;
+};
+// The decoder's chain: the first entry whose masked address matches wins.
+constexpr SlotDecodeEntry kSlotChain[] = {
       {0xFFC, 0x000, 0},  {0xFFC, 0x004, 1},  {0xFFC, 0x008, 2},  {0xFFC, 0x01C, 3},
       {0xFF0, 0x030, 4},  {0xFFC, 0x040, 5},  {0xFFE, 0x050, 6},  {0xFF8, 0x060, 7},
       {0xFFC, 0x070, 8},  {0xFFC, 0x074, 9},  {0xFFC, 0x078, 10}, {0xFFC, 0x07C, 11},
@@ -95,11 +96,30 @@ unsigned ioSlotOf(unsigned a) {
       {0xFF8, 0x690, 30}, {0xFF8, 0x6A0, 31}, {0xFF8, 0x6A8, 32}, {0xFF8, 0x6B0, 33},
       {0xFF0, 0x800, 34}, {0xFF0, 0x810, 18}, {0xFF8, 0x820, 22}, {0xFC0, 0xA00, 19},
       {0xFF0, 0xA40, 24}, {0xFF0, 0xA50, 25}, {0xFC0, 0xA80, 39}, {0xF80, 0xF00, 37},
-  };
-  for (const Entry& e : kChain)
-    if ((a & e.mask) == e.value) return e.slot;
-  return 63;
+};
+
+// The chain resolved for every 12-bit address at compile time.
+struct SlotDecodeTable {
+  uint8_t slot[0x1000];
+};
+constexpr SlotDecodeTable makeSlotDecodeTable() {
+  SlotDecodeTable t{};
+  for (unsigned a = 0; a < 0x1000; ++a) {
+    t.slot[a] = 63;
+    for (const SlotDecodeEntry& e : kSlotChain) {
+      if ((a & e.mask) == e.value) {
+        t.slot[a] = e.slot;
+        break;
+      }
+    }
+  }
+  return t;
 }
+constexpr SlotDecodeTable kSlotDecode = makeSlotDecodeTable();
+
+}  // namespace
+
+unsigned ioSlotOf(unsigned a) { return kSlotDecode.slot[a & 0xFFFu]; }
 
 namespace dbus {
 
@@ -324,8 +344,25 @@ void decode(Vsim_top& m) {
   uint32_t base = p & ~kSlotSelect & ~kSlotWrite & ~1u;
   base |= (m.io_owner >> 1) & 1u;
   if ((p & kSlotWrite) && !rst) base |= kSlotWrite;
-  for (unsigned k = 0; k < kSlotCount; ++k)
-    setIoSlotWord(m, k, k == m.io_slot && (p & kSlotSelect) ? (base | kSlotSelect) : base);
+  const unsigned selected = (p & kSlotSelect) ? m.io_slot : kSlotCount;
+  // The 40 slot words packed in slot order, streamed into the bus words.
+  static_assert(kSlotCount * 30u <= 38u * 32u && kSlotCount * 30u > 37u * 32u, "the slot words fill 38 bus words");
+  const uint64_t word = base & 0x3FFFFFFFu;
+  uint64_t acc = 0;
+  unsigned filled = 0, out = 0;
+#pragma GCC unroll 40
+  for (unsigned k = 0; k < kSlotCount; ++k) {
+    acc |= (k == selected ? (word | kSlotSelect) : word) << filled;
+    filled += 30;
+    if (filled >= 32) {
+      m.io_bus_lanes[out++] = static_cast<uint32_t>(acc);
+      acc >>= 32;
+      filled -= 32;
+    }
+  }
+  // The last bus word's bits above the slots are not slot bits: kept.
+  const uint32_t keep = ~((uint32_t{1} << filled) - 1u);
+  m.io_bus_lanes[out] = (m.io_bus_lanes[out] & keep) | static_cast<uint32_t>(acc);
 }
 
 void portResponse(Vsim_top& m) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "families/ka/state.h"
+#include "families/ka/units/io_lanes.h"
 
 namespace ka {
 
@@ -58,7 +59,19 @@ void startFlagSet(Vsim_top& m);
 }  // namespace supply
 
 // The 9-bit answer (bit 0 wait, bits 1-8 read byte) of IO slot `slot` in
-// io_slot_response; slots outside the bus are ignored.
-void setSlotAnswer(Vsim_top& m, unsigned slot, uint16_t answer);
+// io_slot_response; slots outside the bus are ignored. Inline: the callers
+// pass constant slots, so the word and shift fold away.
+inline void setSlotAnswer(Vsim_top& m, unsigned slot, uint16_t answer) {
+  constexpr unsigned kWords = sizeof(m.io_slot_response) / sizeof(m.io_slot_response[0]);
+  if (slot >= io::kLaneCount) return;
+  const unsigned first = slot * 9u;
+  const unsigned w = first >> 5, s = first & 31u;
+  if (w >= kWords) return;
+  uint64_t v = m.io_slot_response[w];
+  if (w + 1 < kWords) v |= static_cast<uint64_t>(m.io_slot_response[w + 1]) << 32;
+  v = (v & ~(uint64_t{0x1FF} << s)) | (static_cast<uint64_t>(answer & 0x1FFu) << s);
+  m.io_slot_response[w] = static_cast<uint32_t>(v);
+  if (w + 1 < kWords) m.io_slot_response[w + 1] = static_cast<uint32_t>(v >> 32);
+}
 
 }  // namespace ka

@@ -194,17 +194,4 @@ void cpuClockEnable(Vsim_top& m) {
 
 }  // namespace clkdist
 
-void setSlotAnswer(Vsim_top& m, unsigned slot, uint16_t answer) {
-  constexpr unsigned kWords = sizeof(m.io_slot_response) / sizeof(m.io_slot_response[0]);
-  if (slot >= clk::kLaneCount) return;
-  const unsigned first = slot * 9u;
-  const unsigned w = first >> 5, s = first & 31u;
-  if (w >= kWords) return;
-  uint64_t v = m.io_slot_response[w];
-  if (w + 1 < kWords) v |= static_cast<uint64_t>(m.io_slot_response[w + 1]) << 32;
-  v = (v & ~(uint64_t{0x1FF} << s)) | (static_cast<uint64_t>(answer & 0x1FFu) << s);
-  m.io_slot_response[w] = static_cast<uint32_t>(v);
-  if (w + 1 < kWords) m.io_slot_response[w + 1] = static_cast<uint32_t>(v >> 32);
-}
-
 }  // namespace ka
