@@ -293,7 +293,8 @@ template <class S>
 inline StackDecode stackNow(const S& s, const CycleIn& in) {
   const uint32_t callBits =
       execBit(kExecCallRel) | execBit(kExecCallAbs) | execBit(kExecCallIndirect);
-  const bool pushRequest = ((s.exec_ctrl & callBits) != 0 || in.irq_entry) && !in.debug_halt;
+  const bool pushRequest =
+      ((s.exec_ctrl & callBits) != 0 || in.irq_entry) && !(in.debug_halt && in.core_stopped);
   return stackDecode(s.stack_seq_state, pushRequest, s.is_return != 0, true, true);
 }
 
@@ -646,7 +647,7 @@ void finish(S& s, const CycleIn& in) {
   put(s.pc_hold, hold);
 
   uint16_t pc = s.cpu_pc;
-  if (s.pop_phase != 0 || in.debug_halt)
+  if (s.pop_phase != 0 || (in.debug_halt && in.core_stopped))
     pc = popIntoPc(pc, s.pop_phase, in.read_byte);
   else if (c == 0 && isIndirect(op))
     pc = readPair(s.register_file, kRegZ);

@@ -19,7 +19,7 @@ constexpr int kDcConvergeLine = 108;
 template <bool AfterPass>
 uint64_t detectChange(Vsim_top& m) {
   constexpr const auto& bytes = AfterPass ? ka::kWatchBytesAfterPass : ka::kWatchBytes;
-  return kivo::eval::ChangeDetector<Vsim_top>::run<bytes, ka::kWatchWords16, ka::kWatchWords32>(m);
+  return kivo::eval::ChangeDetector<Vsim_top>::run<bytes, ka::kWatchWords16, ka::kWatchWords32, ka::kWatchWords64>(m);
 }
 
 // One pass followed by the change detection; non-zero when another pass is needed.

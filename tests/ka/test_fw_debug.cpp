@@ -279,7 +279,7 @@ TEST_F(FwDebug, BreakInstructionStepsLikeAnyOtherInstruction) {
 
 // Disabled: while the core control returns from its halt after a break, a
 // taken branch falls through (the PC is held, the instruction still ends).
-TEST_F(FwDebug, DISABLED_ExecutionAfterTheBreakInstructionKeepsItsCourse) {
+TEST_F(FwDebug, ExecutionAfterTheBreakInstructionKeepsItsCourse) {
   Breakpoint* halt = core().run(kNowhere);
   ASSERT_NE(halt, nullptr);
   ASSERT_EQ(halt->type, BP_BREAK_INSTR);
@@ -591,3 +591,15 @@ TEST_F(FwWatchRun, TracepointWithCallbackIsCalledWithoutStopping) {
 
 }  // namespace
 }  // namespace ka_test
+namespace ka_test { namespace {
+TEST_F(FwDebug, ZZTrace) {
+  Breakpoint* halt = core().run(kNowhere);
+  ASSERT_NE(halt, nullptr);
+  for (int i = 0; i < 40; ++i) {
+    auto& m = h.m();
+    printf("%2d pc=%04x dpc=%04x iw=%04x ci=%d ocd=%d en=%d stop=%d dh=%d run=%d now=%d hold=%d stopped=%d last=%d fw=%04x nextpc=%04x r20=%d r21=%d\n", i,
+      m.cpu_pc*2, m.debug_pc*2, m.instr_word, m.instr_wait, m.ocd_status&7, m.ocd_enable, m.ocd_stop, m.debug_halt, m.cpu_run_enable, m.run_now, m.run_hold, m.core_stopped, m.instr_last_cycle, m.fetch_word, m.next_pc*2, h.reg(20), h.reg(21));
+    h.cycle();
+  }
+}
+}}

@@ -16,9 +16,10 @@ inline bool ioSkip(qix::Op op) {
 }  // namespace
 
 void runFlags(Vsim_top& m) {
-  // The sleep controller and the on-chip-debug core control stop the core
-  // through the run flags; neither is built yet, so the run enable is on.
-  m.cpu_run_enable = 1;
+  // The on-chip-debug core control stops the core through the run flags
+  // while it is enabled and in a stopping state; the sleep controller's
+  // stop enters the same flags in cycleIn().
+  m.cpu_run_enable = !((m.ocd_enable & 1u) && (m.ocd_stop & 1u));
   // The core starts in the boot ROM (data 0x1800) when the reset
   // controller's boot-ROM start flag is set, else at word 0.
   m.reset_pc = (m.boot_rom_start & 1u) ? (kBootRomWordAddress & kFlashWordMask) : 0;
@@ -81,7 +82,13 @@ void finish(Vsim_top& m) {
 
 void counters(Vsim_top& m) {
   m.debug_pc = m.cpu_pc;
-  m.instr_hold = m.fetch_wait & 1u;
+  // The host's instruction-finished status reads this copy. Besides the
+  // fetch path's wait it carries the on-chip debug's stop, as the fetch
+  // path's wait does in the design: a cycle in which the debug interface
+  // keeps the core stopped at an instruction boundary executes nothing and
+  // is no instruction step. (The core's own fetch_wait leaves the stop out:
+  // the run flags already stop it at the boundary.)
+  m.instr_hold = (m.fetch_wait & 1u) || ((m.debug_halt & 1u) && (m.core_stopped & 1u));
   if (resetLine(m, kResetCore)) {
     m.cycle_counter = 0;
   } else {

@@ -74,7 +74,13 @@ void waitBit(Vsim_top& m) {
 }
 
 void fetchWord(Vsim_top& m) {
-  const bool enable = (m.cpu_run_enable & 1u) && !(m.cpu_wait & 1u);
+  // The fetch follows the core's cycles, not the run enable: when the
+  // on-chip debug drops the run enable the core still completes its
+  // instruction (run_hold), and that instruction's fetches (a branch or jump
+  // target, the word after it) must be taken. A core stopped at an
+  // instruction boundary holds next_pc, so its repeated fetch reads the same
+  // word and the word in hand stays that of the PC.
+  const bool enable = !(m.cpu_wait & 1u);
   m.fetch_request = (static_cast<uint64_t>(cpu::cpuAttributes(m)) << 1) | (enable ? 1ull << 9 : 0) |
                     (static_cast<uint64_t>((m.next_pc & m.flash_word_mask) * 2u) << 26);
   // Attribute bit 5 (code running in the boot ROM) routes the fetch to the
