@@ -53,6 +53,11 @@ std::vector<std::pair<bool, std::size_t>> resetRuns(const std::vector<Sample>& s
   return runs;
 }
 
+// Fuse 5 holds the reset pin's mode in bits 3-2; 0xF9 gives the pin to the
+// reset controller (the factory value 0xF5 gives it to the debug interface).
+constexpr uint32_t kPinModeFuse = 0x1285;
+constexpr uint32_t kResetPinFuse = 0xF9;
+
 class KaBoot : public ::testing::TestWithParam<ResetType> {};
 
 TEST_P(KaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
@@ -65,6 +70,16 @@ TEST_P(KaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
     // The constructor's power-on reset ended at the application's start.
     EXPECT_EQ(model->dpiGetPC(0), 0u);
     EXPECT_EQ(device->deviceId >> 16, static_cast<uint32_t>(ka::kMakerCode)) << std::hex << device->deviceId;
+    if (GetParam() == RESET_EXTERNAL) {
+      // The reset pin needs pin mode 2 in fuse 5 (bits 3-2), which the boot
+      // program copies into IO 0x0F05 at the next power-on.
+      uint32_t fuse = kPinModeFuse, value = kResetPinFuse;
+      model->dpiPokeFuses(&fuse, &value);
+      testing::internal::CaptureStdout();
+      const bool on = device->dev_reset(RESET_POWER_ON);
+      printed = testing::internal::GetCapturedStdout();
+      ASSERT_TRUE(on) << printed;
+    }
 
     Trace trace;
     trace.model = model;
@@ -104,39 +119,27 @@ TEST_P(KaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
   }
 }
 
-// The external reset is left out: the reset pin's enable (extrst_en_fuse,
-// decoded from the pin-mode configuration) is 0 with the factory fuses, so
-// the request never reaches the reset controller.
-INSTANTIATE_TEST_SUITE_P(Kinds, KaBoot, ::testing::Values(RESET_POWER_ON, RESET_BROWN_OUT),
+INSTANTIATE_TEST_SUITE_P(Kinds, KaBoot, ::testing::Values(RESET_POWER_ON, RESET_EXTERNAL, RESET_BROWN_OUT),
                          [](const ::testing::TestParamInfo<ResetType>& i) {
                            return i.param == RESET_POWER_ON   ? std::string("power_on")
                                   : i.param == RESET_EXTERNAL ? std::string("external")
                                                               : std::string("brown_out");
                          });
 
-// The external reset needs the reset pin: pin mode 2 in fuse 5 (bits 3-2),
-// which the boot program copies into IO 0x0F05. The factory value (0xF5)
-// gives the pin to the debug interface instead.
-// Disabled until the boot program's loads of the configuration row (0x1206,
-// 0x1207, through the NVM controller's data port) return their own bytes
-// (see KaBootConfiguration): the boot misses the factory marker, skips the
-// fuse copy, and the pin mode stays 0.
-TEST(KaBootExternal, ResetPinModePassesThroughTheBootProgram) {
+// With the factory fuses the reset pin belongs to the debug interface (pin
+// mode 1 in fuse 5), so an external reset request never reaches the reset
+// controller: the reset sequence reports it and the application keeps running.
+TEST(KaBootExternal, FactoryPinModeRefusesTheExternalResetWithItsMessage) {
   std::string printed;
   std::unique_ptr<Model_device> device = create("Kivo-KA2", &printed);
   model_verilated* m = device->model;
   ASSERT_NE(m, nullptr) << printed;
-  uint32_t fuse = 0x1285, value = 0xF9;
-  m->dpiPokeFuses(&fuse, &value);
   testing::internal::CaptureStdout();
-  bool ok = device->dev_reset(RESET_POWER_ON);
+  const bool ok = device->dev_reset(RESET_EXTERNAL);
   printed = testing::internal::GetCapturedStdout();
-  ASSERT_TRUE(ok) << printed;
-  testing::internal::CaptureStdout();
-  ok = device->dev_reset(RESET_EXTERNAL);
-  printed = testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(ok) << printed;
-  EXPECT_EQ(m->dpiGetPC(0), 0u);
+  EXPECT_FALSE(ok);
+  EXPECT_NE(printed.find("type 1 reset not raised after"), std::string::npos) << printed;
+  EXPECT_EQ(m->dpiGetModelState(0) & kModelStateReset, 0u);
 }
 
 // Reads one byte of a segment through the host's memory interface.
@@ -150,12 +153,6 @@ uint32_t peek(model_verilated* m, uint32_t segment, uint32_t address) {
 // row and the fuses into the system configuration registers: each register
 // holds the byte the boot program loaded from its own address, on every
 // device.
-// Disabled until the boot program's loads through the NVM controller's data
-// port return their own bytes: in the boot phase the fetch goes to the boot
-// ROM, which never waits, so the hold that the controller gives the CPU's
-// fetch while it serves the load does not stop the core, the load takes the
-// byte of the load before it, the boot misses the factory marker and skips
-// the copies.
 TEST(KaBootConfiguration, RegistersHoldTheRowAndFuseBytes) {
   // The registers store only some bits of their byte.
   struct Copy {
