@@ -439,7 +439,7 @@ void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
   m.pa3_sys_request = b(0) || b(1) || (ka::sysin::pa3_req_in(m) & 1u);
 
   // Clock nets of the interface and the CPU side.
-  const unsigned phase = m.cpu_phase & 7u;
+  const unsigned phase = m.cpu_state & 7u;
   const uint32_t dword = ka::sysin::dbgif_word(m);
   m.dbgif_clock = static_cast<uint8_t>(test ? line(m, 8) : ka::sysin::dbgif_clock_in(m) & 1u);
   m.cpu_aux_clock = static_cast<uint8_t>(test ? ka::sysin::cpu_aux_clock_in(m) & 1u
