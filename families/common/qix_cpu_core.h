@@ -202,7 +202,11 @@ struct CycleIn {
   bool cpu_wait = false;      // the data bus or the fetch path holds the core
   bool fetch_wait = false;    // the program fetch is not ready
   bool core_stopped = false;  // sleep or debug halt: no instruction ends
-  bool debug_halt = false;    // the debug interface halts the core (PC kept)
+  // The debug interface halts the core. The run flags stop the core only at
+  // an instruction boundary; while it is stopped there, the halt keeps the
+  // PC and starts no push. An instruction still completing its cycles is
+  // not touched.
+  bool debug_halt = false;
   bool inject = false;        // the debug interface injects an instruction
   bool irq_accept = false;    // the interrupt controller takes an interrupt now
   bool irq_entry = false;     // registered irq_accept: entering a handler
@@ -751,6 +755,28 @@ void clockRegisters(S& s, const CycleIn& in) {
   put(s.instr_word2, word2);
   put(s.instr_reg, instr);
   put(s.cycle_index, index);
+}
+
+// A PC load from outside the program (a debugger writes the PC, between
+// clock edges). The core drops the instruction it holds and everything that
+// instruction had under way (second word, skip, stack sequence) and goes on
+// at `pc` the way a jump does: the empty instruction is decoded with the
+// flow-change bit, so the first cycle holds the PC at `pc` and fetches there
+// (the word fetched before the load belongs to the old PC and is discarded),
+// and the second cycle takes the word at `pc` as the next instruction. The
+// next instruction executed is thus the one at `pc`.
+template <class S>
+void loadPc(S& s, uint16_t pc) {
+  using detail::put;
+  put(s.cpu_pc, pc);
+  put(s.instr_reg, 0);
+  put(s.instr_word2, 0);
+  put(s.cycle_index, 0);
+  put(s.skip_pending, 0);
+  put(s.skip_latched, 0);
+  put(s.stack_seq_state, 0);
+  decodeState(s);
+  put(s.exec_ctrl, s.exec_ctrl | execBit(kExecFlow));
 }
 
 // The CPU clock edge: the registers, then the decode of the new cycle.

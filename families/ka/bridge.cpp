@@ -6,6 +6,7 @@
 #include "families/common/bridge_map.h"
 #include "families/ka/memory_map.h"
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_logic.h"
 #include "verilated.h"
 
 double sc_time_stamp();
@@ -127,12 +128,10 @@ void V::__Vdpiexp_sim_top__DOT__dpiSetSreg_TOP(Syms* syms, uint32_t sreg, uint32
 }
 
 void V::__Vdpiexp_sim_top__DOT__dpiSetPC_TOP(Syms* syms, uint32_t pc, uint32_t) {
-  V& m = top(syms);
-  m.cpu_pc = static_cast<uint16_t>(pc);
-  // The debugger's copy follows at once, so the PC read right after a write
-  // is the written one (the clocked logic keeps copying cpu_pc afterwards).
-  m.debug_pc = m.cpu_pc;
-  m.instr_word = 0;
+  // cpu_pc takes the low 16 bits and instr_word becomes 0; the core drops
+  // what it had fetched for the old PC and executes the instruction at the
+  // written PC next.
+  ka::cpu::loadPc(top(syms), static_cast<uint16_t>(pc));
 }
 
 void V::__Vdpiexp_sim_top__DOT__dpiGetCycleCounter_TOP(Syms* syms, uint64_t& value, uint32_t) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -209,9 +210,9 @@ TEST_F(FwDebug, RunStopsAtItsStopAddressWithoutAHalt) {
   EXPECT_EQ(peek(22), 0u) << "the skipped increment did not run";
 }
 
-// Disabled: after a PC write the core fetches from the new PC + 1, so the
-// instruction at the new PC never runs (CPU fetch path).
-TEST_F(FwDebug, DISABLED_WritingThePcMovesExecutionThere) {
+// A PC write drops the instruction in hand (here a two-word store) and what
+// was fetched for the old PC: the instruction at the new PC runs next.
+TEST_F(FwDebug, WritingThePcMovesExecutionThere) {
   stepTo(at("store"));
   EXPECT_EQ(core().pokeReg(kPcId, at("past")), 4);
   EXPECT_EQ(core().run(at("end")), nullptr);
@@ -219,6 +220,24 @@ TEST_F(FwDebug, DISABLED_WritingThePcMovesExecutionThere) {
   EXPECT_EQ(peek(20), 1u);
   EXPECT_EQ(peek(21), 0u) << "the code between was skipped";
   EXPECT_EQ(peek(18), 0u);
+}
+
+// After a PC write, stepping goes on from the written PC: the instruction
+// there runs, whichever instruction (one or two words) was in hand before.
+TEST_F(FwDebug, StepsAfterAPcWriteRunTheInstructionsFromThere) {
+  for (const char* from : {"store", "calls", "sub", "end"}) {
+    SCOPED_TRACE(from);
+    h.load(kProgram);
+    stepTo(at(from));
+    ASSERT_EQ(core().pokeReg(kPcId, at("past")), 4);
+    EXPECT_EQ(pc(), at("past"));
+    const unsigned long r20 = peek(20);
+    for (int i = 0; i < 4 && pc() != at("end"); ++i) core().step(1);
+    EXPECT_EQ(pc(), at("end"));
+    EXPECT_EQ(peek(20), r20 + 1) << "the instruction at the written PC ran once";
+    EXPECT_EQ(core().step(1), nullptr);
+    EXPECT_EQ(pc(), at("end")) << "and the branch behind it keeps its target";
+  }
 }
 
 // ---- the break instruction -------------------------------------------------------
@@ -277,8 +296,8 @@ TEST_F(FwDebug, BreakInstructionStepsLikeAnyOtherInstruction) {
   EXPECT_EQ(pc(), at("end"));
 }
 
-// Disabled: while the core control returns from its halt after a break, a
-// taken branch falls through (the PC is held, the instruction still ends).
+// The core control halts the core for a few cycles after a break (no
+// debugger answers the halt); a taken branch in those cycles keeps its target.
 TEST_F(FwDebug, ExecutionAfterTheBreakInstructionKeepsItsCourse) {
   Breakpoint* halt = core().run(kNowhere);
   ASSERT_NE(halt, nullptr);
@@ -589,17 +608,91 @@ TEST_F(FwWatchRun, TracepointWithCallbackIsCalledWithoutStopping) {
   EXPECT_EQ(peek(258) & 0xFF, 0x33u);
 }
 
-}  // namespace
-}  // namespace ka_test
-namespace ka_test { namespace {
-TEST_F(FwDebug, ZZTrace) {
-  Breakpoint* halt = core().run(kNowhere);
-  ASSERT_NE(halt, nullptr);
-  for (int i = 0; i < 40; ++i) {
-    auto& m = h.m();
-    printf("%2d pc=%04x dpc=%04x iw=%04x ci=%d ocd=%d en=%d stop=%d dh=%d run=%d now=%d hold=%d stopped=%d last=%d fw=%04x nextpc=%04x r20=%d r21=%d\n", i,
-      m.cpu_pc*2, m.debug_pc*2, m.instr_word, m.instr_wait, m.ocd_status&7, m.ocd_enable, m.ocd_stop, m.debug_halt, m.cpu_run_enable, m.run_now, m.run_hold, m.core_stopped, m.instr_last_cycle, m.fetch_word, m.next_pc*2, h.reg(20), h.reg(21));
-    h.cycle();
+// ---- a halt of the core control inside a multi-cycle instruction ---------------
+
+// The core control stops the core a few cycles after a break instruction,
+// wherever the program is then. With 0 to 4 one-cycle instructions between
+// the break and an instruction of each multi-cycle class, the stop lands in
+// each of that instruction's cycles; the program must end exactly as the
+// same program without the break does.
+struct HaltCase {
+  const char* name;
+  const char* code;  // runs between the break and the closing loop
+};
+
+void PrintTo(const HaltCase& c, std::ostream* os) { *os << c.name; }
+
+class FwDebugHaltInside : public ::testing::TestWithParam<HaltCase> {};
+
+// The registers, the SRAM around the test addresses and the stack after the
+// program has reached its closing loop, with or without the break.
+std::vector<unsigned long> finalState(const HaltCase& c, bool withBreak, unsigned nops) {
+  std::string src = "start: ldi r16, 0x11\n ldi r17, 0x22\n ldi r30, 0x40\n ldi r31, 0\n";
+  src += withBreak ? " break\n" : " nop\n";
+  for (unsigned i = 0; i < nops; ++i) src += " nop\n";
+  src += c.code;
+  src += "\ndone: bra done\nsub: inc r21\n ret\n.org 0x80\nzsub: inc r22\n ret\n";
+  KaCpuHarness h;
+  h.load(src);
+  Core& core = *h.device().getCore(0);
+  const unsigned long done = static_cast<unsigned long>(h.symbol("done"));
+  auto pc = [&core] {
+    unsigned long v = 0;
+    core.peekReg(256, &v);
+    return v;
+  };
+  // Stepped with a bound, so a program that loses its course fails rather
+  // than runs for ever; the closing loop is stepped a few times too.
+  int halts = 0;
+  for (int i = 0; i < 100 && pc() != done; ++i)
+    if (core.step(1)) ++halts;
+  EXPECT_EQ(pc(), done);
+  EXPECT_EQ(halts, withBreak ? 1 : 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(core.step(1), nullptr);
+  EXPECT_EQ(pc(), done);
+  std::vector<unsigned long> state;
+  for (int id : {256, 258, 259}) {
+    unsigned long v = 0;
+    core.peekReg(id, &v);
+    state.push_back(v);
+  }
+  for (int r = 0; r < 32; ++r) {
+    unsigned long v = 0;
+    core.peekReg(r, &v);
+    state.push_back(v);
+  }
+  for (uint16_t a : {0x3810, 0x3811, 0x3820, 0x3FFD, 0x3FFE, 0x3FFF}) {
+    unsigned char b = 0;
+    core.readMemory(a, 1, &b, SEG_DATA);
+    state.push_back(b);
+  }
+  return state;
+}
+
+TEST_P(FwDebugHaltInside, ProgramEndsAsWithoutTheHalt) {
+  const HaltCase& c = GetParam();
+  for (unsigned nops = 0; nops <= 4; ++nops) {
+    SCOPED_TRACE(nops);
+    EXPECT_EQ(finalState(c, true, nops), finalState(c, false, nops));
   }
 }
-}}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, FwDebugHaltInside,
+    ::testing::Values(HaltCase{"StoreDirect", " st [0x3810], r16\n inc r23"},
+                      HaltCase{"LoadDirect", " st [0x3810], r17\n ld r18, [0x3810]\n inc r23"},
+                      HaltCase{"LoadPointer", " st [0x3811], r16\n ldi r26, 0x11\n ldi r27, 0x38\n ld r18, [x+]\n inc r23"},
+                      HaltCase{"PushPop", " push r17\n pop r19\n inc r23"},
+                      HaltCase{"CallReturn", " call sub\n inc r23"},
+                      HaltCase{"RelativeCall", " bsr sub\n inc r23"},
+                      HaltCase{"IndirectCall", " callz\n inc r23"},
+                      HaltCase{"AbsoluteJump", " jmp over\n inc r24\nover: inc r23"},
+                      HaltCase{"RelativeJump", " bra over\n inc r24\nover: inc r23"},
+                      HaltCase{"TakenBranch", " cmp r16, r16\n bfs 1, over\n inc r24\nover: inc r23"},
+                      HaltCase{"SkipTwoWords", " skeq r16, r16\n st [0x3820], r16\n inc r23"},
+                      HaltCase{"Multiply", " muls r16, r17\n inc r23"},
+                      HaltCase{"PairAdd", " ldi r24, 0xFE\n addpi r24, 5\n inc r23"}),
+    [](const ::testing::TestParamInfo<HaltCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace ka_test

@@ -140,12 +140,10 @@ stop:   bra   stop
 // a later write without erase only clears bits. With the factory boundary
 // (0: the whole flash is boot section) the same program is refused with the
 // write error and the flash keeps its contents.
-// Disabled: a store into the flash window never ends. The controller holds
-// the CPU in the clock it takes the store and keeps the fetch waiting in the
-// answered state after it; the core keeps its held store on the bus, so the
-// controller takes it again and again. The programmed case also needs the
-// boot program's fuse copy (boot_end from fuse 8).
-TEST(KaFwNvm, DISABLED_FlashPageProgramming) {
+// A store into the flash window is taken in the clock the controller holds
+// the CPU, and the fetch still waits in the answered state after it: the
+// store must end there and not be taken again.
+TEST(KaFwNvm, FlashPageProgramming) {
   struct Case {
     const char* name;
     uint32_t bootEnd;

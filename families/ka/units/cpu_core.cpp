@@ -33,7 +33,13 @@ void runFlags(Vsim_top& m) {
 void issue(Vsim_top& m) {
   CpuView v(m);
   const qix::cpu::CycleIn in = cycleIn(m);
-  const qix::cpu::Requests r = qix::cpu::issue(v, in);
+  qix::cpu::Requests r = qix::cpu::issue(v, in);
+  // A store that the data bus has already taken while another wait (the
+  // fetch path's) kept the core in its cycle is not presented again: a
+  // second presentation would be a second write to the port (the NVM
+  // controller would take a flash store anew and hold the fetch again,
+  // forever; a peripheral register would see two writes).
+  if (m.data_write_taken & 1u) r.data.write = false;
   m.watch_monitor = qix::cpu::packDataAccess(r.data, cpuAttributes(m));
   m.io_direct_request = qix::cpu::packIoRequest(r.io);
   // Only addresses of the SRAM window reach the SRAM banks: a stray pointer
@@ -78,6 +84,15 @@ void finish(Vsim_top& m) {
   const uint32_t we = m.reg_write_enable;
   m.regfile_write_strobe = we != 0;
   m.regfile_write_index = we != 0 ? static_cast<uint8_t>(__builtin_ctz(we)) : 0;
+}
+
+void loadPc(Vsim_top& m, uint16_t pc) {
+  CpuView v(m);
+  qix::cpu::loadPc(v, pc);
+  // The debugger's copy follows at once, so the PC read right after a write
+  // is the written one (the clocked logic keeps copying cpu_pc afterwards).
+  m.debug_pc = pc;
+  m.io_skip_waited = 0;
 }
 
 void counters(Vsim_top& m) {

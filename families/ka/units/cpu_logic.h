@@ -112,6 +112,9 @@ void debugRegisterCopies(Vsim_top& m);
 void debugReadBack(Vsim_top& m);
 void sectionFlags(Vsim_top& m);
 void counters(Vsim_top& m);  // debug_pc, fetch_wait_copy, the cycle and lifetime counters
+// The debugger's PC write: cpu_pc and debug_pc take `pc` (a word address),
+// instr_word becomes 0 and the core refetches at `pc` as after a jump.
+void loadPc(Vsim_top& m, uint16_t pc);
 void controlRegistersClock(Vsim_top& m, const ControlIn& in);
 
 }  // namespace cpu
