@@ -74,6 +74,80 @@ TEST(KaFirmwareInterrupt, HandlerRunsOnceAndTheLoopContinues) {
   EXPECT_EQ(h.m().cpu_sp, sp) << "the return address was popped";
 }
 
+// Several rounds of the ready interrupt. The handler counts in SRAM and
+// disables its source once the count reaches `first` (so with first = 2 the
+// request is still pending when the first return from interrupt ends, and is
+// taken again at once) and again from `total` on; the main program waits for
+// `first` handler runs, enables the source once more and waits for `total`.
+// r25 counts the passes through `start`: an entry that jumps to word 0
+// instead of the vector's table entry restarts the program there.
+struct InterruptRounds {
+  const char* name;
+  int first;
+  int total;
+};
+
+class KaFirmwareInterruptRounds : public ::testing::TestWithParam<InterruptRounds> {};
+
+TEST_P(KaFirmwareInterruptRounds, EveryEntryUsesTheVectorsTableEntry) {
+  const InterruptRounds& c = GetParam();
+  KaCpuHarness h;
+  h.load(".equ FIRST, " + std::to_string(c.first) + "\n.equ TOTAL, " + std::to_string(c.total) + R"(
+        .org    0
+        jmp     start
+        .org    120
+        jmp     ready
+start:  inc     r25             ; passes through start
+        ldi     r16, 0
+        st      [0x3800], r16
+        ldi     r16, 1
+        st      [0x1003], r16   ; ready interrupt enable
+        fset    7
+wait1:  ld      r17, [0x3800]
+        cmpi    r17, FIRST
+        bfs     0, wait1        ; until count >= FIRST
+        ldi     r16, 1
+        st      [0x1003], r16   ; enable again
+wait2:  ld      r17, [0x3800]
+        cmpi    r17, TOTAL
+        bfs     0, wait2        ; until count >= TOTAL
+        ldi     r22, 0x5A
+stop:   bra     stop
+ready:  push    r16
+        push    r18
+        in      r18, 0x3f
+        ld      r16, [0x3800]
+        inc     r16
+        st      [0x3800], r16
+        cmpi    r16, FIRST
+        bfs     1, off
+        cmpi    r16, TOTAL
+        bfs     0, done         ; count < TOTAL: leave the source on
+off:    ldi     r16, 0
+        st      [0x1003], r16   ; the flag stays set: disable the source
+done:   out     0x3f, r18
+        pop     r18
+        pop     r16
+        reti
+)");
+  const uint16_t sp = h.m().cpu_sp;
+  ASSERT_TRUE(runUntil(h, 20000, [&] { return h.reg(22) == 0x5A || h.reg(25) > 1; }))
+      << "the program did not finish; handler runs: " << int{h.sram(kHandlerCount)};
+  for (int i = 0; i < 200; ++i) h.cycle();
+  EXPECT_EQ(h.reg(25), 1) << "an interrupt entry restarted the program at word 0";
+  EXPECT_EQ(h.reg(22), 0x5A);
+  EXPECT_EQ(h.sram(kHandlerCount), c.total);
+  EXPECT_EQ(h.m().int_status & 0x83u, 0) << "every handler was ended by its return";
+  EXPECT_EQ(h.m().cpu_sp, sp) << "every return address was popped";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, KaFirmwareInterruptRounds,
+    ::testing::Values(InterruptRounds{"EnabledAgainByTheMainProgram", 1, 2},
+                      InterruptRounds{"StillPendingAtTheReturn", 2, 3},
+                      InterruptRounds{"ThreeRounds", 1, 3}),
+    [](const ::testing::TestParamInfo<InterruptRounds>& i) { return std::string(i.param.name); });
+
 // ---- sleep --------------------------------------------------------------------------
 
 // The program's sleep configuration (IO 0x0050) comes from SLEEPCTL.

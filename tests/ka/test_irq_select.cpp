@@ -85,7 +85,7 @@ TEST_F(IrqSelect, ExecutingFlagsAndTheCpuBlock) {
     request({4, 6});
     m().int_lvl1_vector = 6;
     m().int_status = c.status;
-    m().cpu_int_block = c.block;
+    m().irq_block = c.block;
     select();
     EXPECT_EQ(m().int_cpu_request, c.requests) << c.what;
   }

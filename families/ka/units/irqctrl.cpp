@@ -72,8 +72,13 @@ void statusRegisters(Vsim_top& m) {
   const uint32_t lane = io::lane(m, kIrqSlave);
   if (io::selectedWrite(lane, 3u, 2u)) m.int_rr_start = io::data(lane) & 31u;
 
-  // Selection of the request that an acceptance in this cycle takes.
-  if (!(m.cpu_hold & 1u)) {
+  // Selection of the request that an acceptance in this cycle takes, on
+  // the same edges on which the core registers the acceptance as irq_entry
+  // (those without a CPU wait), so the entry always jumps to the vector the
+  // acceptance chose. cpu_hold would not do: it is registered, one edge
+  // late, and after a waiting cycle it would keep the selection of an edge
+  // at which nothing was pending (vector 0, word 0 of the table).
+  if (!(m.cpu_wait & 1u)) {
     if (m.irq_nmi_req & 1u) {
       m.int_taken_level = kClassNmi;
       m.int_taken_vector = 1;
@@ -147,7 +152,7 @@ void Vsim_top::irq_lines_update(Vsim_top__Syms* vlSymsp) {
   m.int_rr_found = static_cast<uint8_t>(found);
   m.int_lvl0_vector = found ? m.int_rr_above : m.int_rr_below;
 
-  const bool block = m.cpu_int_block & 1u;
+  const bool block = m.irq_block & 1u;
   m.int_cpu_request = static_cast<uint8_t>(((m.int_lvl0_vector != 0 && !block && lvl0Free) ? 1u : 0u) |
                                            ((m.int_lvl1_pending != 0 && !block && lvl1Free) ? 2u : 0u));
 
