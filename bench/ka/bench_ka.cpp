@@ -6,28 +6,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/ka/ka_loop.h"
 #include "tools/host/host.h"
 
 namespace {
 
-const char* kProgram = R"(
-        .org 0
-start:  ldi   r26, 0x00
-        ldi   r27, 0x38          ; X = start of SRAM
-        ldi   r16, 0
-        ldi   r17, 0
-loop:   inc   r16
-        add   r17, r16
-        st    [x+], r17
-        bsr   sub
-        cmpi  r26, 0x40
-        bfc   1, loop            ; until X reaches 0x3840
-        ldi   r26, 0x00
-        bra   loop
-sub:    ld    r18, [-x]
-        ld    r18, [x+]
-        ret
-)";
+const char* const kProgram = kivo_bench::kKaLoop;
 
 }  // namespace
 

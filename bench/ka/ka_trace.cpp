@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ka/ka_loop.h"
 #include "families/ka/device_table.h"
 #include "families/ka/state.h"
 #include "framework/model_device.h"
@@ -64,24 +65,7 @@ std::unique_ptr<Model_device> create(const char* name, Tracer& t) {
 // controllers, the watchdog, sleep, NVM commands) that ends in whatever the
 // written values lead to.
 const char* const kPrograms[][2] = {
-    {"loop", R"(
-        .org 0
-start:  ldi   r26, 0x00
-        ldi   r27, 0x38
-        ldi   r16, 0
-        ldi   r17, 0
-loop:   inc   r16
-        add   r17, r16
-        st    [x+], r17
-        bsr   sub
-        cmpi  r26, 0x40
-        bfc   1, loop
-        ldi   r26, 0x00
-        bra   loop
-sub:    ld    r18, [-x]
-        ld    r18, [x+]
-        ret
-)"},
+    {"loop", kivo_bench::kKaLoop},
     {"classes", R"(
           ldi r26, 0x00
           ldi r27, 0x38
