@@ -149,7 +149,7 @@ class Model_device final : public Model {
 
  private:
   bool halfCycle(uint32_t& reference, uint32_t& changed);
-  bool resetTickGroup(uint32_t& changed);
+  bool resetTickGroup(uint32_t& changed, uint32_t limit);
   void callCycleCallbacks();
   void releaseBreakRecords();
 

@@ -4,10 +4,11 @@
 #include "framework/model_device.h"
 
 // A group of reset ticks: time advances once, then the model is ticked and
-// evaluated until a tick changes a clock. False when no tick does.
-bool Model_device::resetTickGroup(uint32_t& changed) {
+// evaluated until a tick changes a clock. False when none of `limit` ticks
+// does.
+bool Model_device::resetTickGroup(uint32_t& changed, uint32_t limit) {
   m_timeStamp += model->dpiGetTimeStep();
-  for (uint32_t tick = 0; tick < maxGroupTicks; ++tick) {
+  for (uint32_t tick = 0; tick < limit; ++tick) {
     model->dpiTick(&changed);
     model->eval();
     if (changed) return true;
@@ -31,18 +32,25 @@ bool Model_device::resetSequence(ResetType kind, const ResetParams& p) {
   m->dpiStartReset(&request, 0);
   uint32_t changed = 0;
   for (int group = 0; group < 20; ++group)
-    if (!resetTickGroup(changed)) return clockFailure();
+    if (!resetTickGroup(changed, maxGroupTicks)) return clockFailure();
   m->dpiStopReset(0);
 
   // Wait for the model to report its reset, within the same budget as the
-  // cycles that follow.
+  // cycles that follow. Once the request is withdrawn a model may run only
+  // its slower clocks: a group whose time has no clock due would tick in
+  // place for ever, so here a group that changes no clock within two ticks
+  // is over and the next one moves time on. A request that the model never
+  // takes up (say, a reset pin given to another function) thus ends with
+  // "not raised" when the budget is spent.
+  constexpr uint32_t kWaitGroupTicks = 2;
   uint32_t waits = 0;
   while (!resetActive()) {
     if (++waits > p.cycleBudget) {
       std::printf("type %d reset not raised after %u cycles\n", kindNumber, waits);
       return false;
     }
-    if (!resetTickGroup(changed) || !resetTickGroup(changed)) return clockFailure();
+    resetTickGroup(changed, kWaitGroupTicks);
+    resetTickGroup(changed, kWaitGroupTicks);
   }
 
   // One count for all the cycles below; it is raised before it is tested, so

@@ -156,7 +156,7 @@ TEST_F(ClockChainTest, ClockRequestMask) {
       {"slow oscillator disabled", [](Vsim_top& v) { v.osc1_ctrl_b0 = 1; }, 0x01},
       {"crystal enabled", [](Vsim_top& v) { v.osc2_enable = 1; }, 0x0D},
       {"fast oscillator in standby", [](Vsim_top& v) { v.osc_a_standby = 1; }, 0x07},
-      {"interface asks for a fast source", [](Vsim_top& v) { v.ifclk_request = 4; }, 0x07},
+      {"interface wants its clock", [](Vsim_top& v) { v.prog_clock_run = 1; }, 0x07},
       {"a withdrawn request is held by its synchroniser", [](Vsim_top& v) { v.oscsync_in3[1] = 1; }, 0x0D},
       {"host brown-out request: every clock", [](Vsim_top& v) { v.reset_request = 2; }, 0x00},
       {"slow domain in reset: every clock", [](Vsim_top& v) { v.reset_lines |= 1u << 11; }, 0x00},
@@ -164,13 +164,13 @@ TEST_F(ClockChainTest, ClockRequestMask) {
   powerUp();
   for (const Case& c : cases) {
     const uint8_t osc1 = m().osc1_ctrl_b0, osc2 = m().osc2_enable, standby = m().osc_a_standby,
-                  ifreq = m().ifclk_request, sync3 = m().oscsync_in3[1], request = m().reset_request;
+                  ifrun = m().prog_clock_run, sync3 = m().oscsync_in3[1], request = m().reset_request;
     const uint16_t lines = m().reset_lines;
     c.setup(m());
     ka::clkctrl::requests(m());
     EXPECT_EQ(m().clock_request_mask, c.mask) << c.what;
     m().osc1_ctrl_b0 = osc1, m().osc2_enable = osc2, m().osc_a_standby = standby;
-    m().ifclk_request = ifreq, m().oscsync_in3[1] = sync3, m().reset_request = request;
+    m().prog_clock_run = ifrun, m().oscsync_in3[1] = sync3, m().reset_request = request;
     m().reset_lines = lines;
   }
 }

@@ -60,13 +60,16 @@ TEST_F(Interface, TestModeOnlyThroughTheKeyWhileUnlocked) {
 }
 
 TEST_F(Interface, ClockSwitchOpensOnlyTheSelectedSource) {
-  m().ifclk_sync = 0;
+  m().ifclk_sync_next = 0;
   setLine(12, true);
   rise(&Vsim_top::_sequent__TOP__407, ka::slot::kResetLine12);
   setLine(12, false);
   EXPECT_EQ(m().ifclk_grant, 31) << "all sources while none is selected";
-  m().ifclk_sync = 2u << (2 * 3);  // source 3 selected
+  // The stages prepared in the pass are committed before the grant is formed.
+  m().ifclk_sync_next = 2u << (2 * 3);  // source 3 selected
   for (unsigned k = 0; k < 5; ++k) fall(&Vsim_top::_sequent__TOP__407, {ka::slot::kIfclkSource0 + k});
+  EXPECT_EQ(m().ifclk_sync, 2u << (2 * 3));
+  EXPECT_EQ(m().ifclk_sync_out, 1u << 3);
   EXPECT_EQ(m().ifclk_grant, 1u << 3);
   m().ifclk_request = 8;
   Vsim_top::_multiclk__TOP__434(syms());

@@ -19,7 +19,25 @@ constexpr unsigned kLineClear = 9;  // synchronous register clear, blocks IO wri
 constexpr unsigned kLine10 = 10;
 constexpr unsigned kLine11 = 11;
 
+constexpr unsigned kLineInterface = 6;  // the programming interface's domain
+
 inline bool resetLine(const Vsim_top& m, unsigned bit) { return (m.reset_lines >> (bit & 15u)) & 1u; }
+
+// The programming interface wants its source clock: a pin-activity flag or
+// its synchronised copy, the interface's clock enable, or the end of its
+// start-up chain.
+inline bool interfaceWantsClock(const Vsim_top& m) {
+  return ((m.prog_req_in | m.prog_rel_in | m.prog_clock_run | m.startup_done) & 1u) ||
+         ((m.prog_req_sync | m.prog_rel_sync) & 3u);
+}
+
+// Timer D asks for its counting clock while it is enabled or a handshake is
+// in flight, outside sleep modes 1 and 2; clock select 1 counts the fast
+// oscillator.
+inline bool timerDWantsFast(const Vsim_top& m) {
+  const bool wants = (m.psc_enable & 1u) || !(m.psc_enable_ready & 1u) || !(m.tmrd_synced & 1u);
+  return (m.psc_clock_select & 3u) == 1 && !(m.sleep_depth & 6u) && wants;
+}
 
 // Trigger slots that the units read as levels.
 constexpr unsigned kSlotLine10 = 0;   // reset line 10

@@ -348,9 +348,19 @@ void requests(Vsim_top& m) {
   const bool ulpEnabled = !(m.osc1_ctrl_b0 & 1u);
   uint8_t req = 0;
   if ((use & 1u) || (m.osc0_ctrl_b0 & 1u) || (m.osc0_standby & 1u)) req |= 1u;
-  // The fast oscillator: its standby bit, or the interface clock switch
-  // asking for it or one of its divider stages.
-  if ((m.osc_a_standby & 1u) || (m.ifclk_request & 0x0Fu)) req |= 2u;
+  // The fast divider runs the programming interface's source clock while
+  // the interface domain is in reset (so that its reset synchroniser can
+  // release it) or while the interface wants its clock.
+  m.clkdiv_b_hold = !resetLine(m, kLineInterface);
+  m.clkdiv_b_run = interfaceWantsClock(m);
+  const bool dividerTerm = !(m.clkdiv_b_hold & 1u) || (m.clkdiv_b_run & 1u);
+  // The fast oscillator: its standby bit, or a unit that runs on it: the
+  // interface's fast divider (held until its enable has fallen, so the
+  // divider stops cleanly), the NVM controller's timing clock, and timer D
+  // counting on it.
+  const bool dividerOn = dividerTerm || (m.clkdiv_b_enable_sync[0] & 1u) || (m.clkdiv_b_enable_sync[1] & 1u);
+  const bool nvmTiming = (m.nvm_clock_request >> 1) & 1u;
+  if ((m.osc_a_standby & 1u) || dividerOn || nvmTiming || timerDWantsFast(m)) req |= 2u;
   if (ulpEnabled) req |= 4u;
   if ((use & 4u) || (m.osc2_enable & 1u) || (m.rtc_clock_sel & 3u) == 2) req |= 8u;
   m.osc_run_request = req;

@@ -319,11 +319,17 @@ void Vsim_top::_sequent__TOP__393(Vsim_top__Syms* vlSymsp) {
   if (line(m, 6)) m.gdx_fall_status_a = m.gdx_fall_status_b = 0;
 }
 
-// Clock-select handshake: at each falling edge of source k, bit k of the
-// switch's permission word opens exactly when no other source is selected.
+// Clock-select handshake: the synchroniser stages that ifclk_sync_update
+// prepared in this pass are committed, then at each falling edge of source k
+// bit k of the switch's permission word opens exactly when no other source
+// is selected.
 void Vsim_top::_sequent__TOP__407(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   const bool resetEdge = ka::edges::rose(m, ka::slot::kResetLine12);
+  m.ifclk_sync = m.ifclk_sync_next & 0x3FFu;
+  uint8_t out = 0;
+  for (unsigned k = 0; k < 5; ++k) out = static_cast<uint8_t>(out | (selected(m, k) << k));
+  m.ifclk_sync_out = out;
   uint8_t grant = m.ifclk_grant & 31u;
   for (unsigned k = 0; k < 5; ++k) {
     if (!resetEdge && !ka::edges::fell(m, ka::slot::kIfclkSource0 + k)) continue;
