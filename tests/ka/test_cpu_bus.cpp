@@ -361,7 +361,7 @@ back:   bra back
   ASSERT_TRUE(h.runTo(h.symbol("back")));
   EXPECT_EQ(h.m().cpu_pc_offset, 0xFFFF);  // offset -1, sign-extended
   EXPECT_EQ(h.m().cpu_state, 0);
-  EXPECT_EQ(h.m().cpu_halted, 1);
+  EXPECT_EQ(h.m().cpu_halted, 0);  // running: the debugger does not hold the core
 }
 
 }  // namespace

@@ -555,5 +555,32 @@ loop:   st [0x3800], r16
   EXPECT_EQ(t.appWritesWithAttribute, 0);
 }
 
+// The core control's halt flag (which the watchdog and timer D synchronise to
+// stop while the debugger holds the core) is 1 exactly while the on-chip
+// debug holds the core, and 0 while the program runs. A break instruction
+// halts the core for a few cycles in an ordinary run.
+TEST(KaCpuHalted, SetOnlyWhileTheDebugHoldsTheCore) {
+  KaCpuHarness h;
+  h.load(R"(
+        ldi r16, 1
+        break
+loop:   inc r16
+        bra loop
+)");
+  int halted = 0, running = 0;
+  for (int n = 0; n < 200; ++n) {
+    h.cycle();
+    const Vsim_top& m = h.m();
+    ASSERT_EQ(m.cpu_halted & 1u, m.debug_halt & 1u) << "cycle " << n;
+    if (m.cpu_halted & 1u)
+      ++halted;
+    else
+      ++running;
+  }
+  EXPECT_GT(halted, 0) << "the break halted the core";
+  EXPECT_GT(running, 100);
+  EXPECT_GT(h.reg(16), 20) << "the program ran on after the break";
+}
+
 }  // namespace
 }  // namespace ka_test

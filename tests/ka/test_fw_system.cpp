@@ -259,19 +259,23 @@ TEST_P(KaFirmwareWake, ReadyInterruptWakesAndItsHandlerRunsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, KaFirmwareWake, ::testing::Values(0u, 1u, 2u));
 
-// CPU fault: a two-word instruction right after the sleep instruction takes
-// the word after its second word as its operand once the chip wakes (the
-// fetch moved on while the core was held). Also needs the NVM fix above.
-TEST(KaFirmwareWakeFetch, DISABLED_TwoWordInstructionAfterSleepKeepsItsSecondWord) {
+// A two-word instruction right after the sleep instruction keeps its second
+// word across the sleep: the CPU clock stops with that word in hand while the
+// flash keeps running, and the fetch must not move on to the word after it.
+// The load is the first instruction after the sleep; it takes three cycles
+// and is not interrupted, so it reads the handler count before the ready
+// interrupt's handler runs (0), and the code after it stores 0 + 1.
+TEST(KaFirmwareWakeFetch, TwoWordInstructionAfterSleepKeepsItsSecondWord) {
   KaCpuHarness h;
-  // Without the leading ldi: the load is the first instruction after sleep.
   std::string s = sleepAndWake(1);
   s.replace(s.find("        ldi     r18, 0x5A\n"), 26, "");
   h.load(s);
   ASSERT_TRUE(runUntil(h, 2000, [&] { return h.m().sleep_state == 2; })) << "never slept";
   ASSERT_TRUE(runUntil(h, 300000, [&] { return h.m().sleep_state == 1; })) << "never woke";
   for (int n = 0; n < 300; ++n) h.cycle();
-  EXPECT_EQ(h.sram(kAfterSleep), 2) << "the load read the wrong address";
+  EXPECT_EQ(h.sram(kHandlerCount), 1) << "the handler ran once";
+  EXPECT_EQ(h.sram(kAfterSleep), 1) << "the load read the wrong address";
+  EXPECT_EQ(h.reg(17), 1);
 }
 
 // ---- watchdog -----------------------------------------------------------------------

@@ -267,7 +267,7 @@ TEST_F(ProgClockEnable, DebugSelectionTerms) {
   m().dbg_state_vec = 1u << 3;
   m().dbg_block_n = 1;
   m().dbg_sel_code = 1;
-  m().cpu_phase = 4;
+  m().cpu_state = 4;
   rise(&Vsim_top::dbg_select_terms, ka::slot::kMainClock);
   EXPECT_EQ(m().dbg_code_a, 2) << "phase 4 clears bit 0 of code a";
   m().dbg_sel_code = 2;

@@ -135,7 +135,7 @@ TEST_F(WdtDomain, ControlValueCrossesOnlyWhileTransferIsSet) {
 }
 
 TEST_F(WdtDomain, HaltSynchronizer) {
-  m().debug_halt = 1;  // the debugger holds the CPU
+  m().cpu_halted = 1;  // the debugger holds the CPU
   watchdogEdge();
   EXPECT_EQ(m().wdt_halt_sync2, 0);
   watchdogEdge();

@@ -83,7 +83,7 @@ void registerBlockDecode(Vsim_top& m) {
     const bool ownWrite = cw;
     if (!cpuRead && !ownWrite) block = true;
   }
-  m.irq_block = block;  // also read as cpu_int_block: the same field
+  m.irq_block = block;
 }
 
 // ---- configuration-change protection (clk_cpu) ----------------------------------
@@ -379,5 +379,11 @@ void Vsim_top::cpu_control_registers(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   // The event sources and the next control state come from the programming
   // and debug interface, which is not built yet: they are idle.
-  controlRegistersClock(m, ControlIn{});
+  ControlIn in;
+  // cpu_halted (the halt that the watchdog and timer D synchronise) is 1
+  // only while the on-chip debug holds the core: debug_halt, which the core
+  // control registered at this same edge (its block runs before this one),
+  // from the nets before the edge.
+  in.haltBlock = !(m.debug_halt & 1u);
+  controlRegistersClock(m, in);
 }

@@ -65,9 +65,18 @@ void execute(Vsim_top& m) {
 }
 
 void waits(Vsim_top& m) {
-  // The data bus's wait bit for the CPU, the fetch path's readiness and the
-  // IO-bit skips' read hold the core.
-  m.cpu_wait = ((m.cpu_read_return >> 1) & 1u) || (m.fetch_wait & 1u) || (m.io_read_wait & 1u);
+  // The data bus's wait bit for the CPU, the fetch path's readiness, the
+  // IO-bit skips' read and the sleep controller hold the core. The sleep
+  // controller's CPU wait holds it from the edge that enters a sleep state
+  // until the edge back to the active state. It has to be a wait: the CPU
+  // clock stops in the middle of the cycle after the sleep instruction, with
+  // next_pc one word ahead, while the flash keeps its clock. A fetch left
+  // enabled would replace the word in hand (the word at cpu_pc, e.g. the
+  // second word of a two-word instruction) with the word after it before
+  // the core has taken it, and the core could run on in the exit states,
+  // where the CPU clock runs again.
+  m.cpu_wait = ((m.cpu_read_return >> 1) & 1u) || (m.fetch_wait & 1u) || (m.io_read_wait & 1u) ||
+               (m.slpbus_cpuwait & 1u);
 }
 
 void finish(Vsim_top& m) {

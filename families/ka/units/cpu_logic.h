@@ -89,7 +89,8 @@ struct ControlIn {
   bool ready = false;
   uint8_t eventMask = 0;
   bool freeze = false;
-  bool haltBlock = false;
+  // Keeps cpu_halted at 0: set unless the on-chip debug holds the core.
+  bool haltBlock = true;
   bool stepOr = false;
   bool statusSrc3 = false;
   uint8_t eventEnableNext = 0;

@@ -241,7 +241,7 @@ void Vsim_top::dbg_select_terms(Vsim_top__Syms* vlSymsp) {
   const bool g = (m.cfg_io_b0 & 1u) && ((m.dbg_state_vec >> 3) & 1u);
   const bool open = !(m.dbg_block_n & 1u);
   const unsigned code = m.dbg_sel_code & 3u;
-  const bool phase4 = (m.cpu_phase & 7u) == 4;
+  const bool phase4 = (m.cpu_state & 7u) == 4;
   m.dbg_sel_a = (code == 1 && g) || (open && (m.dbg_req_a & 1u));
   m.dbg_sel_b = (code == 2 && g) || (open && (m.dbg_req_b & 1u));
   m.dbg_code_a = static_cast<uint8_t>((m.dbg_sel_a && !phase4) | (m.dbg_sel_a << 1));

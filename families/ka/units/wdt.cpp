@@ -53,7 +53,7 @@ void Vsim_top::wdt_sync_update(Vsim_top__Syms* vlSymsp) {
   } else if (ka::edges::rose(m, ka::slot::kWdtClock)) {
     // The CPU held by the debugger stops the count.
     m.wdt_halt_sync2 = m.wdt_halt_sync1;
-    m.wdt_halt_sync1 = ka::sysin::debug_halt(m) & 1u;
+    m.wdt_halt_sync1 = m.cpu_halted & 1u;
   }
   m.wdt_timeout_sync = (m.wdt_timeout & 1u) && !rstreqExternal(m);
 }
