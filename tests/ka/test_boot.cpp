@@ -218,3 +218,38 @@ loop:   inc   r16
 }
 
 }  // namespace
+
+namespace {
+
+// A boot program that never raises its second reset (its entry word made a
+// branch to itself) stops the reset sequence with the framework's message,
+// and the device stays usable: with the boot program restored a reset
+// succeeds again.
+TEST(KaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
+  std::string printed;
+  std::unique_ptr<Model_device> device = create("Kivo-KA1", &printed);
+  auto* model = dynamic_cast<Vsim_top*>(device->model);
+  ASSERT_NE(model, nullptr) << printed;
+  constexpr std::size_t kEntry = ka::boot::kWords - 1;  // boot_rom holds the image reversed
+  const uint16_t entryWord = model->boot_rom[kEntry];
+  const kivo::asmlib::Program loop = kivo::asmlib::assembleString("here: bra here\n");
+  ASSERT_TRUE(loop.ok());
+  model->boot_rom[kEntry] = loop.words[0];
+  model->rom_window_ready = 0;  // the fetch path rebuilds its window from boot_rom
+  testing::internal::CaptureStdout();
+  bool ok = device->dev_reset(RESET_POWER_ON);
+  printed = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(ok);
+  // The PC is sampled in either cycle of the two-cycle branch.
+  EXPECT_EQ(printed.rfind("second reset not raised after 10001 cycles, pc = 0x180", 0), 0u) << printed;
+
+  model->boot_rom[kEntry] = entryWord;
+  model->rom_window_ready = 0;
+  testing::internal::CaptureStdout();
+  ok = device->dev_reset(RESET_POWER_ON);
+  printed = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(ok) << printed;
+  EXPECT_EQ(model->dpiGetPC(0), 0u);
+}
+
+}  // namespace
