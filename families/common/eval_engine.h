@@ -554,10 +554,14 @@ inline void runUntilStable(PassFn&& pass, const char* file, int line, const char
 
 // One watched unit: element `index` of the array (or the single field) that
 // `base` returns. Both the watched value and its copy are reached this way.
+// `array` names the container with a number of the family's choosing, one
+// per base: units are grouped into blocks by it, since the addresses of two
+// distinct functions cannot be compared at compile time in every build.
 template <class Model, class T>
 struct WatchRef {
   T* (*base)(Model&);
   uint16_t index;
+  uint16_t array;
 };
 
 // A list of watched units of one container type T, with the array of copies.
@@ -582,7 +586,7 @@ constexpr auto watchRuns() {
   constexpr std::size_t n = std::tuple_size<decltype(List.units)>::value;
   WatchRuns<n> r{};
   for (std::size_t i = 0; i < n; ++i) {
-    const bool extends = i > 0 && List.units[i].base == List.units[i - 1].base &&
+    const bool extends = i > 0 && List.units[i].array == List.units[i - 1].array &&
                          List.units[i].index == List.units[i - 1].index + 1;
     if (extends) {
       ++r.length[r.count - 1];

@@ -40,6 +40,19 @@ struct Watch {
   static uint32_t* copies32(Vsim_top& m) { return m.change_copy.u32; }
   static uint64_t* copies64(Vsim_top& m) { return m.change_copy.u64; }
 
+  // The containers' numbers (WatchRef::array).
+  enum : uint16_t {
+    kClockNetArray,
+    kDelayedNetArray,
+    kResetLinesArray,
+    kWdtCountArray,
+    kTmrdDivCountArray,
+    kClkdivACountArray,
+    kClkdivBCountArray,
+    kPortRequestArray,
+    kIoBusLaneArray,
+  };
+
   static constexpr std::size_t kDelayedNets = Schedule::kDelayed;
   static constexpr std::size_t kRippleBytes = 3;
   static constexpr std::size_t kIoBusLaneWords = sizeof(Vsim_top::io_bus_lanes) / sizeof(uint32_t);
@@ -51,10 +64,11 @@ struct Watch {
 constexpr Watch::List<uint8_t, Watch::kDelayedNets + Watch::kRippleBytes> makeWatchBytes() {
   Watch::List<uint8_t, Watch::kDelayedNets + Watch::kRippleBytes> l{};
   constexpr auto plan = kivo::eval::Plan<Schedule>::make();
-  for (std::size_t k = 0; k < Watch::kDelayedNets; ++k) l.units[k] = {&Watch::clockNets, plan.delayedSlot[k]};
-  l.units[Watch::kDelayedNets + 0] = {&Watch::tmrdDivCount, 0};
-  l.units[Watch::kDelayedNets + 1] = {&Watch::clkdivACount, 0};
-  l.units[Watch::kDelayedNets + 2] = {&Watch::clkdivBCount, 0};
+  for (std::size_t k = 0; k < Watch::kDelayedNets; ++k)
+    l.units[k] = {&Watch::clockNets, plan.delayedSlot[k], Watch::kClockNetArray};
+  l.units[Watch::kDelayedNets + 0] = {&Watch::tmrdDivCount, 0, Watch::kTmrdDivCountArray};
+  l.units[Watch::kDelayedNets + 1] = {&Watch::clkdivACount, 0, Watch::kClkdivACountArray};
+  l.units[Watch::kDelayedNets + 2] = {&Watch::clkdivBCount, 0, Watch::kClkdivBCountArray};
   l.copies = &Watch::copies8;
   return l;
 }
@@ -62,20 +76,24 @@ constexpr Watch::List<uint8_t, Watch::kDelayedNets + Watch::kRippleBytes> makeWa
 constexpr Watch::List<uint32_t, Watch::kIoBusLaneWords> makeWatchWords32() {
   Watch::List<uint32_t, Watch::kIoBusLaneWords> l{};
   for (std::size_t k = 0; k < Watch::kIoBusLaneWords; ++k)
-    l.units[k] = {&Watch::ioBusLanes, static_cast<uint16_t>(k)};
+    l.units[k] = {&Watch::ioBusLanes, static_cast<uint16_t>(k), Watch::kIoBusLaneArray};
   l.copies = &Watch::copies32;
   return l;
 }
 
 inline constexpr auto kWatchBytes = makeWatchBytes();
 // 16-bit units: the reset-line vector and the watchdog counter.
-inline constexpr Watch::List<uint16_t, 2> kWatchWords16 = {{{{&Watch::resetLines, 0}, {&Watch::wdtCount, 0}}},
-                                                           &Watch::copies16};
+inline constexpr Watch::List<uint16_t, 2> kWatchWords16 = {
+    {{{&Watch::resetLines, 0, Watch::kResetLinesArray}, {&Watch::wdtCount, 0, Watch::kWdtCountArray}}},
+    &Watch::copies16};
 inline constexpr auto kWatchWords32 = makeWatchWords32();
 // 64-bit units: the data-bus interface's five port request words.
 inline constexpr Watch::List<uint64_t, 5> kWatchWords64 = {
-    {{{&Watch::portRequests, 0}, {&Watch::portRequests, 1}, {&Watch::portRequests, 2}, {&Watch::portRequests, 3},
-      {&Watch::portRequests, 4}}},
+    {{{&Watch::portRequests, 0, Watch::kPortRequestArray},
+      {&Watch::portRequests, 1, Watch::kPortRequestArray},
+      {&Watch::portRequests, 2, Watch::kPortRequestArray},
+      {&Watch::portRequests, 3, Watch::kPortRequestArray},
+      {&Watch::portRequests, 4, Watch::kPortRequestArray}}},
     &Watch::copies64};
 
 // The one-byte units as read right after a pass: the pass's copy update has
@@ -86,9 +104,10 @@ constexpr auto makeWatchBytesAfterPass() {
   auto l = kWatchBytes;
   constexpr auto plan = kivo::eval::Plan<Schedule>::make();
   for (auto& u : l.units) {
-    if (u.base != &Watch::clockNets) continue;
+    if (u.array != Watch::kClockNetArray) continue;
     for (std::size_t k = 0; k < Watch::kDelayedNets; ++k)
-      if (plan.delayedSlot[k] == u.index) u = {&Watch::delayedNets, static_cast<uint16_t>(k)};
+      if (plan.delayedSlot[k] == u.index)
+        u = {&Watch::delayedNets, static_cast<uint16_t>(k), Watch::kDelayedNetArray};
   }
   return l;
 }

@@ -308,13 +308,14 @@ uint16_t* wWord16(WatchModel& m) { return &m.word16; }
 uint32_t* wLanes(WatchModel& m) { return m.lanes; }
 uint64_t* wWide(WatchModel& m) { return &m.wide; }
 
+enum : uint16_t { kNet, kFlag, kWord16, kLanes, kWide };
 constexpr WatchList<WatchModel, uint8_t, 3> kW8 = {
-    {{{wNet, 1}, {wNet, 3}, {wFlag, 0}}}, [](WatchModel& m) { return m.copy.u8; }};
-constexpr WatchList<WatchModel, uint16_t, 1> kW16 = {{{{wWord16, 0}}},
+    {{{wNet, 1, kNet}, {wNet, 3, kNet}, {wFlag, 0, kFlag}}}, [](WatchModel& m) { return m.copy.u8; }};
+constexpr WatchList<WatchModel, uint16_t, 1> kW16 = {{{{wWord16, 0, kWord16}}},
                                                       [](WatchModel& m) { return m.copy.u16; }};
 constexpr WatchList<WatchModel, uint32_t, 3> kW32 = {
-    {{{wLanes, 0}, {wLanes, 1}, {wLanes, 2}}}, [](WatchModel& m) { return m.copy.u32; }};
-constexpr WatchList<WatchModel, uint64_t, 1> kW64 = {{{{wWide, 0}}},
+    {{{wLanes, 0, kLanes}, {wLanes, 1, kLanes}, {wLanes, 2, kLanes}}}, [](WatchModel& m) { return m.copy.u32; }};
+constexpr WatchList<WatchModel, uint64_t, 1> kW64 = {{{{wWide, 0, kWide}}},
                                                       [](WatchModel& m) { return m.copy.u64; }};
 
 uint64_t detect(WatchModel& m) { return ChangeDetector<WatchModel>::run<kW8, kW16, kW32, kW64>(m); }

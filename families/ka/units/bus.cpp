@@ -8,6 +8,8 @@
 // window 0x8000-0xFFFF. Each port has its own arbiter (the master_next
 // tables). Port 2's slave is the peripheral bus: one latched access
 // (pending_data_write), decoded into one of 40 unit slots.
+#include <cstring>
+
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/cpu_logic.h"
@@ -40,30 +42,15 @@ inline unsigned portOf(uint16_t a, bool master2) {
   return p;
 }
 
-inline uint8_t masterNext(unsigned port, uint32_t index) {
-  switch (port) {
-    case 0:
-      return lookup(
-          __Vtable1_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__0__KET____DOT__i_sbus__DOT__master_next,
-          index);
-    case 1:
-      return lookup(
-          __Vtable2_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__1__KET____DOT__i_sbus__DOT__master_next,
-          index);
-    case 2:
-      return lookup(
-          __Vtable3_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__2__KET____DOT__i_sbus__DOT__master_next,
-          index);
-    case 3:
-      return lookup(
-          __Vtable4_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__3__KET____DOT__i_sbus__DOT__master_next,
-          index);
-    default:
-      return lookup(
-          __Vtable5_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__4__KET____DOT__i_sbus__DOT__master_next,
-          index);
-  }
-}
+// The five ports' master_next tables, by port.
+constexpr const uint8_t (*kMasterNext[5])[128] = {
+    &__Vtable1_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__0__KET____DOT__i_sbus__DOT__master_next,
+    &__Vtable2_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__1__KET____DOT__i_sbus__DOT__master_next,
+    &__Vtable3_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__2__KET____DOT__i_sbus__DOT__master_next,
+    &__Vtable4_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__3__KET____DOT__i_sbus__DOT__master_next,
+    &__Vtable5_sim_top__DOT__ISYNT__DOT__i_dbusif__DOT__pridec__BRA__4__KET____DOT__i_sbus__DOT__master_next,
+};
+inline uint8_t masterNext(unsigned port, uint32_t index) { return lookup(*kMasterNext[port], index); }
 
 // Slot words (30 bits).
 constexpr uint32_t kSlotSelect = 1u << 7;
@@ -171,16 +158,18 @@ void arbitrate(Vsim_top& m) {
   m.nvm_port_request = m.dbus_port_request[3];
   m.flash_port_request = m.dbus_port_request[4];
   // The five port requests packed, port i in bits 42i..42i+41.
-  for (uint32_t& w : m.lane_vector) w = 0;
-  for (unsigned i = 0; i < 5; ++i) {
-    const uint64_t r = m.dbus_port_request[i] & 0x3FFFFFFFFFFull;
-    for (unsigned b = 0; b < 42; b += 21) {
-      const unsigned bit = 42u * i + b;
-      const uint64_t part = (r >> b) & 0x1FFFFFu;
-      const unsigned w = bit >> 5, sh = bit & 31u;
-      m.lane_vector[w % 7u] |= static_cast<uint32_t>(part << sh);
-      if (sh + 21u > 32u && w + 1u < 7u) m.lane_vector[w + 1u] |= static_cast<uint32_t>(part >> (32u - sh));
+  {
+    uint32_t lanes[7] = {};
+#pragma GCC unroll 5
+    for (unsigned i = 0; i < 5; ++i) {
+      const unsigned bit = 42u * i, w = bit >> 5;
+      const unsigned __int128 r = static_cast<unsigned __int128>(m.dbus_port_request[i] & 0x3FFFFFFFFFFull)
+                                  << (bit & 31u);
+      lanes[w] |= static_cast<uint32_t>(r);
+      lanes[w + 1] |= static_cast<uint32_t>(r >> 32);
+      if (w + 2 < 7) lanes[w + 2] |= static_cast<uint32_t>(r >> 64);
     }
+    std::memcpy(m.lane_vector, lanes, sizeof lanes);
   }
 
   sram::wait(m);
@@ -211,16 +200,24 @@ void arbitrate(Vsim_top& m) {
   }
 }
 
+namespace {
+// Bit 0 of each of five bytes (b holding them at bits 0, 8, ..., 32 and
+// nothing else) gathered into bits 0-4: the multiplier moves byte i's bit
+// to bit 32 + i, every other product term lands at a distinct position
+// outside bits 32-36, so no carry reaches them.
+inline uint32_t gatherFive(uint64_t b) {
+  constexpr uint64_t kMul = (1ull << 32) | (1ull << 25) | (1ull << 18) | (1ull << 11) | (1ull << 4);
+  return static_cast<uint32_t>((b * kMul) >> 32) & 0x1Fu;
+}
+}  // namespace
+
 void packWaits(Vsim_top& m) {
-  uint16_t wait = 0, ack = 0;
-  for (unsigned i = 0; i < 5; ++i) {
-    wait = static_cast<uint16_t>(wait | ((m.dbus_port_wait[i] & 1u) << i) |
-                                 (((m.dbus_port_wait[i] >> 1) & 1u) << (i + 5)));
-    ack = static_cast<uint16_t>(ack | ((m.dbus_port_ack[i] & 1u) << i) |
-                                (((m.dbus_port_ack[i] >> 1) & 1u) << (i + 5)));
-  }
-  m.dbus_wait_by_master = wait;
-  m.dbus_ack_by_master = ack;
+  uint64_t waits = 0, acks = 0;
+  std::memcpy(&waits, m.dbus_port_wait, 5);
+  std::memcpy(&acks, m.dbus_port_ack, 5);
+  constexpr uint64_t kBit0 = 0x0101010101ull;
+  m.dbus_wait_by_master = static_cast<uint16_t>(gatherFive(waits & kBit0) | (gatherFive((waits >> 1) & kBit0) << 5));
+  m.dbus_ack_by_master = static_cast<uint16_t>(gatherFive(acks & kBit0) | (gatherFive((acks >> 1) & kBit0) << 5));
 }
 
 void responses(Vsim_top& m) {
@@ -345,24 +342,21 @@ void decode(Vsim_top& m) {
   base |= (m.io_owner >> 1) & 1u;
   if ((p & kSlotWrite) && !rst) base |= kSlotWrite;
   const unsigned selected = (p & kSlotSelect) ? m.io_slot : kSlotCount;
-  // The 40 slot words packed in slot order, streamed into the bus words.
-  static_assert(kSlotCount * 30u <= 38u * 32u && kSlotCount * 30u > 37u * 32u, "the slot words fill 38 bus words");
+  // The 40 slot words packed in slot order into the bus words. Every slot
+  // carries the same word, so the bit stream repeats every 30 bits: bus word
+  // j holds the stream from bit 32j, i.e. the repeated word shifted by
+  // 32j mod 30 = 2j mod 30. The selected slot's select bit is set afterwards.
+  static_assert(kSlotCount * 30u == 37u * 32u + 16u, "the slot words fill 37 bus words and half of the 38th");
   const uint64_t word = base & 0x3FFFFFFFu;
-  uint64_t acc = 0;
-  unsigned filled = 0, out = 0;
-#pragma GCC unroll 40
-  for (unsigned k = 0; k < kSlotCount; ++k) {
-    acc |= (k == selected ? (word | kSlotSelect) : word) << filled;
-    filled += 30;
-    if (filled >= 32) {
-      m.io_bus_lanes[out++] = static_cast<uint32_t>(acc);
-      acc >>= 32;
-      filled -= 32;
-    }
-  }
+  const uint64_t stream = word | (word << 30) | (word << 60);
+#pragma GCC unroll 37
+  for (unsigned j = 0; j < 37; ++j) m.io_bus_lanes[j] = static_cast<uint32_t>(stream >> ((2u * j) % 30u));
   // The last bus word's bits above the slots are not slot bits: kept.
-  const uint32_t keep = ~((uint32_t{1} << filled) - 1u);
-  m.io_bus_lanes[out] = (m.io_bus_lanes[out] & keep) | static_cast<uint32_t>(acc);
+  m.io_bus_lanes[37] = (m.io_bus_lanes[37] & 0xFFFF0000u) | (static_cast<uint32_t>(stream >> ((2u * 37u) % 30u)) & 0xFFFFu);
+  if (selected < kSlotCount) {
+    const unsigned bit = 30u * selected + 7u;
+    m.io_bus_lanes[bit >> 5] |= uint32_t{1} << (bit & 31u);
+  }
 }
 
 void portResponse(Vsim_top& m) {
