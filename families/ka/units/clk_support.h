@@ -86,7 +86,7 @@ struct LaneAccess {
 
   bool overrides() const { return bits & 1u; }
   bool isProtected() const { return (bits >> 1) & 1u; }
-  bool write() const { return (bits >> 5) & 1u; }
+  bool bootRom() const { return (bits >> cpu::kAttrBootRom) & 1u; }
   bool select() const { return (bits >> 7) & 1u; }
   bool strobe() const { return (bits >> 8) & 1u; }
   uint8_t data() const { return static_cast<uint8_t>(bits >> 10); }
@@ -94,9 +94,10 @@ struct LaneAccess {
   // The register offset: the low address bits, as many as the slave decodes.
   unsigned offset(unsigned offsetMask) const { return (bits >> 18) & offsetMask; }
 
-  // A write any register takes: strobe, select and the write qualifier.
-  bool plainWrite(unsigned offsetMask, unsigned n) const {
-    return strobe() && select() && write() && offset(offsetMask) == n;
+  // A write by code running in the boot ROM: strobe, select and the
+  // boot-ROM attribute.
+  bool bootRomWrite(unsigned offsetMask, unsigned n) const {
+    return strobe() && select() && bootRom() && offset(offsetMask) == n;
   }
   // A write to a protected register: override, or protected while unlocked.
   bool protectedWrite(unsigned offsetMask, unsigned n, bool locked) const {

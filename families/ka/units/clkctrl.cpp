@@ -66,7 +66,7 @@ void Vsim_top::clkctrl_main_edge(Vsim_top__Syms* vlSymsp) {
       m.clkctrl_clock_out = 0;
     } else {
       const LaneAccess io = lane(m, kLaneClkctrl);
-      if (io.plainWrite(kOffset8, 4)) m.clkctrl_reg64 = io.dataBit(0);
+      if (io.bootRomWrite(kOffset8, 4)) m.clkctrl_reg64 = io.dataBit(0);
       // While a switch is under way the source select is not written.
       if (!busy && io.protectedWrite(kOffset8, 0, m.clkctrl_lock & 1u)) {
         m.clkctrl_source_select = io.data() & 3u;
@@ -300,13 +300,13 @@ void registers(Vsim_top& m) {
   // lock, refused while the calibration lock is set; the boot code may write.
   const bool locked0 = lock && (m.clkctrl_in_use & 1u);
   auto calibWrite = [&](unsigned n) {
-    return !(m.osc0_calib_lock & 1u) && (o0.protectedWrite(kOffset4, n, locked0) || o0.plainWrite(kOffset4, n));
+    return !(m.osc0_calib_lock & 1u) && (o0.protectedWrite(kOffset4, n, locked0) || o0.bootRomWrite(kOffset4, n));
   };
   if (o0.strobe() && o0.select() && o0.isProtected() && o0.offset(kOffset4) == 0) m.osc0_standby = o0.dataBit(1);
   if (calibWrite(1)) m.osc_freq_select = o0.data();
   if (calibWrite(2)) m.osc0_temp_calib = o0.data() & 0x0Fu;
   const LaneAccess oa = lane(m, kLaneOscA);
-  if (oa.plainWrite(kOffset4, 0)) m.osc_a_standby = oa.dataBit(1);
+  if (oa.bootRomWrite(kOffset4, 0)) m.osc_a_standby = oa.dataBit(1);
   const LaneAccess o1 = lane(m, kLaneOsc1);
   if (o1.strobe() && o1.select() && o1.isProtected() && o1.offset(kOffset4) == 0) m.osc1_standby = o1.dataBit(1);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_view.h"
 
 namespace ka {
 namespace io {
@@ -16,7 +17,7 @@ constexpr unsigned kLaneBits = 30;
 // Bits of one IO lane.
 constexpr uint32_t kOverride = 1u << 0;
 constexpr uint32_t kProtected = 1u << 1;
-constexpr uint32_t kWrite = 1u << 5;
+constexpr uint32_t kBootRom = 1u << cpu::kAttrBootRom;  // the access comes from boot-ROM code
 constexpr uint32_t kSelect = 1u << 7;
 constexpr uint32_t kStrobe = 1u << 8;
 
@@ -40,10 +41,10 @@ inline uint32_t lane(const Vsim_top& m, unsigned s) {
 inline uint8_t data(uint32_t lane) { return static_cast<uint8_t>((lane >> 10) & 0xFF); }
 inline uint32_t address(uint32_t lane) { return (lane >> 18) & 0xFFF; }
 
-// A plain write at `offset` (the address bits under `offsetMask`): strobe,
-// select and write qualifier set.
-inline bool plainWrite(uint32_t lane, uint32_t offsetMask, uint32_t offset) {
-  constexpr uint32_t need = kStrobe | kSelect | kWrite;
+// A write at `offset` (the address bits under `offsetMask`) by code running
+// in the boot ROM: strobe, select and the boot-ROM attribute set.
+inline bool bootRomWrite(uint32_t lane, uint32_t offsetMask, uint32_t offset) {
+  constexpr uint32_t need = kStrobe | kSelect | kBootRom;
   return (lane & need) == need && (address(lane) & offsetMask) == offset;
 }
 // A write that needs only the strobe and the select.

@@ -21,6 +21,8 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   // model_status is formed first in every pass.
   clkdist::sources(m);
   rstctrl::passStart(m);
+  // The sleep controller's clock is formed with the reset controller's gated clocks.
+  sleep::clockNet(m);
   // The NVM controller's clock requests precede the packed request word.
   nvm::clockRequests(m);
   syscfg::writePulses(m);

@@ -245,7 +245,7 @@ void Vsim_top::osc_calib_regs(Vsim_top__Syms* vlSymsp) {
   }
   if (resetLine(m, kLineClear)) return;
   const LaneAccess a = lane(m, kLaneOscA);
-  if (a.plainWrite(kOffset4, 1)) {
+  if (a.bootRomWrite(kOffset4, 1)) {
     m.osc_calib_a = a.data() & 0x0Fu;
     m.osc_calib_a_b7 = a.dataBit(7);
   }
@@ -276,12 +276,12 @@ void Vsim_top::osc_ctrl_regs(Vsim_top__Syms* vlSymsp) {
   } else {
     const bool clear = resetLine(m, kLineClear);
     const LaneAccess a = lane(m, kLaneOscA);
-    if (a.plainWrite(kOffset4, 2)) {
+    if (a.bootRomWrite(kOffset4, 2)) {
       m.osc_ctrl_a_b0 = a.dataBit(0);
       m.osc_ctrl_a_b1 = a.dataBit(1);
     }
     const LaneAccess o0 = lane(m, kLaneOsc0);
-    if (!clear && o0.plainWrite(kOffset4, 3)) {
+    if (!clear && o0.bootRomWrite(kOffset4, 3)) {
       m.osc0_ctrl_b0 = o0.dataBit(0);
       m.osc0_ctrl_b12 = (o0.data() >> 1) & 3u;
     }
@@ -289,12 +289,12 @@ void Vsim_top::osc_ctrl_regs(Vsim_top__Syms* vlSymsp) {
     if (clear) {
       m.osc1_ctrl_b0 = 0;
       m.osc1_ctrl_b1 = 0;
-    } else if (o1.plainWrite(kOffset4, 2)) {
+    } else if (o1.bootRomWrite(kOffset4, 2)) {
       m.osc1_ctrl_b0 = o1.dataBit(0);
       m.osc1_ctrl_b1 = o1.dataBit(1);
     }
     const LaneAccess o2 = lane(m, kLaneOsc2);
-    if (o2.plainWrite(kOffset4, 1)) {
+    if (o2.bootRomWrite(kOffset4, 1)) {
       m.osc2_ctrl2_b0 = o2.dataBit(0);
       m.osc2_ctrl2_b1 = o2.dataBit(1);
       m.osc2_ctrl2_b2 = o2.dataBit(2);

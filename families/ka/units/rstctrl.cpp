@@ -159,7 +159,6 @@ void Vsim_top::rstsync_line_update6(Vsim_top__Syms* vlSymsp) { lineSync<6>(*vlSy
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/rstctrl_inputs.h"
-#include "families/ka/units/sleep_logic.h"
 
 namespace ka {
 namespace rstctrl {
@@ -192,8 +191,6 @@ void passStart(Vsim_top& m) {
     m.rstctrl_clk_enable = (m.rstctrl_flag_write & 1u) | (m.reset_flag_we_d & 1u) | (m.rstctrl_ctrl_write & 1u) |
                            (sysin::test_mode(m) & 1u);
   m.clock_net[kSlotRstctrlClock] = (m.main_clock & 1u) & (m.rstctrl_clk_enable & 1u);
-  // The sleep controller's clock is formed with this block's gated clocks.
-  sleep::clockNet(m);
 }
 
 void powerOnSource(Vsim_top& m) {

@@ -28,9 +28,9 @@ void Vsim_top::mon_status_update(Vsim_top__Syms* vlSymsp) {
   }
   if (line(m, 9)) return;
   const uint32_t lane = ka::io::lane(m, kMonitorSlave);
-  if (ka::io::plainWrite(lane, 15u, 4u))
+  if (ka::io::bootRomWrite(lane, 15u, 4u))
     m.mon_status84 = (ka::io::data(lane) >> 7) & 1u;
-  else if (ka::io::plainWrite(lane, 15u, 0u))
+  else if (ka::io::bootRomWrite(lane, 15u, 0u))
     m.mon_status84 = 0;
 }
 
@@ -48,13 +48,13 @@ void Vsim_top::mon_ctrl_update(Vsim_top__Syms* vlSymsp) {
     m.mon_ctrl92 = 16;
   } else if (!l9) {
     const uint32_t trim = ka::io::lane(m, kTrimSlave);
-    if (ka::io::plainWrite(mon, 15u, 1u)) m.mon_ctrl81 = ka::io::data(mon) & 7u;
-    if (ka::io::plainWrite(mon, 15u, 2u)) m.mon_ctrl82 = ka::io::data(mon) & 7u;
-    if (ka::io::plainWrite(trim, 3u, 1u)) m.mon_ctrl91 = ka::io::data(trim) & 0x7Fu;
-    if (ka::io::plainWrite(trim, 3u, 2u)) m.mon_ctrl92 = ka::io::data(trim) & 0x1Fu;
+    if (ka::io::bootRomWrite(mon, 15u, 1u)) m.mon_ctrl81 = ka::io::data(mon) & 7u;
+    if (ka::io::bootRomWrite(mon, 15u, 2u)) m.mon_ctrl82 = ka::io::data(mon) & 7u;
+    if (ka::io::bootRomWrite(trim, 3u, 1u)) m.mon_ctrl91 = ka::io::data(trim) & 0x7Fu;
+    if (ka::io::bootRomWrite(trim, 3u, 2u)) m.mon_ctrl92 = ka::io::data(trim) & 0x1Fu;
   }
   m.mon_ctrl91_copy = m.mon_ctrl91;
-  const bool zeroWrite = ka::io::plainWrite(mon, 15u, 0u) && ((ka::io::data(mon) >> 2) & 3u) == 0;
+  const bool zeroWrite = ka::io::bootRomWrite(mon, 15u, 0u) && ((ka::io::data(mon) >> 2) & 3u) == 0;
   m.mon_mode80_zero = !l13 && !l9 && ((m.mon_mode80 & 3u) == 0 || zeroWrite);
 }
 
@@ -95,11 +95,11 @@ void detectorRegisters(Vsim_top& m) {
   const uint32_t mon = ka::io::lane(m, kMonitorSlave);
   const uint8_t d = ka::io::data(mon);
   if (protectedWrite(mon, 15u, 0u)) m.bod_sleep_mode = d & 3u;
-  if (ka::io::plainWrite(mon, 15u, 0u)) {  // from the boot code only
+  if (ka::io::bootRomWrite(mon, 15u, 0u)) {  // from the boot code only
     m.mon_mode80_next = (d >> 2) & 3u;
     m.bod_sample_freq = (d >> 4) & 1u;
   }
-  if (ka::io::plainWrite(mon, 15u, 4u)) {
+  if (ka::io::bootRomWrite(mon, 15u, 4u)) {
     m.bod_reset_disable = d & 1u;
     m.bod_test_bits = (d >> 1) & 3u;
     m.bod_test_field = (d >> 4) & 3u;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_view.h"
 
 namespace ka {
 
@@ -18,7 +19,7 @@ namespace syscfg {
 
 // Bits of a slot word that the configuration registers test.
 constexpr uint32_t kAttrUnlocked = 1u << 1;    // u: privileged or the IO protection window open
-constexpr uint32_t kAttrQualified = 1u << 5;   // q
+constexpr uint32_t kAttrQualified = 1u << cpu::kAttrBootRom;  // q: code running in the boot ROM
 constexpr uint32_t kAttrPrivileged = 1u << 6;  // p: the boot phase
 constexpr uint32_t kSelect = 1u << 7;
 constexpr uint32_t kWriteStrobe = 1u << 8;
