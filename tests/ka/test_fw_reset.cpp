@@ -56,15 +56,6 @@ done:   bra     done
 )";
 }
 
-template <class Done>
-bool runUntil(KaCpuHarness& h, long limit, Done done) {
-  for (long n = 0; n < limit; ++n) {
-    if (done()) return true;
-    h.cycle();
-  }
-  return done();
-}
-
 bool inReset(KaCpuHarness& h) { return h.m().dpiGetModelState(0) & kModelStateReset; }
 
 // What every test checks once the program has started again after the reset.
