@@ -111,4 +111,14 @@ class KaCpuHarness {
   std::map<std::string, long> symbols_;
 };
 
+// Cycles until `done` holds; false when `limit` cycles pass first.
+template <class Done>
+bool runUntil(KaCpuHarness& h, long limit, Done done) {
+  for (long n = 0; n < limit; ++n) {
+    if (done()) return true;
+    h.cycle();
+  }
+  return done();
+}
+
 }  // namespace ka_test

@@ -21,16 +21,6 @@ constexpr uint16_t kAfterSleep = 0x3803;     // written by the code after the sl
 constexpr uint16_t kResetFlags = 0x3804;     // IO 0x0040 as the program found it at its start
 constexpr uint16_t kStarts = 0x3805;         // how often the program started (SRAM survives a reset)
 
-// Cycles until `done` holds; false when `limit` cycles pass first.
-template <class Done>
-bool runUntil(KaCpuHarness& h, long limit, Done done) {
-  for (long n = 0; n < limit; ++n) {
-    if (done()) return true;
-    h.cycle();
-  }
-  return done();
-}
-
 // ---- interrupts -----------------------------------------------------------------
 
 // The NVM controller's ready interrupt (vector 30, word 60 of the table at

@@ -242,11 +242,15 @@ TEST_F(Rst3Reset, SoftwareReset) {
     SCOPED_TRACE(c.name);
     write(1, 0x01, c.qualifiers);
     mainEdge();
-    EXPECT_EQ(m().rstctrl_swreset_pulse, c.resets ? 1 : 0);
     EXPECT_EQ((lines() >> 11) & 1u, c.resets ? 1u : 0u);
+    EXPECT_EQ((lines() >> 10) & 1u, c.resets ? 1u : 0u);
+    EXPECT_EQ(m().reset_flags & 0x10, c.resets ? 0x10 : 0);
+    // The system reset the request raised clears it at once: it must not
+    // wait for a main-clock edge, as the reset stops that clock.
+    EXPECT_EQ(m().rstctrl_swreset_pulse, 0);
     idleBus();
     mainEdge();
-    EXPECT_EQ(m().rstctrl_swreset_pulse, 0) << "a one-cycle pulse";
+    EXPECT_EQ(m().rstctrl_swreset_pulse, 0);
     releaseAll();
     EXPECT_EQ(lines(), 0);
     EXPECT_EQ(m().reset_flags & 0x10, c.resets ? 0x10 : 0);

@@ -193,6 +193,50 @@ TEST(AsmEncoding, ErasedRunsAreSkippedWithoutChangingTheImage) {
   EXPECT_EQ(p.words, image);
 }
 
+// Images of odd length (a compiler's image often ends on a one-byte
+// variable) end in a one-byte .db, and reassemble to the same bytes, not one
+// more: the last byte is no instruction and no second word of one.
+TEST(AsmEncoding, OddLengthImagesRoundTripByteForByte) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* last;  // how the last byte is printed
+  };
+  const Case cases[] = {
+      {"one byte", {0x2A}, ".db 0x2a"},
+      {"code, then a byte", {0x00, 0x00, 0x08, 0x95, 0x7E}, ".db 0x7e"},
+      {"a two-word instruction's first word, then a byte", {0x0C, 0x94, 0x12}, ".db 0x12"},
+      {"erased words, then an erased byte",
+       {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+       ".db 0xff"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kivo::asmlib::Image image;
+    std::string error;
+    ASSERT_TRUE(kivo::asmlib::imageFromBinary(c.bytes, &image, &error)) << error;
+    EXPECT_TRUE(image.oddEnd);
+    const std::string text = disassemble(image.words, image.origin, image.oddEnd);
+    EXPECT_NE(text.find("        " + std::string(c.last) + " "), std::string::npos) << text;
+    Program p = assembleString(text, "disassembly");
+    ASSERT_TRUE(p.ok()) << errorsOf(p) << text;
+    EXPECT_TRUE(p.oddEnd);
+    EXPECT_EQ(kivo::asmlib::toBinary(p), c.bytes) << text;
+  }
+  // The same through Intel HEX, away from address 0.
+  Program p = assembleString(".org 0x0100\n nop\n ret\n .db 0x2a\n");
+  ASSERT_TRUE(p.ok()) << errorsOf(p);
+  const std::string hex = kivo::asmlib::toIntelHex(p);
+  EXPECT_EQ(hex.substr(0, 3), ":05") << hex;
+  kivo::asmlib::Image image;
+  std::string error;
+  ASSERT_TRUE(kivo::asmlib::imageFromIntelHex(hex, &image, &error)) << error;
+  Program again = assembleString(disassemble(image.words, image.origin, image.oddEnd));
+  ASSERT_TRUE(again.ok()) << errorsOf(again);
+  EXPECT_EQ(kivo::asmlib::toIntelHex(again), hex);
+}
+
 TEST(AsmEncoding, DataDirectivesForWordsThatAreNotCanonicalInstructions) {
   struct Case {
     std::vector<uint16_t> words;

@@ -83,6 +83,28 @@ TEST_F(KivoAsmCli, DisassemblesBinaryAndHexToSourceThatReassemblesIdentically) {
   }
 }
 
+// A compiler's image whose last section ends on an odd address: the
+// disassembly ends in a one-byte .db and reassembles to the same file.
+TEST_F(KivoAsmCli, OddLengthImagesReassembleToTheSameBytes) {
+  Program p = assembleFile(kSample);
+  ASSERT_TRUE(p.ok());
+  std::vector<uint8_t> bytes = toBinary(p);
+  bytes.push_back(0x7E);  // a one-byte initialised variable
+  p.words.push_back(0x007E);
+  p.oddEnd = true;
+  writeFile(dir_ / "odd.bin", std::string(bytes.begin(), bytes.end()));
+  writeFile(dir_ / "odd.hex", toIntelHex(p));
+  for (const char* ext : {".bin", ".hex"}) {
+    const std::string image = std::string("odd") + ext;
+    const std::string again = std::string("again") + ext;
+    ASSERT_EQ(run("--disassemble " + path(image)), 0) << err_;
+    EXPECT_NE(out_.find(".db 0x7e"), std::string::npos) << out_;
+    writeFile(dir_ / "round.s", out_);
+    ASSERT_EQ(run(path("round.s") + " -o " + path(again)), 0) << err_;
+    EXPECT_EQ(readFile(dir_ / again), readFile(dir_ / image)) << ext;
+  }
+}
+
 TEST_F(KivoAsmCli, SourceErrorsAreReportedAndNothingIsWritten) {
   writeFile(dir_ / "bad.s", "nop\nfrob r1\nldi r3, 1\n");
   for (const char* out : {"bad.bin", "bad.hex", "bad.lst", "bad.inc"}) {

@@ -85,8 +85,39 @@ TEST(AsmImage, BinaryReaderPadsAnOddLastByteAndRefusesOversizedImages) {
   ASSERT_TRUE(imageFromBinary({0x01, 0x02, 0x03}, &image, &error));
   EXPECT_EQ(image.origin, 0u);
   EXPECT_EQ(image.words, (std::vector<uint16_t>{0x0201, 0xFF03}));
+  EXPECT_TRUE(image.oddEnd);
+  ASSERT_TRUE(imageFromBinary({0x01, 0x02}, &image, &error));
+  EXPECT_FALSE(image.oddEnd);
   EXPECT_FALSE(imageFromBinary(std::vector<uint8_t>(0x10001, 0), &image, &error));
   EXPECT_NE(error.find("64 KB"), std::string::npos);
+}
+
+// An odd .db or .ascii pads its last word with 0; where that word ends the
+// image, the binary and HEX outputs end on the last byte given instead.
+TEST(AsmImage, OddByteDataEndsTheImageOnItsLastByte) {
+  struct Case {
+    const char* source;
+    std::vector<uint8_t> binary;
+    bool oddEnd;
+  };
+  const Case cases[] = {
+      {".db 1, 2, 3\n", {1, 2, 3}, true},
+      {".ascii \"abc\"\n", {'a', 'b', 'c'}, true},
+      {".db 1, 2, 3\n.dw 0x0504\n", {1, 2, 3, 0, 4, 5}, false},         // padding inside the image
+      {".org 4\n.db 9\n.org 0\n.dw 0x0201\n", {1, 2, 0xFF, 0xFF, 9}, true},  // highest, not last, line
+      {".db 1, 2\n", {1, 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    Program p = assemble(c.source);
+    EXPECT_EQ(p.oddEnd, c.oddEnd);
+    EXPECT_EQ(toBinary(p), c.binary);
+    Image image;
+    std::string error;
+    ASSERT_TRUE(imageFromIntelHex(toIntelHex(p), &image, &error)) << error;
+    EXPECT_EQ(image.oddEnd, c.oddEnd);
+  }
+  EXPECT_EQ(assemble(".db 1, 2, 3\n").words, (std::vector<uint16_t>{0x0201, 0x0003})) << "words keep the padding";
 }
 
 TEST(AsmImage, CppArrayListsTheWords) {

@@ -36,6 +36,9 @@ struct Program {
   std::map<std::string, long> symbols;  // labels (byte addresses) and .equ values
   std::vector<ListingLine> listing;     // every source line, in order
   std::vector<Diagnostic> errors;       // empty on success; on error `words` is empty
+  bool oddEnd = false;                  // the image ends on the low byte of its last word: that
+                                        // word's high byte is the padding of an odd .db/.ascii,
+                                        // which toBinary and toIntelHex leave out
 
   bool ok() const { return errors.empty(); }
   // Word at byte address `byteAddress`, or 0xFFFF outside the image.
@@ -64,12 +67,15 @@ Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAdd
 
 // Disassembles an image into assembler source that reassembles to the same
 // words: an .org line, then one line per instruction or data word with its
-// address and words in a comment.
-std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin);
+// address and words in a comment. With `oddEnd` the image ends on the low
+// byte of its last word, which is printed as a one-byte .db, so that the
+// binary and HEX outputs of the source end on that byte too.
+std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, bool oddEnd = false);
 
 // Output formats of a successfully assembled program.
-std::vector<uint8_t> toBinary(const Program& p);  // little-endian from byte address 0; 0xFF below origin
-std::string toIntelHex(const Program& p);         // the image at its byte addresses
+std::vector<uint8_t> toBinary(const Program& p);  // little-endian from byte address 0; 0xFF below origin;
+                                                  // ends on the image's last byte (see oddEnd)
+std::string toIntelHex(const Program& p);         // the image's bytes at their addresses
 std::string toListing(const Program& p);          // line, address, words, source; then the symbols
 std::string toCppArray(const Program& p);         // initializer list of 16-bit words, comma separated
 
@@ -115,9 +121,11 @@ bool readImageFile(const std::string& path, bool intelHex, const ImageLimit& lim
 struct Image {
   uint32_t origin = 0;  // byte address of words[0]
   std::vector<uint16_t> words;
+  bool oddEnd = false;  // the highest byte given is the low byte of the last word
 };
 // Words from the lowest to the highest byte given (widened to whole words);
-// bytes no chunk gives read 0xFF.
+// bytes no chunk gives read 0xFF. An image that ends on an odd number of
+// bytes is marked with oddEnd.
 Image wordImage(const std::vector<ImageChunk>& chunks);
 
 // readBinary and readIntelHex within the 64 KB program space, as words.

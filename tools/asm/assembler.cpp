@@ -99,6 +99,7 @@ struct Statement {
   ExprPtr equExpr;
   uint32_t address = 0;  // byte address
   uint32_t words = 0;
+  bool padded = false;   // .db/.ascii with an odd byte count: its last word's high byte is padding
   bool failed = false;   // pass 1 reported an error; pass 2 skips it
 };
 
@@ -373,6 +374,7 @@ class Assembler {
         ++pos;
       }
       st->words = static_cast<uint32_t>((bytes + 1) / 2);
+      st->padded = bytes % 2 != 0;
       return true;
     }
     error(line, "unknown directive '." + name + "'");
@@ -661,6 +663,10 @@ class Assembler {
       program_.words.assign(last - first + 1, 0xFFFF);
       for (uint32_t w = first; w <= last; ++w)
         if (owner_[w] != 0) program_.words[w - first] = memory_.at(w);
+      // An image whose last byte comes from an odd .db or .ascii ends there:
+      // the padding byte behind it is no part of the binary or HEX output.
+      const Statement& end = statements_.at(static_cast<size_t>(owner_[last] - 1));
+      program_.oddEnd = end.padded && end.address / 2 + end.words - 1 == last;
     }
     for (size_t i = 0; i < lines_.size(); ++i) {
       const Statement& st = statements_[i];

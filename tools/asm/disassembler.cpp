@@ -1,7 +1,8 @@
 // Disassembler over the shared instruction table. Every line it prints is
 // assembler input that encodes back to the words it came from: a word whose
 // re-encoding would differ (ignored bits set, an address beyond the program
-// counter) or that matches no form is printed as a .dw data directive.
+// counter) or that matches no form is printed as a .dw data directive, and
+// the last byte of an image of odd length as a one-byte .db.
 #include "families/common/qix_isa.h"
 #include "tools/asm/asm.h"
 #include "tools/asm/util.h"
@@ -67,16 +68,19 @@ Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAdd
   return ins;
 }
 
-std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin) {
+std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, bool oddEnd) {
   // Runs of erased words (0xFFFF) inside the image are skipped with an .org:
   // the assembler fills gaps with 0xFFFF, so the image stays the same. The
   // first and the last word are always printed, which keeps its extent.
   constexpr size_t kMinSkipped = 8;
   std::string out = "        .org " + hex(origin, 4) + "\n";
-  for (size_t i = 0; i < words.size();) {
+  // Words before the half word an odd image ends with; that half word is
+  // no instruction's second word either.
+  const size_t whole = oddEnd && !words.empty() ? words.size() - 1 : words.size();
+  for (size_t i = 0; i < whole;) {
     if (i > 0 && words[i] == 0xFFFF) {
       size_t end = i;
-      while (end + 1 < words.size() && words[end] == 0xFFFF) ++end;  // stops at the last word
+      while (end + 1 < whole && words[end] == 0xFFFF) ++end;  // stops at the last whole word
       if (end - i >= kMinSkipped) {
         out += "        .org " + hex(origin + 2 * static_cast<uint32_t>(end), 4) + "  ; " +
                std::to_string(end - i) + " erased words\n";
@@ -84,7 +88,7 @@ std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin) {
       }
     }
     const uint32_t address = origin + 2 * static_cast<uint32_t>(i);
-    const uint16_t* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
+    const uint16_t* next = i + 1 < whole ? &words[i + 1] : nullptr;
     Instruction ins = disassembleOne(words[i], next, address);
     std::string line = "        " + ins.text;
     if (line.size() < 40) line.resize(40, ' ');
@@ -93,6 +97,13 @@ std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin) {
     if (ins.isData) line += "  " + ins.note;
     out += line + "\n";
     i += ins.words;
+  }
+  if (whole < words.size()) {
+    const uint32_t address = origin + 2 * static_cast<uint32_t>(whole);
+    std::string line = "        .db " + hex(words[whole] & 0xFF, 2);
+    if (line.size() < 40) line.resize(40, ' ');
+    out += line + " ; " + hex(address, 4).substr(2) + ": " + hex(words[whole] & 0xFF, 2).substr(2) +
+           "  the image's last byte\n";
   }
   return out;
 }

@@ -23,25 +23,31 @@ std::string hex4(unsigned v) {
   return buf;
 }
 
+// The image's bytes, little-endian, from its origin to its last byte.
+std::vector<uint8_t> imageBytes(const Program& p) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(2 * p.words.size());
+  for (uint16_t w : p.words) {
+    bytes.push_back(static_cast<uint8_t>(w & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(w >> 8));
+  }
+  if (p.oddEnd && !bytes.empty()) bytes.pop_back();
+  return bytes;
+}
+
 }  // namespace
 
 std::vector<uint8_t> toBinary(const Program& p) {
   std::vector<uint8_t> bytes;
   if (p.words.empty()) return bytes;
   bytes.assign(p.origin, 0xFF);
-  for (uint16_t w : p.words) {
-    bytes.push_back(static_cast<uint8_t>(w & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(w >> 8));
-  }
+  const std::vector<uint8_t> image = imageBytes(p);
+  bytes.insert(bytes.end(), image.begin(), image.end());
   return bytes;
 }
 
 std::string toIntelHex(const Program& p) {
-  std::vector<uint8_t> bytes;
-  for (uint16_t w : p.words) {
-    bytes.push_back(static_cast<uint8_t>(w & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(w >> 8));
-  }
+  const std::vector<uint8_t> bytes = imageBytes(p);
   std::string out;
   char buf[8];
   uint32_t upper = 0;
@@ -325,6 +331,7 @@ Image wordImage(const std::vector<ImageChunk>& chunks) {
   std::vector<uint8_t> bytes(high - low, 0xFF);
   for (const ImageChunk& c : chunks) std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + (c.address - low));
   image.origin = low;
+  image.oddEnd = (uint64_t(chunks.back().address) + chunks.back().bytes.size()) % 2 != 0;
   image.words.reserve(bytes.size() / 2);
   for (size_t i = 0; i < bytes.size(); i += 2) image.words.push_back(uint16_t(bytes[i] | bytes[i + 1] << 8));
   return image;

@@ -96,7 +96,7 @@ int disassembleImage(const std::string& path) {
     std::cerr << "kivo-asm: " << error << "\n";
     return 1;
   }
-  std::cout << kivo::asmlib::disassemble(image.words, image.origin);
+  std::cout << kivo::asmlib::disassemble(image.words, image.origin, image.oddEnd);
   return std::cout ? 0 : 2;
 }
 

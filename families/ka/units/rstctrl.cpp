@@ -277,6 +277,14 @@ void resetWord(Vsim_top& m) {
   src = (src & ~4u) | (external << 2);
   m.reset_source_vector = static_cast<uint8_t>(src);
 
+  // The software-reset request register is cleared by the system reset
+  // asynchronously, and held clear while it lasts. Its clocked update runs
+  // only on main-clock edges, and the main clock stops while the reset holds
+  // the clock controller: left to that update, a request would stay set and
+  // keep the chip in reset for ever. A request poked in by the debugger
+  // during a reset is dropped the same way.
+  if (bit(lines, kLineSystem)) m.rstctrl_swreset_pulse = 0;
+
   m.reset_src_recorded =
       static_cast<uint8_t>(((bit(src, 1) & (m.rstctrl_ctrl_b2 & 1u)) << 1) | (src & 0x0Cu) | (bit(src, 4) << 5));
   m.reset_cause = static_cast<uint8_t>(por | m.reset_src_recorded | ((m.rstctrl_swreset_pulse & 1u) << 4));

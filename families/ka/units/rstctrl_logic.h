@@ -33,7 +33,8 @@ void flagStrobes(Vsim_top& m);
 // IO 0x42 write strobe (_combo__TOP__499).
 void domainRequests(Vsim_top& m);
 // Source latches, recorded causes, reset flags, the slow-domain request
-// (slot 126) and the assembly of reset_lines (slot 26) (_combo__TOP__467).
+// (slot 126), the assembly of reset_lines (slot 26) and the system reset's
+// asynchronous clear of the software-reset request (_combo__TOP__467).
 void resetWord(Vsim_top& m);
 // reset_async, reset line 10 as the net of slot 0 (_combo__TOP__553).
 void asyncReset(Vsim_top& m);
