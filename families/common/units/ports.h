@@ -66,6 +66,36 @@ constexpr uint8_t requestEnables(uint32_t packedSense, uint8_t pinMask) {
   return e;
 }
 
+// The pins of a port by sense code, as four masks: both edges, rising,
+// falling, low level.
+struct SenseMasks {
+  uint8_t both = 0, rise = 0, fall = 0, low = 0;
+};
+constexpr SenseMasks senseMasks(uint32_t packedSense, uint8_t pinMask) {
+  SenseMasks k;
+  for (unsigned n = 0; n < 8; ++n) {
+    if (!((pinMask >> n) & 1u)) continue;
+    const uint8_t bit = static_cast<uint8_t>(1u << n);
+    switch (senseOf(packedSense, n)) {
+      case kSenseBoth: k.both |= bit; break;
+      case kSenseRise: k.rise |= bit; break;
+      case kSenseFall: k.fall |= bit; break;
+      case kSenseLow: k.low |= bit; break;
+      default: break;
+    }
+  }
+  return k;
+}
+// The events of a port's pins from the decoded masks.
+constexpr uint8_t maskedEvents(const SenseMasks& k, uint8_t cur, uint8_t prev) {
+  return static_cast<uint8_t>((k.both & (cur ^ prev)) | (k.rise & cur & ~prev) | (k.fall & prev & ~cur) |
+                              (k.low & ~cur));
+}
+// The immediate requests from the decoded masks (see portWake).
+constexpr uint8_t maskedWake(const SenseMasks& k, uint8_t level, uint8_t synced) {
+  return static_cast<uint8_t>((k.both & (level ^ synced)) | (k.low & ~level));
+}
+
 // The pin events of a port from its synchronised levels and their
 // one-edge-old copies.
 constexpr uint8_t portEvents(uint32_t packedSense, uint8_t cur, uint8_t prev, uint8_t pinMask) {

@@ -409,11 +409,9 @@ namespace readnet {
 // words' three halves, the bus read byte doubled, and with each its status
 // bits.
 void busRead(Vsim_top& m) {
-  bool wait = false;
-  for (unsigned k = 0; k < kSlotCount; ++k) {
-    const uint32_t w = ioSlotWord(m, k);
-    if ((w & kSlotSelect) && (w & kSlotRead) && (ioSlotResponse(m, k) & 1u)) wait = true;
-  }
+  // Only the decoded slot carries the select bit.
+  const bool wait = (m.pending_data_write & kSlotSelect) && (m.pending_data_write & kSlotRead) &&
+                    (ioSlotResponse(m, m.io_slot) & 1u);
   const bool reading = (m.pending_data_write & kSlotRead) != 0;
   const uint16_t byte = reading ? ((m.io_port_response >> 1) & 0xFFu) : 0u;
   m.bus_read_result = static_cast<uint16_t>((wait ? 1u : 0u) | (byte << 1));

@@ -193,6 +193,15 @@ inline uint32_t pinVector(const uint8_t (&b)[3]) {
 }
 inline uint32_t pinBit(uint32_t v, unsigned pin) { return (v >> pin) & 1u; }
 
+inline pu::SenseMasks masksOf(const Vsim_top& m, unsigned p) {
+  pu::SenseMasks k;
+  k.both = m.port_sense_mask[p][0];
+  k.rise = m.port_sense_mask[p][1];
+  k.fall = m.port_sense_mask[p][2];
+  k.low = m.port_sense_mask[p][3];
+  return k;
+}
+
 // One pin's requesters in priority order, each with the value it imposes.
 struct Slice {
   uint64_t req = 0, val = 0;
@@ -220,6 +229,17 @@ struct PinNets {
   bool capt0Def = false, capt0Alt = false, capt1Def = false, capt1Alt = false;
   bool route0f02Def = false, route0f02Alt = false;
   bool clockOut = false, mainClock = false;
+  bool ssDef = false, ssAlt = false;  // the SPI's slave selects (PA4, PC3)
+  uint32_t key() const {
+    uint32_t k = 0;
+    unsigned n = 0;
+    auto put = [&](bool b) { k |= uint32_t{b} << n++; };
+    put(test), put(reset6), put(reset9), put(reset12), put(spiMasterDef), put(spiSlaveDef), put(spiMasterAlt);
+    put(spiSlaveAlt), put(spiDef), put(spiAlt), put(spiMaster), put(evout & 1u), put(evout & 2u), put(evout & 4u);
+    put(capt0Def), put(capt0Alt), put(capt1Def), put(capt1Alt), put(route0f02Def), put(route0f02Alt);
+    put(clockOut), put(mainClock), put(ssDef), put(ssAlt);
+    return k | (1u << 31);  // never the key of a model that has not resolved yet
+  }
 };
 
 PinNets pinNets(const Vsim_top& m) {
@@ -244,7 +264,10 @@ PinNets pinNets(const Vsim_top& m) {
   n.route0f02Def = m.dbg_route_0 & 1u;
   n.route0f02Alt = m.dbg_route_1 & 1u;
   n.clockOut = m.clkctrl_clock_out & 1u;
-  n.mainClock = m.main_clock & 1u;
+  // The main clock matters only while it is the clock output's level.
+  n.mainClock = n.clockOut && (m.main_clock & 1u);
+  n.ssDef = pinBit(m.pin_in, 4);
+  n.ssAlt = pinBit(m.pin_in, 19);
   return n;
 }
 
@@ -264,11 +287,10 @@ constexpr uint8_t kPcLevelWidths[6] = {4, 4, 3, 2, 4, 2};
 // routed bit). A requester that takes a pin as an input imposes direction 0,
 // one that drives it direction 1; the resets, test mode and the
 // programming pin's hold (PA0) release the pins.
-void directionSlices(const Vsim_top& m, const PinNets& n, Slice (&pin)[22]) {
+void directionSlices(const PinNets& n, Slice (&pin)[22]) {
   // The SPI's slave select: PA4 on the default pins, PC3 on the alternate.
-  const bool ssDef = pinBit(m.pin_in, 4), ssAlt = pinBit(m.pin_in, 19);
-  const bool misoReleaseDef = (ssDef || n.spiMaster) && n.spiDef;
-  const bool misoReleaseAlt = (ssAlt || n.spiMaster) && n.spiAlt;
+  const bool misoReleaseDef = (n.ssDef || n.spiMaster) && n.spiDef;
+  const bool misoReleaseAlt = (n.ssAlt || n.spiMaster) && n.spiAlt;
   constexpr bool kOff = false;
   // Port 0.
   pin[0].add(n.test, 0), pin[0].add(n.reset12, 0), pin[0].add(kOff, 0), pin[0].add(kOff, 0), pin[0].add(n.reset9, 0),
@@ -308,10 +330,9 @@ void directionSlices(const Vsim_top& m, const PinNets& n, Slice (&pin)[22]) {
   pin[21].add(n.test, 0), pin[21].add(n.reset9, 0), pin[21].add(kOff, 1);
 }
 
-void levelSlices(const Vsim_top& m, const PinNets& n, Slice (&pin)[22]) {
-  const bool ssDef = pinBit(m.pin_in, 4), ssAlt = pinBit(m.pin_in, 19);
-  const bool misoDriveDef = !(ssDef || n.spiMaster) && n.spiDef;
-  const bool misoDriveAlt = !(ssAlt || n.spiMaster) && n.spiAlt;
+void levelSlices(const PinNets& n, Slice (&pin)[22]) {
+  const bool misoDriveDef = !(n.ssDef || n.spiMaster) && n.spiDef;
+  const bool misoDriveAlt = !(n.ssAlt || n.spiMaster) && n.spiAlt;
   constexpr bool kOff = false;
   // Port 0.
   pin[0].add(kOff, 0);
@@ -355,6 +376,13 @@ void registers(Vsim_top& m) {
   PortView v{&m};
   pu::registersClock(v);
   pu::generalRegistersClock(v);
+  for (unsigned p = 0; p < 3; ++p) {
+    const pu::SenseMasks k = pu::senseMasks(m.pin_sense_reg[p], PortView::pinMask(p));
+    m.port_sense_mask[p][0] = k.both;
+    m.port_sense_mask[p][1] = k.rise;
+    m.port_sense_mask[p][2] = k.fall;
+    m.port_sense_mask[p][3] = k.low;
+  }
   m.pin_dir_word = pinVector(m.port_dir);
   m.pin_out_word = pinVector(m.port_out);
   m.pin_in_word = inputRegisters(m);
@@ -405,7 +433,7 @@ void pinClocks(Vsim_top& m, unsigned first, unsigned last) {
 void senseDecode(Vsim_top& m) {
   for (unsigned p = 0; p < 3; ++p) {
     const uint8_t mask = PortView::pinMask(p);
-    uint8_t e = pu::portEvents(m.pin_sense_reg[p], PortView::byteOf(m.pin_sync2, p), PortView::byteOf(m.pin_sync3, p), mask);
+    uint8_t e = pu::maskedEvents(masksOf(m, p), PortView::byteOf(m.pin_sync2, p), PortView::byteOf(m.pin_sync3, p));
     for (unsigned a = 0; a < kCapturePins; ++a) {
       const unsigned pin = kCapturePin[a];
       if (pin / 8 != p) continue;
@@ -437,7 +465,7 @@ void requests(Vsim_top& m) {
   for (unsigned p = 0; p < 3; ++p) {
     const uint8_t mask = PortView::pinMask(p);
     const uint8_t level = PortView::byteOf(m.pin_in_word, p) ^ m.pin_invert_reg[p];
-    m.port_wake[p] = pu::portWake(m.pin_sense_reg[p], level, PortView::byteOf(m.pin_sync2, p), mask);
+    m.port_wake[p] = pu::maskedWake(masksOf(m, p), level, PortView::byteOf(m.pin_sync2, p)) & mask;
     if (m.port_irq[p] != 0 || m.port_wake[p] != 0) lines = static_cast<uint8_t>(lines | (1u << p));
   }
   m.port_request_lines = lines;
@@ -450,30 +478,46 @@ void requests(Vsim_top& m) {
 // register (unless the whole model is held in reset), and the synchroniser
 // inputs.
 void pinBlock(Vsim_top& m) {
+  // The requesters depend on a few nets only: the resolution is redone when
+  // they change, and otherwise applied as the pins it takes over.
   const PinNets n = pinNets(m);
-  Slice dirs[22], levels[22];
-  directionSlices(m, n, dirs);
-  levelSlices(m, n, levels);
-  uint64_t req = 0, val = 0;
-  pack(&dirs[0], kPaDirWidths, req, val);
-  m.pa_dir_requests = req;
-  pack(&dirs[8], kPbDirWidths, req, val);
-  m.pb_dir_requests = static_cast<uint32_t>(req);
-  pack(&dirs[16], kPcDirWidths, req, val);
-  m.pc_dir_requests = static_cast<uint32_t>(req);
-  pack(&levels[0], kPaLevelWidths, req, val);
-  m.pa_level_requests = static_cast<uint32_t>(req);
-  m.pa_level_values = static_cast<uint32_t>(val);
-  pack(&levels[16], kPcLevelWidths, req, val);
-  m.pc_level_requests = static_cast<uint32_t>(req);
-  m.pc_level_values = static_cast<uint32_t>(val);
+  const uint32_t key = n.key();
+  if (key != m.pin_net_key) {
+    m.pin_net_key = key;
+    Slice dirs[22], levels[22];
+    directionSlices(n, dirs);
+    levelSlices(n, levels);
+    uint64_t req = 0, val = 0;
+    pack(&dirs[0], kPaDirWidths, req, val);
+    m.pa_dir_requests = req;
+    pack(&dirs[8], kPbDirWidths, req, val);
+    m.pb_dir_requests = static_cast<uint32_t>(req);
+    pack(&dirs[16], kPcDirWidths, req, val);
+    m.pc_dir_requests = static_cast<uint32_t>(req);
+    pack(&levels[0], kPaLevelWidths, req, val);
+    m.pa_level_requests = static_cast<uint32_t>(req);
+    m.pa_level_values = static_cast<uint32_t>(val);
+    pack(&levels[16], kPcLevelWidths, req, val);
+    m.pc_level_requests = static_cast<uint32_t>(req);
+    m.pc_level_values = static_cast<uint32_t>(val);
+    uint32_t df = 0, dv = 0, lf = 0, lv = 0;
+    for (unsigned pin = 0; pin < kPins; ++pin) {
+      // A pin resolved to the opposite default values both ways is taken
+      // over by a requester.
+      const bool d0 = dirs[pin].resolve(false), d1 = dirs[pin].resolve(true);
+      const bool l0 = levels[pin].resolve(false), l1 = levels[pin].resolve(true);
+      if (d0 == d1) df |= 1u << pin, dv |= uint32_t{d0} << pin;
+      if (l0 == l1) lf |= 1u << pin, lv |= uint32_t{l0} << pin;
+    }
+    m.pin_dir_force = df;
+    m.pin_dir_force_value = dv;
+    m.pin_level_force = lf;
+    m.pin_level_force_value = lv;
+  }
 
   const uint32_t dirReg = pinVector(m.port_dir), outReg = pinVector(m.port_out), inv = pinVector(m.pin_invert);
-  uint32_t dir = 0, out = 0;
-  for (unsigned pin = 0; pin < kPins; ++pin) {
-    dir |= uint32_t{dirs[pin].resolve(pinBit(dirReg, pin))} << pin;
-    out |= uint32_t{levels[pin].resolve(pinBit(outReg, pin)) != (pinBit(inv, pin) != 0)} << pin;
-  }
+  const uint32_t dir = (dirReg & ~m.pin_dir_force) | (m.pin_dir_force_value & m.pin_dir_force);
+  const uint32_t out = ((outReg & ~m.pin_level_force) | (m.pin_level_force_value & m.pin_level_force)) ^ inv;
   m.pin_dir = dir;
   m.pin_out_levels = out;
 
