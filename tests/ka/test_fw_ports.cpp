@@ -470,6 +470,18 @@ TEST_F(PortPriorities, OverridesKeepOwnedBitsAndFlagsTakeTheDebugStore) {
   ka::ports::registers(m);
   EXPECT_EQ(m.port_dir[1], 0x04) << "a clear is undone in the same edge";
   EXPECT_EQ(m.port_out[1], 0xFF) << "a toggle moves the other bits only";
+  // The serial unit on its alternate pins (IO 0x0201 bit 0): the direction
+  // override sits on port 0 pin 1, and port 1 pin 2 is a plain pin again.
+  clearRequests();
+  m.pin_dir_override = m.pin_dir_override_value = 1u << 1;
+  m.pin_out_override = m.pin_out_override_value = 0;
+  ka::setIoSlotWord(m, 16, word(0x420, 0x00));
+  ka::ports::registers(m);
+  EXPECT_EQ(m.port_dir[1], 0x00);
+  clearRequests();
+  ka::setIoSlotWord(m, 16, word(0x400, 0x00));
+  ka::ports::registers(m);
+  EXPECT_EQ(m.port_dir[0], 0x02);
   m.pin_dir_override = m.pin_dir_override_value = m.pin_out_override = m.pin_out_override_value = 0;
 
   // Flags: a debug-master write stores, a CPU write clears, 0 changes nothing.
@@ -509,6 +521,41 @@ TEST_F(PortPriorities, SenseOffDropsTheRequestOneEdgeLaterAndKeepsTheFlag) {
   EXPECT_EQ(m.port_request_lines, 0u);
   EXPECT_EQ(m.port_flags[1], 0x08);
   EXPECT_EQ(m.irq_request & (7u << 2), 0u);
+}
+
+// The read ports: of several select bits the lowest wins, with none the
+// port reads 0; the status words' halves give the four status bits.
+TEST_F(PortPriorities, ReadPortsTakeTheLowestSelectedSource) {
+  h.load("        .org 0\ndone:   bra done\n");
+  runToDone();
+  Vsim_top& m = h.m();
+  // W0 = bits 2-17, W1 = bits 20-35, W3 = bits 56-71, W4 = bits 74-89.
+  m.mem_read_words[0] = (0x1234u << 2) | (0x5678u << 20);
+  m.mem_read_words[1] = (0x5678u >> 12) | (0x9ABCu << 24);
+  m.mem_read_words[2] = (0x9ABCu >> 8) | (0xDEF0u << 10);
+  struct Case {
+    uint16_t select;
+    uint32_t low, high;
+  };
+  const Case cases[] = {
+      {0x000, 0, 0},
+      {0x001, 0x1234, 0},             // low port: W0
+      {0x100 | 0x040, 0x9ABC, 0},     // W4 and W3 selected: W3 wins
+      {0x200 | 0x004, 0x5678, 0xDEF0},  // low W1, high W4
+      {0x002 | 0x080, 0, 0x1234},     // high W0 and W3: W0 wins
+  };
+  for (const Case& c : cases) {
+    m.read_port_select = c.select;
+    m.read_port_status_a = 0x020;  // bits 9-5 not 0
+    m.read_port_status_b = 0x001;  // bits 4-0 not 0
+    ka::readnet::busRead(m);
+    EXPECT_EQ((m.read_ports >> 2) & 0xFFFFu, c.low) << std::hex << c.select;
+    EXPECT_EQ((m.read_ports >> 20) & 0xFFFFu, c.high) << std::hex << c.select;
+    EXPECT_EQ(m.read_ports & 3u, 2u);
+    EXPECT_EQ((m.read_ports >> 18) & 3u, 1u);
+    EXPECT_EQ(m.read_port_low_bits, m.read_ports & 0x3FFu);
+    EXPECT_EQ(m.read_port_busy, (c.high << 2) | 2u);
+  }
 }
 
 }  // namespace
