@@ -138,6 +138,66 @@ rd:       ld r16, [x+]
 )"},
 };
 
+// The ports' run: pins driven and read back through the pin network, the
+// virtual ports and general-purpose registers over both IO paths, the port
+// multiplexer, and pin interrupts at vector 4 from a toggling output and
+// from levels the host writes into an undriven pin's input register.
+void runPorts(unsigned long cycles, Tracer& t) {
+  const kivo::asmlib::Program p = kivo::asmlib::assembleString(R"(
+          .org 0
+          jmp start
+          .org 0x10
+          jmp pin
+start:    ldi r16, 0xF8
+          st [0x0421], r16
+          ldi r16, 0x80
+          st [0x0433], r16
+          ldi r16, 0x01
+          st [0x0434], r16
+          ldi r16, 0x02
+          st [0x0431], r16
+          ldi r16, 0x05
+          st [0x0432], r16
+          ldi r16, 0x3F
+          out 0x08, r16
+          ldi r16, 0x01
+          st [0x0201], r16
+          fset 7
+          ldi r16, 0x08
+loop:     st [0x0427], r16
+          out 0x06, r16
+          in r17, 0x06
+          out 0x1c, r17
+          ioset 0x1d, 3
+          ld r18, [0x0428]
+          st [0x001e], r18
+          ld r19, [0x0429]
+          out 0x09, r19
+          bra loop
+pin:      push r20
+          in r20, 0x07
+          out 0x07, r20
+          pop r20
+          reti
+)");
+  if (!p.ok()) {
+    std::fprintf(stderr, "ka_trace: ports does not assemble\n");
+    std::exit(1);
+  }
+  t.run = "ports";
+  t.cycle = 0;
+  auto d = create("Kivo-KA1", t);
+  for (std::size_t i = 0; i < p.words.size(); ++i) t.model->flash_array[(p.origin / 2 + i) & 0x3FFFu] = p.words[i];
+  d->reset(RESET_POWER_ON);
+  Core* core = d->getCore(0);
+  for (unsigned long n = 0; n < cycles; n += 100) {
+    // The host toggles the level of port 1 pin 1 (an input) every 100 cycles.
+    const unsigned char level = static_cast<unsigned char>(((n / 100) & 1u) ? 0x02 : 0x00);
+    core->writeMemory(0x0006, 1, &level, SEG_IO);
+    d->cycle(100);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,5 +226,6 @@ int main(int argc, char** argv) {
     d->reset(RESET_POWER_ON);
     d->cycle(static_cast<unsigned>(cycles));
   }
+  runPorts(cycles, t);
   return 0;
 }

@@ -55,8 +55,9 @@ inline uint32_t laneBit(const V& m, unsigned lane, unsigned bit) {
 }
 
 // ---------------------------------------------------------------------------
-// Ports: direction and output registers with their set and clear aliases,
-// pin-control registers. Port 2 has 6 pins.
+// Ports: direction and output registers (a poke of any of their set, clear
+// or toggle aliases loads the register itself: the bridge stores, it does not
+// apply the write rules), pin-control registers. Port 2 has 6 pins.
 
 template <int P>
 constexpr uint8_t kPinMask = P == 2 ? 0x3F : 0xFF;
@@ -65,12 +66,8 @@ template <int P>
 struct Port {
   static uint8_t dir(const V& m) { return m.port_dir[P]; }
   static void dirLoad(V& m, uint8_t d) { m.port_dir[P] = d & kPinMask<P>; }
-  static void dirSet(V& m, uint8_t d) { m.port_dir[P] = (m.port_dir[P] | d) & kPinMask<P>; }
-  static void dirClear(V& m, uint8_t d) { m.port_dir[P] &= static_cast<uint8_t>(~d); }
   static uint8_t out(const V& m) { return m.port_out[P]; }
   static void outLoad(V& m, uint8_t d) { m.port_out[P] = d & kPinMask<P>; }
-  static void outSet(V& m, uint8_t d) { m.port_out[P] = (m.port_out[P] | d) & kPinMask<P>; }
-  static void outClear(V& m, uint8_t d) { m.port_out[P] &= static_cast<uint8_t>(~d); }
   static uint8_t& levels(V& m) { return P == 0 ? m.bit_latch_0 : P == 1 ? m.bit_latch_1 : m.bit_latch_2; }
   static uint8_t in(const V& m) { return levels(const_cast<V&>(m)); }
   static void inWrite(V& m, uint8_t d) { levels(m) = d & kPinMask<P>; }
@@ -97,12 +94,12 @@ struct Port {
 
 #define PORT_ROWS(P, BASE)                                                                  \
   IoRegister<V>{BASE + 0x00, &Port<P>::dir, &Port<P>::dirLoad},                             \
-      IoRegister<V>{BASE + 0x01, &Port<P>::dir, &Port<P>::dirSet},                          \
-      IoRegister<V>{BASE + 0x02, &Port<P>::dir, &Port<P>::dirClear},                        \
+      IoRegister<V>{BASE + 0x01, &Port<P>::dir, &Port<P>::dirLoad},                          \
+      IoRegister<V>{BASE + 0x02, &Port<P>::dir, &Port<P>::dirLoad},                        \
       IoRegister<V>{BASE + 0x03, &Port<P>::dir, &Port<P>::dirLoad},                         \
       IoRegister<V>{BASE + 0x04, &Port<P>::out, &Port<P>::outLoad},                         \
-      IoRegister<V>{BASE + 0x05, &Port<P>::out, &Port<P>::outSet},                          \
-      IoRegister<V>{BASE + 0x06, &Port<P>::out, &Port<P>::outClear},                        \
+      IoRegister<V>{BASE + 0x05, &Port<P>::out, &Port<P>::outLoad},                          \
+      IoRegister<V>{BASE + 0x06, &Port<P>::out, &Port<P>::outLoad},                        \
       IoRegister<V>{BASE + 0x07, &Port<P>::out, &Port<P>::outLoad},                         \
       IoRegister<V>{BASE + 0x08, &Port<P>::in, &Port<P>::inWrite},                          \
       IoRegister<V>{BASE + 0x09, &Port<P>::flags, &Port<P>::flagsWrite},                    \

@@ -221,11 +221,8 @@ TEST_F(KaMapTest, ZeroLengthIoAccessReadsAndStoresNothing) {
 TEST_F(KaMapTest, PlainRegistersReadBackWhatIsWritten) {
   // Writable registers without rules of their own read back the backed bits
   // of what was written, whatever else they hold.
-  // Registers with rules of their own, and the set and clear aliases of the
-  // ports' direction and output registers.
-  const uint32_t special[] = {0x0801, 0x0823, 0x0824, 0x0621, 0x0651, 0x0606, 0x0611, 0x0101, 0x081A,
-                              0x0401, 0x0402, 0x0405, 0x0406, 0x0421, 0x0422, 0x0425, 0x0426,
-                              0x0441, 0x0442, 0x0445, 0x0446};
+  // Registers with rules of their own.
+  const uint32_t special[] = {0x0801, 0x0823, 0x0824, 0x0621, 0x0651, 0x0606, 0x0611, 0x0101, 0x081A};
   for (uint32_t a = 0; a < 0x1100; ++a) {
     if (!served(a) || readOnly(a)) continue;
     bool skip = false;
@@ -396,22 +393,23 @@ TEST_F(KaMapTest, SharedAndMirroredRegisters) {
 }
 
 TEST_F(KaMapTest, PortRegisters) {
-  // Direction: set and clear aliases; base + 0 and + 3 load.
+  // Direction: every alias loads the register (the bridge stores, it does
+  // not apply the set and clear rules of a bus write).
   m().port_dir[0] = 0x10;
   poke(1, 0x0401, 0x05);
-  EXPECT_EQ(m().port_dir[0], 0x15);
+  EXPECT_EQ(m().port_dir[0], 0x05);
   poke(1, 0x0402, 0x04);
-  EXPECT_EQ(m().port_dir[0], 0x11);
+  EXPECT_EQ(m().port_dir[0], 0x04);
   poke(1, 0x0403, 0x80);
   EXPECT_EQ(m().port_dir[0], 0x80);
   for (uint32_t a = 0x0400; a <= 0x0403; ++a) EXPECT_EQ(peek(1, a).data, 0x80u);
   // Output of port 1 through its aliases.
   m().port_out[1] = 0x0F;
   poke(1, 0x0425, 0xF0);
-  EXPECT_EQ(m().port_out[1], 0xFF);
+  EXPECT_EQ(m().port_out[1], 0xF0);
   poke(1, 0x0426, 0x3C);
-  EXPECT_EQ(m().port_out[1], 0xC3);
-  for (uint32_t a = 0x0424; a <= 0x0427; ++a) EXPECT_EQ(peek(1, a).data, 0xC3u);
+  EXPECT_EQ(m().port_out[1], 0x3C);
+  for (uint32_t a = 0x0424; a <= 0x0427; ++a) EXPECT_EQ(peek(1, a).data, 0x3Cu);
   // Port 2 keeps 6 bits.
   poke(1, 0x0444, 0xFF);
   EXPECT_EQ(m().port_out[2], 0x3F);

@@ -124,29 +124,14 @@ class PinPasses : public ::testing::Test {
   Vsim_top m{"TOP"};
 };
 
-TEST_F(PinPasses, PinStagesFollowTheirOwnClockOnly) {
-  const unsigned pin = 9;  // port 1, bit 1
-  m.pin_in = 1u << pin;
-  clockEdge(ka::slot::kPinClock[8]);
-  EXPECT_EQ(m.pin_sync1 & (1u << pin), 0u) << "another pin's clock";
-  clockEdge(ka::slot::kPinClock[pin]);
-  EXPECT_EQ(m.pin_sync1, 1u << pin);
-  clockEdge(ka::slot::kPinClock[pin]);
-  EXPECT_EQ(m.pin_sync2, 1u << pin);
-  clockEdge(ka::slot::kPinClock[pin]);
-  EXPECT_EQ(m.pin_sync3, 1u << pin);
-}
-
-TEST_F(PinPasses, ResetsActOnePassAfterTheyRiseWithoutAClock) {
-  m.pin_sync1 = m.pin_sync2 = 0x3FFFFF;
+// (The pin synchronisers' clocks, inputs and resets are formed by the port
+// logic itself; tests/ka/test_fw_ports.cpp follows them through a device.)
+TEST_F(PinPasses, ReleaseResetsActOnePassAfterTheyRiseWithoutAClock) {
   m.release_q = 0x1FFFF;
-  m.rst_pin_sync = 1;
   m.rst_release = 3u << 13;  // timer 0's common reset, seen by its flops A and B
   pass();
-  EXPECT_EQ(m.pin_sync2, 0x3FFFFFu) << "published at the end of this pass";
+  EXPECT_EQ(m.release_q, 0x1FFFFu) << "published at the end of this pass";
   pass();
-  EXPECT_EQ(m.pin_sync1, 0u);
-  EXPECT_EQ(m.pin_sync2, 0u);
   EXPECT_EQ(m.release_q, 0x1FFFFu & ~(3u << 13));
   m.rst_release = 0;
   pass();
@@ -158,18 +143,6 @@ TEST_F(PinPasses, ResetsActOnePassAfterTheyRiseWithoutAClock) {
   clockEdge(ka::slot::kReleaseClock[13]);
   EXPECT_EQ(m.release_q, 0x1FFFFu);
   EXPECT_EQ(m.timcapt_event_edge[0], 1);
-}
-
-TEST_F(PinPasses, CaptureChainShowsInItsPortAfterTwoEdges) {
-  m.pin_async_in[4] = 1;  // port 2, bit 2
-  clockEdge(ka::slot::kPinClock[18]);
-  EXPECT_EQ(m.port_async_pending[2] & 4u, 0u);
-  clockEdge(ka::slot::kPinClock[18]);
-  EXPECT_EQ(m.port_async_pending[2] & 4u, 4u);
-  m.rst_pin_async = 1u << 4;
-  pass();
-  pass();
-  EXPECT_EQ(m.port_async_pending[2] & 4u, 0u);
 }
 
 }  // namespace

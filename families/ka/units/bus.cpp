@@ -10,11 +10,13 @@
 // (pending_data_write), decoded into one of 40 unit slots.
 #include <cstring>
 
+#include "families/ka/constants.h"
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/ports_logic.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sys_logic.h"
 
@@ -395,6 +397,58 @@ void directSlots(Vsim_top& m) {
 
 }  // namespace iobus
 
+namespace readnet {
+
+// The bus read result: bit 0 = some unit that a read selects waits, bits 1-8
+// the selected unit's byte while a read is pending. An address that no unit
+// decodes reads 0 (the selected slot's answer, see iobus::portResponse),
+// never bits of a neighbouring unit's answer.
+//
+// The read ports: each of the two 16-bit ports takes one of five sources by
+// its select bits (the lowest set bit wins, none gives 0): the memory read
+// words' three halves, the bus read byte doubled, and with each its status
+// bits.
+void busRead(Vsim_top& m) {
+  // Only the decoded slot carries the select bit.
+  const bool wait = (m.pending_data_write & kSlotSelect) && (m.pending_data_write & kSlotRead) &&
+                    (ioSlotResponse(m, m.io_slot) & 1u);
+  const bool reading = (m.pending_data_write & kSlotRead) != 0;
+  const uint16_t byte = reading ? ((m.io_port_response >> 1) & 0xFFu) : 0u;
+  m.bus_read_result = static_cast<uint16_t>((wait ? 1u : 0u) | (byte << 1));
+
+  const uint32_t source[5] = {
+      kivo::units::bits(m.mem_read_words, 2, 16), kivo::units::bits(m.mem_read_words, 20, 16),
+      static_cast<uint32_t>(byte | (byte << 8)), kivo::units::bits(m.mem_read_words, 56, 16),
+      kivo::units::bits(m.mem_read_words, 74, 16)};
+  const unsigned sel = m.read_port_select & 0x3FFu;
+  uint32_t low = 0, high = 0;
+  unsigned lowSel = 0, highSel = 0;
+  for (unsigned i = 0; i < 5; ++i) {
+    lowSel |= ((sel >> (2 * i)) & 1u) << i;
+    highSel |= ((sel >> (2 * i + 1)) & 1u) << i;
+  }
+  const unsigned li = kivo::units::firstSetBit(lowSel, 5), hi = kivo::units::firstSetBit(highSel, 5);
+  if (li < 5) low = source[li];
+  if (hi < 5) high = source[hi];
+  const uint16_t a = m.read_port_status_a & 0x3FFu, b = m.read_port_status_b & 0x3FFu;
+  uint64_t ports = (uint64_t{high} << 20) | (uint64_t{low} << 2);
+  ports |= ((a & 0x1Fu) != 0 ? 1u : 0u) | ((b & 0x1Fu) != 0 ? 2u : 0u);
+  ports |= ((a >> 5) != 0 ? uint64_t{1} << 18 : 0) | ((b >> 5) != 0 ? uint64_t{1} << 19 : 0);
+  m.read_ports = ports;
+  m.read_port_low_bits = static_cast<uint16_t>(ports & 0x3FFu);
+  m.read_port_busy = static_cast<uint32_t>((high << 2) | ((((ports >> 18) | (ports >> 19)) & 1u) << 1));
+
+  // The debug interface's status registers by index. Their nets are the
+  // interface's session state; index 11 bit 0 tells whether the NVM
+  // controller's mode field holds the level that opens test mode.
+  switch (m.debug_cs_index & 15u) {
+    case 11: m.debug_cs_read = (m.nvm_mode & 15u) != kUnlockedLevel ? 1u : 0u; break;
+    default: m.debug_cs_read = 0; break;
+  }
+}
+
+}  // namespace readnet
+
 }  // namespace ka
 
 using namespace ka;
@@ -417,7 +471,8 @@ void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {
   cpu::debugReadBack(m);
   ocd::commandNext(m);
   clkdist::cpuClockEnable(m);
-  // Statements of the ports follow here when that unit is built.
+  // The synchroniser clocks of ports 1 and 2.
+  ports::pinClocks(m, 8, 22);
 }
 
 // Data-bus interface and memory-map decode.
@@ -451,9 +506,12 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   // The system configuration's answer in slot 37 before the read multiplexer.
   syscfg::readResponse(m);
   iobus::portResponse(m);
+  readnet::busRead(m);
   dbus::readReturn(m);
   fetch::waitBit(m);
   cpu::waits(m);
-  // The pins, configurable logic, events, timers and the debug interface's
+  // Pin synchroniser and catcher resets, the ports' interrupt requests.
+  ports::requests(m);
+  // The configurable logic, events, timers and the debug interface's
   // statements of this block follow here when those units are built.
 }

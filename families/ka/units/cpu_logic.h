@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "families/common/units/io_slots.h"
 #include "families/ka/units/cpu_view.h"
 
 namespace ka {
@@ -16,42 +17,19 @@ namespace ka {
 constexpr unsigned kSlotCpu = 4;  // CPU registers, IO 0x0030-0x003F
 constexpr unsigned kSlotCount = 40;
 
-// Slot k's 30-bit word of io_bus_lanes (k taken modulo 40).
+// Slot k's 30-bit word of io_bus_lanes and its 9-bit answer of
+// io_slot_response (bit 0 wait, bits 1-8 read byte); k is taken modulo 40.
 inline uint32_t ioSlotWord(const Vsim_top& m, unsigned k) {
-  const unsigned bit = (k % kSlotCount) * 30u;
-  const unsigned w = bit >> 5, s = bit & 31u;
-  uint64_t v = m.io_bus_lanes[w % 38u];
-  if (w + 1u < 38u) v |= static_cast<uint64_t>(m.io_bus_lanes[w + 1u]) << 32;
-  return static_cast<uint32_t>(v >> s) & 0x3FFFFFFFu;
+  return kivo::units::slotWord<kSlotCount>(m.io_bus_lanes, k);
 }
-
 inline void setIoSlotWord(Vsim_top& m, unsigned k, uint32_t word) {
-  const unsigned bit = (k % kSlotCount) * 30u;
-  const unsigned w = bit >> 5, s = bit & 31u;
-  uint64_t v = m.io_bus_lanes[w % 38u];
-  if (w + 1u < 38u) v |= static_cast<uint64_t>(m.io_bus_lanes[w + 1u]) << 32;
-  v = (v & ~(0x3FFFFFFFull << s)) | (static_cast<uint64_t>(word & 0x3FFFFFFFu) << s);
-  m.io_bus_lanes[w % 38u] = static_cast<uint32_t>(v);
-  if (w + 1u < 38u) m.io_bus_lanes[w + 1u] = static_cast<uint32_t>(v >> 32);
+  kivo::units::setSlotWord<kSlotCount>(m.io_bus_lanes, k, word);
 }
-
-// Slot k's 9-bit answer of io_slot_response (bit 0 wait, bits 1-8 read byte).
 inline uint16_t ioSlotResponse(const Vsim_top& m, unsigned k) {
-  const unsigned bit = (k % kSlotCount) * 9u;
-  const unsigned w = bit >> 5, s = bit & 31u;
-  uint64_t v = m.io_slot_response[w % 12u];
-  if (w + 1u < 12u) v |= static_cast<uint64_t>(m.io_slot_response[w + 1u]) << 32;
-  return static_cast<uint16_t>((v >> s) & 0x1FFu);
+  return kivo::units::slotAnswer<kSlotCount>(m.io_slot_response, k);
 }
-
 inline void setIoSlotResponse(Vsim_top& m, unsigned k, uint16_t answer) {
-  const unsigned bit = (k % kSlotCount) * 9u;
-  const unsigned w = bit >> 5, s = bit & 31u;
-  uint64_t v = m.io_slot_response[w % 12u];
-  if (w + 1u < 12u) v |= static_cast<uint64_t>(m.io_slot_response[w + 1u]) << 32;
-  v = (v & ~(0x1FFull << s)) | (static_cast<uint64_t>(answer & 0x1FFu) << s);
-  m.io_slot_response[w % 12u] = static_cast<uint32_t>(v);
-  if (w + 1u < 12u) m.io_slot_response[w + 1u] = static_cast<uint32_t>(v >> 32);
+  kivo::units::setSlotAnswer<kSlotCount>(m.io_slot_response, k, answer);
 }
 
 // Slot of a 12-bit IO address, 63 when no unit decodes it.

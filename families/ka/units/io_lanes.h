@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "families/common/units/io_slots.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_view.h"
 
@@ -21,22 +22,11 @@ constexpr uint32_t kBootRom = 1u << cpu::kAttrBootRom;  // the access comes from
 constexpr uint32_t kSelect = 1u << 7;
 constexpr uint32_t kStrobe = 1u << 8;
 
-// `width` bits (at most 32) of a little-endian vector of 32-bit words from bit
-// `offset`; bits beyond the vector read 0.
-template <std::size_t N>
-inline uint32_t bits(const uint32_t (&words)[N], unsigned offset, unsigned width) {
-  uint64_t v = 0;
-  const unsigned w = offset >> 5, sh = offset & 31;
-  if (w < N) v = words[w];
-  if (w + 1 < N) v |= uint64_t{words[w + 1]} << 32;
-  v >>= sh;
-  if (sh + width > 64 && w + 2 < N) v |= uint64_t{words[w + 2]} << (64 - sh);
-  return static_cast<uint32_t>(v & ((uint64_t{1} << width) - 1));
-}
+using kivo::units::bits;
 
 // The 30-bit IO lane of slave `s`; 0 for a slave number outside the bus.
 inline uint32_t lane(const Vsim_top& m, unsigned s) {
-  return s < kLaneCount ? bits(m.io_bus_lanes, s * kLaneBits, kLaneBits) : 0;
+  return s < kLaneCount ? kivo::units::slotWord<kLaneCount>(m.io_bus_lanes, s) : 0;
 }
 inline uint8_t data(uint32_t lane) { return static_cast<uint8_t>((lane >> 10) & 0xFF); }
 inline uint32_t address(uint32_t lane) { return (lane >> 18) & 0xFFF; }

@@ -8,6 +8,7 @@
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/nvm_logic.h"
 #include "families/ka/units/per_support.h"
+#include "families/ka/units/ports_logic.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/sys_logic.h"
@@ -28,7 +29,7 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   syscfg::writePulses(m);
   dbus::packWaits(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
-  // Port synchronisers and port multiplexer statements: not built yet.
+  portmux::clockRequest(m);
 }
 
 // Main CPU clock net.
@@ -52,7 +53,7 @@ void Vsim_top::_sequent__TOP__2(Vsim_top__Syms* vlSymsp) {
   rstctrl::mainClockRegisters(m);
   wdt::mainHandshake(m);
   syscfg::statusSync(m);
-  // Port registers: not built yet.
+  ports::control(m);
 }
 
 // Reset controller (IO 0x0040).
@@ -63,6 +64,11 @@ void Vsim_top::_combo__TOP__467(Vsim_top__Syms* vlSymsp) {
   clkctrl::requests(m);
   sram::enables(m);
   nvm::addressTransforms(m);
+  // The pins' events are decoded before their synchronisers move on this
+  // pass's clock edge, so the flags set at an edge see the levels from
+  // before it.
+  ports::senseDecode(m);
+  ports::pinClocks(m, 0, 8);
   // Timers and event system statements: not built yet.
 }
 
@@ -71,9 +77,12 @@ void Vsim_top::_combo__TOP__553(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   cpu::execute(m);
   iobus::directSlots(m);
+  // The virtual ports and general-purpose registers answer the direct path
+  // in the same cycle, so in and the IO-bit instructions see their byte.
+  ports::directRead(m);
   rstctrl::asyncReset(m);
   nvm::commandLogic(m);
-  // Ports and comparator statements: not built yet.
+  // Comparator statements: not built yet.
 }
 
 // Bulk main-clock register updates of ports, serial peripheral interface, real-time counter and
@@ -91,8 +100,9 @@ void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   // The debug bridge may show a posted peripheral-bus write in place of its
   // register.
   m.pending_write_enable = 1;
-  // Core control, ports, timers, serial units and real-time counter
-  // registers: not built yet.
+  ports::registers(m);
+  // Core control, timers, serial units and real-time counter registers: not
+  // built yet.
   // Last: the interrupt controller above saw irq_request from before the edge.
   supply::monitorRegisters(m);
 }
@@ -105,15 +115,15 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   sleep::requestDecode(m);
   clkdist::domainResets(m);
   supply::startFlagSet(m);
-  // Core control, ports (virtual ports'
-  // and general-purpose registers' read data for the direct IO path),
-  // timers, serial units, converters, comparators, event system and
-  // configurable logic statements: not built yet.
+  ports::readAnswers(m);
+  portmux::readAnswer(m);
+  // Core control, timers, serial units, converters, comparators, event
+  // system and configurable logic statements: not built yet.
 }
 
 // Peripherals' bit latches.
 void Vsim_top::_combo__TOP__588(Vsim_top__Syms* vlSymsp) {
-  // Pin levels and the port multiplexer's latches: not built yet.
+  ports::pinBlock(*vlSymsp->top_model);
   // Last in the pass: the asynchronous nets formed by the blocks above, for
   // the slots that test them one pass late.
   ka::per::publishLateNets(*vlSymsp->top_model);

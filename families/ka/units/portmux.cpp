@@ -1,6 +1,62 @@
-// Port multiplexer: the blocks and the evaluation-step logic of this unit.
-// Each function runs where the schedule (families/ka/schedule.h) places it.
+// Port multiplexer (IO 0x0200-0x0203, slot 35 of the peripheral bus; the
+// window's 0x0204-0x020F hold nothing). Four 8-bit registers, reset 0 by the
+// peripheral reset, all bits stored and read back; a 1 moves a peripheral's
+// pins to their alternate position:
+//   0x0200 bits 0-2 event outputs, bits 4-5 configurable-logic outputs, bit 7
+//          the IO 0x0F02 routed bit
+//   0x0201 bit 0 serial unit, bit 2 SPI, bit 4 two-wire unit
+//   0x0202 bits 0-5 the 16-bit timer's outputs
+//   0x0203 bits 0-1 capture timers 0 and 1
+// Each consumer reads the bits itself. The registers run on portmux_clk, the
+// main clock gated by the unit's request (an access on its slot or the
+// peripheral reset).
+#include "families/common/units/io_slots.h"
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/per_support.h"
+#include "families/ka/units/ports_logic.h"
+
+namespace ka {
+namespace portmux {
+
+namespace {
+constexpr unsigned kSlotPortmux = 35;
+namespace ks = kivo::units::slot;
+inline uint8_t* registerOf(Vsim_top& m, unsigned k) {
+  switch (k) {
+    case 0: return &m.portmux_a;
+    case 1: return &m.portmux_b;
+    case 2: return &m.portmux_c;
+    case 3: return &m.portmux_d;
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+void clockRequest(Vsim_top& m) {
+  m.portmux_clk_req = ks::selected(ioSlotWord(m, kSlotPortmux)) || per::resetLine(m, 9);
+  const bool clk = kivo::units::clockGate(m.portmux_clk_gate, m.main_clock & 1u, m.portmux_clk_req & 1u);
+  m.clock_net[per::slot::kPortmuxClock] = clk ? 1 : 0;
+}
+
+void readAnswer(Vsim_top& m) {
+  const uint32_t w = ioSlotWord(m, kSlotPortmux);
+  const uint8_t* r = registerOf(m, ks::address(w) & 0xFu);
+  setIoSlotResponse(m, kSlotPortmux, static_cast<uint16_t>((r != nullptr ? *r : 0u) << 1));
+}
+
+void registers(Vsim_top& m) {
+  if (per::resetLine(m, 9)) {
+    m.portmux_a = m.portmux_b = m.portmux_c = m.portmux_d = 0;
+    return;
+  }
+  const uint32_t w = ioSlotWord(m, kSlotPortmux);
+  uint8_t* r = registerOf(m, ks::address(w) & 0xFu);
+  if (ks::writes(w) && r != nullptr) *r = ks::data(w);
+}
+
+}  // namespace portmux
+}  // namespace ka
 
 // Event output select of the port multiplexer.
 void Vsim_top::pmux_event_select(Vsim_top__Syms* vlSymsp) {
@@ -24,5 +80,5 @@ void Vsim_top::pmux_select(Vsim_top__Syms* vlSymsp) {
                                          ((m.pmux_spi_def & (h ^ 1u)) << 2) | ((m.pmux_spi_def & h) << 3));
 }
 
-// Port multiplexer.
-void Vsim_top::_sequent__TOP__99(Vsim_top__Syms* vlSymsp) {}
+// Port multiplexer registers, on portmux_clk.
+void Vsim_top::_sequent__TOP__99(Vsim_top__Syms* vlSymsp) { ka::portmux::registers(*vlSymsp->top_model); }
