@@ -8,7 +8,7 @@
 
 namespace ua {
 
-UaChip::UaChip() {
+UaChip::UaChip(const char* omitNode) {
   std::fill(std::begin(flash), std::end(flash), 0xFFFF);
   std::fill(std::begin(eeprom), std::end(eeprom), 0xFF);
 
@@ -54,6 +54,7 @@ UaChip::UaChip() {
 #define UA_IO_NET(name, width) addNet(UA_IO_NET_PATH(name), width, io.name);
 #include "families/ua/chip/io_nets.inc"
 #undef UA_IO_NET
+  if (omitNode) dropNode(omitNode);
 
   buildBusDecode();
   resetChip(1);  // power-on state

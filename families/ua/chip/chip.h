@@ -66,7 +66,9 @@ struct BusField {
 
 class UaChip : public carbon_rt::CompiledModel {
  public:
-  UaChip();
+  // `omitNode`: a path left out of the database, to see how the host layer
+  // copes with a model that lacks it.
+  explicit UaChip(const char* omitNode = nullptr);
   void schedule(uint64_t time) override;
   void deposited(const carbon_rt::Node& node) override;
 

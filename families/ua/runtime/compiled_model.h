@@ -54,6 +54,15 @@ class CompiledModel {
     add(path, rowWidth, true, rows, sizeof(T), left, right);
     nodes_.back().rows = static_cast<int64_t>(N);
   }
+  // Leaves a node out of the database (a model built without it).
+  void dropNode(const std::string& path) {
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      if (nodes_[i].path != path) continue;
+      nodes_.erase(nodes_.begin() + static_cast<long>(i));
+      for (std::size_t j = 0; j < nodes_.size(); ++j) nodes_[j].index = static_cast<int>(j);
+      return;
+    }
+  }
 
  private:
   void add(const char* path, int width, bool memory, void* storage, int bytes, int64_t left,
