@@ -165,35 +165,37 @@ Breakpoint* Model_carbon::run(unsigned long address) {
 
 void Model_carbon::stop() { runFlag = false; }
 
-int Model_carbon::addCycleCallback(void (*callback)(Model*, void*), void* user) {
-  const int id = cycleCallbackId++;
-  cycleCallbacks[id] = CycleCb{callback, user};
+namespace {
+
+// Callbacks are kept by id; id 0 in a removal means all of them.
+template <class Map, class Fn>
+int addCallback(Map& map, int32_t& nextId, Fn function, void* user) {
+  const int id = nextId++;
+  map[id] = {function, user};
   return id;
 }
 
-int Model_carbon::removeCycleCallback(int id) {
-  if (id == 0) {
-    const int n = static_cast<int>(cycleCallbacks.size());
-    cycleCallbacks.clear();
-    return n;
-  }
-  return static_cast<int>(cycleCallbacks.erase(id));
+template <class Map>
+int removeCallback(Map& map, int id) {
+  if (id != 0) return static_cast<int>(map.erase(id));
+  const int n = static_cast<int>(map.size());
+  map.clear();
+  return n;
 }
+
+}  // namespace
+
+int Model_carbon::addCycleCallback(void (*callback)(Model*, void*), void* user) {
+  return addCallback(cycleCallbacks, cycleCallbackId, callback, user);
+}
+
+int Model_carbon::removeCycleCallback(int id) { return removeCallback(cycleCallbacks, id); }
 
 int Model_carbon::addStepCallback(void (*callback)(Core*, void*), void* user) {
-  const int id = stepCallbackId++;
-  stepCallbacks[id] = StepCb{callback, user};
-  return id;
+  return addCallback(stepCallbacks, stepCallbackId, callback, user);
 }
 
-int Model_carbon::removeStepCallback(int id) {
-  if (id == 0) {
-    const int n = static_cast<int>(stepCallbacks.size());
-    stepCallbacks.clear();
-    return n;
-  }
-  return static_cast<int>(stepCallbacks.erase(id));
-}
+int Model_carbon::removeStepCallback(int id) { return removeCallback(stepCallbacks, id); }
 
 Core* Model_carbon::getCore(unsigned int index) { return index == 0 ? static_cast<Core*>(this) : nullptr; }
 

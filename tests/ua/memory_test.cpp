@@ -240,3 +240,31 @@ TEST(UaMemoryFaults, SramBlockOutOfRangeReadsZero) {
 
 }  // namespace
 }  // namespace ua_test
+
+namespace ua_test {
+namespace {
+
+// A register whose net access fails: the host's call reports the failure
+// (bytes moved so far, or -1) and no exception leaves it.
+TEST_F(UaMemory, RegisterLayerFailuresStopAtTheHostCall) {
+  auto broken = [](unsigned address) {
+    auto* reg = new BasicRegister("BROKEN", address);
+    reg->addBitfield(new NetBitfield(8, 0, 0, nullptr, nullptr, ua::kReadWrite, ua::kPlain));
+    return reg;
+  };
+  m->ioFacade->addRegister(0x30, broken(0x30));
+  m->ioFacade->addRegister(0x5D, broken(0x5D));
+  std::vector<unsigned char> buffer(8, 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(m->readMemory(0x2E, 8, buffer.data(), SEG_DATA), 2);
+  EXPECT_EQ(m->writeMemory(0x2E, 8, buffer.data(), SEG_IO), 2);
+  unsigned long v = 0;
+  EXPECT_EQ(m->peekReg(258, &v), -1);
+  EXPECT_EQ(m->pokeReg(258, 0x100), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Net read failed: Carbon error occurred.\nNet write failed: Carbon error occurred.\n"
+            "Net read failed: Carbon error occurred.\nNet write failed: Carbon error occurred.\n");
+}
+
+}  // namespace
+}  // namespace ua_test

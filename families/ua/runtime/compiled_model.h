@@ -14,6 +14,24 @@
 
 namespace carbon_rt {
 
+// Reads and writes a plain field of 1, 2, 4 or 8 bytes as a 64-bit value.
+inline uint64_t loadField(const void* p, int bytes) {
+  switch (bytes) {
+    case 1: return *static_cast<const uint8_t*>(p);
+    case 2: return *static_cast<const uint16_t*>(p);
+    case 4: return *static_cast<const uint32_t*>(p);
+    default: return *static_cast<const uint64_t*>(p);
+  }
+}
+inline void storeField(void* p, int bytes, uint64_t v) {
+  switch (bytes) {
+    case 1: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); break;
+    case 2: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); break;
+    case 4: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); break;
+    default: *static_cast<uint64_t*>(p) = v; break;
+  }
+}
+
 // One node of the design database. A net is held in one plain field of 1, 2,
 // 4 or 8 bytes (at most 64 bits wide); a memory is an array of such fields,
 // one per row, rows running from `low` to `high` in declared order `left`

@@ -9,6 +9,8 @@
 #include "framework/small_snapshot.h"
 
 using carbon_rt::CompiledModel;
+using carbon_rt::loadField;
+using carbon_rt::storeField;
 using carbon_rt::Node;
 
 struct CarbonDatabaseNode {
@@ -46,24 +48,6 @@ struct carbon_model_descr {
 };
 
 namespace {
-
-uint64_t loadField(const void* p, int bytes) {
-  switch (bytes) {
-    case 1: return *static_cast<const uint8_t*>(p);
-    case 2: return *static_cast<const uint16_t*>(p);
-    case 4: return *static_cast<const uint32_t*>(p);
-    default: return *static_cast<const uint64_t*>(p);
-  }
-}
-
-void storeField(void* p, int bytes, uint64_t v) {
-  switch (bytes) {
-    case 1: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); break;
-    case 2: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); break;
-    case 4: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); break;
-    default: *static_cast<uint64_t*>(p) = v; break;
-  }
-}
 
 uint64_t widthMask(int width) { return width >= 64 ? ~0ull : (1ull << width) - 1; }
 int wordCount(int width) { return (width + 31) / 32; }

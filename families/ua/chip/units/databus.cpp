@@ -20,27 +20,8 @@
 #include "families/ua/register_map.h"
 
 namespace ua {
-namespace {
-
-uint64_t load(const void* p, int bytes) {
-  switch (bytes) {
-    case 1: return *static_cast<const uint8_t*>(p);
-    case 2: return *static_cast<const uint16_t*>(p);
-    case 4: return *static_cast<const uint32_t*>(p);
-    default: return *static_cast<const uint64_t*>(p);
-  }
-}
-
-void store(void* p, int bytes, uint64_t v) {
-  switch (bytes) {
-    case 1: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); break;
-    case 2: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); break;
-    case 4: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); break;
-    default: *static_cast<uint64_t*>(p) = v; break;
-  }
-}
-
-}  // namespace
+using carbon_rt::loadField;
+using carbon_rt::storeField;
 
 void UaChip::buildBusDecode() {
   unsigned next = 0;
@@ -70,7 +51,7 @@ uint8_t UaChip::ioRead(uint16_t address) {
   unsigned v = 0;
   for (const BusField& f : busFields[address - 0x20]) {
     if (!(f.access & kRead)) continue;
-    uint64_t bits = (load(f.storage, f.bytes) >> f.netLsb) & ((1ull << f.width) - 1);
+    uint64_t bits = (loadField(f.storage, f.bytes) >> f.netLsb) & ((1ull << f.width) - 1);
     v |= static_cast<unsigned>(bits << f.position);
   }
   return static_cast<uint8_t>(v);
@@ -83,8 +64,8 @@ void UaChip::ioStore(uint16_t address, uint8_t value) {
     uint64_t mask = (1ull << f.width) - 1;
     uint64_t bits = static_cast<uint64_t>(value >> f.position);
     if (f.writeMode == kInvert) bits = ~bits;
-    uint64_t old = load(f.storage, f.bytes);
-    store(f.storage, f.bytes, (old & ~(mask << f.netLsb)) | ((bits & mask) << f.netLsb));
+    uint64_t old = loadField(f.storage, f.bytes);
+    storeField(f.storage, f.bytes, (old & ~(mask << f.netLsb)) | ((bits & mask) << f.netLsb));
   }
 }
 
