@@ -86,6 +86,10 @@ int Model_carbon::addBreakpoint(Breakpoint* record) {
     return given >= 0 && given < 5 ? nets[given] : nullptr;
   };
 
+  // Bus watches exist only where the model has bus nets (segments 1 to 4).
+  const bool busKind = kind != 0 && kind != BP_PROGRAM && kind != BP_TRACE;
+  if (busKind && (given < SEG_DATA || given > SEG_IO)) return 0;
+
   switch (kind) {
     case 0:
       return -1;

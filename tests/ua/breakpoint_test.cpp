@@ -116,6 +116,10 @@ TEST_F(UaBreakpoints, WatchSegmentsAreRebased) {
   EXPECT_EQ(m->addBreakpoint(&flash), 0);
   Breakpoint regRead = record(BP_READ, 3, SEG_REGFILE);
   EXPECT_EQ(m->addBreakpoint(&regRead), 0);
+  for (int segment : {5, 6, 7}) {
+    Breakpoint other = record(BP_WRITE | BP_PROGRAM, 0, segment);
+    EXPECT_EQ(m->addBreakpoint(&other), 0) << segment;
+  }
   Breakpoint none = record(0, 0);
   EXPECT_EQ(m->addBreakpoint(&none), -1);
   EXPECT_EQ(m->addBreakpoint(nullptr), -1);

@@ -213,6 +213,34 @@ TEST(UaCreation, CallbacksAndPins) {
             "@@TODO: Model_carbon::untraceAllPins() not yet implemented!\n");
 }
 
+struct Dispatch {
+  Model_carbon* model;
+  int second;
+  int firstCalls = 0, secondCalls = 0;
+} dispatch;
+
+TEST(UaCreation, ACallbackMayRemoveAnotherDuringDispatch) {
+  ModelPtr m = makeModel();
+  ASSERT_NE(m, nullptr);
+  dispatch = Dispatch{m.get(), 0};
+  m->addCycleCallback([](Model*, void*) {
+    ++dispatch.firstCalls;
+    dispatch.model->removeCycleCallback(dispatch.second);
+  }, nullptr);
+  dispatch.second = m->addCycleCallback([](Model*, void*) { ++dispatch.secondCalls; }, nullptr);
+  m->cycle(3);
+  EXPECT_EQ(dispatch.firstCalls, 3);
+  EXPECT_EQ(dispatch.secondCalls, 0);
+  m->addStepCallback([](Core* core, void*) {
+    ++dispatch.firstCalls;
+    core->removeStepCallback(0);
+  }, nullptr);
+  m->addStepCallback([](Core*, void*) { ++dispatch.secondCalls; }, nullptr);
+  m->step(2);
+  EXPECT_EQ(dispatch.firstCalls, 4 + 2);  // two more cycles, one step callback
+  EXPECT_EQ(dispatch.secondCalls, 0);
+}
+
 TEST(UaPlugin, EntryPointsOnly) {
   quietEnvironment();
   void* lib = dlopen(KIVO_UA_PLUGIN, RTLD_NOW | RTLD_LOCAL);
