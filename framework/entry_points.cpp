@@ -8,8 +8,6 @@
 
 extern "C" {
 
-KIVO_EXPORT uint32_t model_api_ver() { return kModelApiVersion; }
-
 KIVO_EXPORT Model* model_ctor(const char* device, ErrorRecord* error) {
   Model_device* model = nullptr;
   try {

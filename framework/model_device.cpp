@@ -7,6 +7,7 @@
 
 #include "framework/export.h"
 #include "framework/family_hooks.h"
+#include "framework/live_devices.h"
 #include "framework/model_core.h"
 #include "framework/small_snapshot.h"
 
@@ -18,22 +19,14 @@ KIVO_EXPORT double sc_time_stamp() { return Model_device::m_timeStamp; }
 
 namespace {
 
-// Devices of this plug-in that are alive, so that model_dtor acts only on them.
-std::set<const Model*>& liveDevices() {
-  static std::set<const Model*> devices;
-  return devices;
-}
-
 void copyBounded(char* buffer, const char* text, unsigned long length) {
   std::strncpy(buffer, text ? text : "", length);
 }
 
 }  // namespace
 
-bool isLiveDevice(const Model* model) { return liveDevices().count(model) != 0; }
-
 Model_device::Model_device(const char* name) {
-  liveDevices().insert(this);
+  registerLiveDevice(this);
   dev_init(name);
   reset(RESET_POWER_ON);
 }
@@ -45,7 +38,7 @@ Model_device::~Model_device() {
   model = nullptr;
   for (Breakpoint* record : breakRecords) delete record;
   breakRecords.clear();
-  liveDevices().erase(this);
+  forgetLiveDevice(this);
 }
 
 void Model_device::dev_init(const char* name) {

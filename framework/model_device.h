@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/host_api.h"
+#include "framework/live_devices.h"
 #include "framework/model_verilated.h"
 #include "framework/sim_property.h"
 
@@ -157,5 +158,3 @@ class Model_device final : public Model {
   uint64_t cycleCallbackGeneration = 0;
 };
 
-// Whether `model` is a device of this plug-in that is still alive.
-bool isLiveDevice(const Model* model);
