@@ -41,5 +41,49 @@ loop:   bra loop
   EXPECT_EQ(peekIo(h, 0x0A8E), 0x03);
 }
 
+// Mode 0 with compares 2, 5, 8, 11 at /1 on the main clock.
+constexpr const char* kMode0 = R"(
+        .org 0
+        jmp start
+        .org 60
+        jmp ovf
+start:  ldi r16, 0
+        st  [0x3800], r16
+        ldi r16, 2
+        st  [0x0AA8], r16
+        ldi r16, 5
+        st  [0x0AAA], r16
+        ldi r16, 8
+        st  [0x0AAC], r16
+        ldi r16, 11
+        st  [0x0AAE], r16
+        ldi r16, 1
+        st  [0x0A8C], r16
+        fset 7
+        ldi r16, 0x61
+        st  [0x0A80], r16
+loop:   bra loop
+ovf:    push r16
+        ld  r16, [0x3800]
+        inc r16
+        st  [0x3800], r16
+        ldi r16, 1
+        st  [0x0A8D], r16
+        pop r16
+        reti
+)";
+
+TEST(KaTimerDExplore, Mode0) {
+  KaCpuHarness h;
+  h.load(kMode0);
+  for (int i = 0; i < 80; ++i) {
+    h.cycle();
+    const Vsim_top& m = h.m();
+    printf("%3d en=%d rdy=%x cnt=%3d ph=%d run=%d flags=%x out=%x step=%x tgl=%x/%x cmp=%d,%d,%d,%d irqs=%d\n", i, m.psc_enable, peekIo(h, 0x0A8E),
+           m.psc_counter, m.psc_phase, m.psc_running, m.psc_int_flags, m.timer_d_wave_out, m.tmrd_step, m.psc_cpu_tgl, m.psc_cnt_tgl,
+           m.psc_cmp_copy[0], m.psc_cmp_copy[1], m.psc_cmp_copy[2], m.psc_cmp_copy[3], h.sram(0x3800));
+  }
+}
+
 }  // namespace
 }  // namespace ka_test

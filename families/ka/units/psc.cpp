@@ -70,10 +70,16 @@ void Vsim_top::_sequent__TOP__15(Vsim_top__Syms* vlSymsp) {
   td::countClock(m, in);
 }
 
-// Timer D's register side on its handshake clock: flags, status, and the
-// register ends of the handshakes; reset line 10 clears the toggles.
+// Timer D's register side. The register clock and the handshake clock are
+// one gated net in this chip, so the register writes (which read the status
+// from before the edge) are made here, before the handshake clock's flags,
+// status and toggles; reset line 10 clears the toggles.
 void Vsim_top::_sequent__TOP__43(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  if (ka::per::rose(m, slot::kTmrdSyncClock)) {
+    td::registerClock(m, access(m), ka::per::resetLine(m, 9));
+    td::faultControl(m, access(m), ka::per::resetLine(m, 9), ka::per::resetLine(m, 13));
+  }
   td::syncClock(m, access(m), ka::per::resetLine(m, 10), ka::per::resetLine(m, 9));
   // The enable-ready status reaches IO 0x0A8E through the glue register.
   m.tmrd_status0_src = m.psc_enable_ready & 1u;
@@ -107,18 +113,16 @@ void Vsim_top::tmrd_capture_update(Vsim_top__Syms* vlSymsp) {
   }
 }
 
-// Timer D fault control (IO 0x0A92), cleared at once by the power-on reset;
-// the output-enable vector.
+// Timer D fault control (IO 0x0A92): the power-on reset clears it at once
+// (its writes are made with the other registers, _sequent__TOP__43).
 void Vsim_top::_sequent__TOP__92(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  td::faultControl(m, access(m), ka::per::resetLine(m, 9), ka::per::resetLine(m, 13));
+  if (ka::per::resetLine(m, 13)) td::faultControl(m, td::Access{0}, false, true);
 }
 
-// Timer D register writes on its register clock.
-void Vsim_top::_sequent__TOP__93(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  td::registerClock(m, access(m), ka::per::resetLine(m, 9));
-}
+// Timer D register writes are made on the shared register and handshake
+// clock edge (_sequent__TOP__43).
+void Vsim_top::_sequent__TOP__93(Vsim_top__Syms*) {}
 
 // Timer D's counting-side combinational nets after a counting edge: the
 // counter tick, the compare matches and the waveform outputs.
