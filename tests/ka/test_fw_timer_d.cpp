@@ -57,6 +57,8 @@ start:  ldi r16, 0
         st  [0x0AAC], r16
         ldi r16, 11
         st  [0x0AAE], r16
+        ldi r16, MODE
+        st  [0x0A81], r16
         ldi r16, 1
         st  [0x0A8C], r16
         fset 7
@@ -75,7 +77,9 @@ ovf:    push r16
 
 TEST(KaTimerDExplore, Mode0) {
   KaCpuHarness h;
-  h.load(kMode0);
+  std::string src = kMode0;
+  src.replace(src.find("MODE"), 4, getenv("MODE") ? getenv("MODE") : "0");
+  h.load(src);
   for (int i = 0; i < 80; ++i) {
     h.cycle();
     const Vsim_top& m = h.m();
