@@ -396,6 +396,36 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"mode12_defaults", 1, 12, 1, 1, 7, 4, 1, 0, 0, 0, 2, 0, 0, 3}),
     [](const ::testing::TestParamInfo<DecodeCase>& i) { return std::string(i.param.name); });
 
+// A command crosses to the counting side and back: the counting side sees
+// the request after two of its edges and takes it at the third (a capture
+// here), and the register side sees the answer after two of its edges.
+TEST_F(TimerDCount, CommandRoundTrip) {
+  m.psc_enable_ready = 1, m.psc_command_ready = 1;
+  m.psc_counter = 40;
+  const td::Access w = access(0x04, 0x08, true);
+  ASSERT_TRUE(td::requests(m, w).commandRequest);
+  td::commandRegister(m, w, false);
+  td::syncClock(m, w, false, false);
+  EXPECT_EQ(m.psc_command_ready, 0);
+  EXPECT_EQ(m.psc_cmd, 0x08);
+  int edges = 0;
+  std::string counts;
+  while (!m.psc_command_ready && edges < 20) {
+    const td::Access none = access(0x00, 0, false);
+    step();
+    td::commandRegister(m, none, false);
+    td::syncClock(m, none, false, false);
+    ++edges;
+  }
+  EXPECT_EQ(edges, 4);
+  EXPECT_EQ(m.psc_capture_a_value, 42) << "taken at the third counting edge";
+  EXPECT_EQ(m.psc_cmd, 0x08) << "held while the channel was busy";
+  td::commandRegister(m, access(0x00, 0, false), false);
+  EXPECT_EQ(m.psc_cmd, 0) << "cleared at the first main edge with the channel idle";
+  td::captureRegisters(m);
+  EXPECT_EQ(m.psc_capture_a, 42) << "the capture arrives with the command's answer";
+}
+
 TEST_F(TimerDCount, CaptureWhilePendingKeepsTheFirstValue) {
   m.psc_counter = 5;
   m.psc_in_capture = 1;
