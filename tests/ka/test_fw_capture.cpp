@@ -55,7 +55,9 @@ TEST(KaCaptureFirmware, PeriodicModeFlagsEveryNPlusOneCounts) {
     h.cycle();
     if (before == 39 && h.m().capt_count[0] == 0) {
       EXPECT_EQ(h.m().capt_flag[0], 1) << "cycle " << i;
-      if (last >= 0) EXPECT_EQ(i - last, 40) << "cycle " << i;
+      if (last >= 0) {
+        EXPECT_EQ(i - last, 40) << "cycle " << i;
+      }
       last = i, ++periods;
     }
   }

@@ -345,7 +345,9 @@ TEST_F(TimerDCount, FilterTablesAreTheChipsAndNeedFourTicks) {
       }
       EXPECT_EQ(edges, (!filter || width >= 4) ? 1u : 0u) << "filter " << filter << ", high for " << width;
       if (!filter && width == 8) rawAt = at;
-      if (filter && width == 8) EXPECT_EQ(at, rawAt + 4);
+      if (filter && width == 8) {
+        EXPECT_EQ(at, rawAt + 4);
+      }
     }
   }
 }
