@@ -198,6 +198,89 @@ pin:      push r20
   }
 }
 
+// Timer D and the capture timers: timer D in two-ramp mode with dither, a
+// delay and its overflow interrupt, a software capture read back, an
+// enable and disable; capture timer 0 periodic with its interrupt, capture
+// timer 1 as an 8-bit PWM.
+void runTimers(Tracer& t, unsigned long cycles) {
+  const kivo::asmlib::Program p = kivo::asmlib::assembleString(R"(
+          .org 0
+          jmp start
+          .org 0x34
+          jmp capt
+          .org 0x3C
+          jmp ovf
+start:    ldi r16, 7
+          st [0x0AA8], r16
+          ldi r16, 20
+          st [0x0AAA], r16
+          ldi r16, 9
+          st [0x0AAC], r16
+          ldi r16, 30
+          st [0x0AAE], r16
+          ldi r16, 5
+          st [0x0A99], r16
+          ldi r16, 0x05
+          st [0x0A94], r16
+          ldi r16, 3
+          st [0x0A95], r16
+          ldi r16, 1
+          st [0x0A81], r16
+          st [0x0A8C], r16
+          ldi r16, 19
+          st [0x0A4C], r16
+          ldi r16, 0
+          st [0x0A4D], r16
+          ldi r16, 1
+          st [0x0A45], r16
+          st [0x0A40], r16
+          ldi r16, 0x05
+          st [0x0A5C], r16
+          ldi r16, 0x02
+          st [0x0A5D], r16
+          ldi r16, 0x17
+          st [0x0A51], r16
+          ldi r16, 1
+          st [0x0A50], r16
+          fset 7
+          ldi r16, 0x61
+          st [0x0A80], r16
+again:    ldi r17, 200
+wait:     dec r17
+          bfc 1, wait
+          ldi r16, 0x08
+          st [0x0A84], r16
+          ld r18, [0x0AA2]
+          ld r19, [0x0AA3]
+          ld r20, [0x0A8E]
+          ld r21, [0x0A4A]
+          ld r22, [0x0A4B]
+          bra again
+capt:     push r16
+          inc r24
+          ldi r16, 1
+          st [0x0A46], r16
+          pop r16
+          reti
+ovf:      push r16
+          inc r25
+          ldi r16, 1
+          st [0x0A8D], r16
+          pop r16
+          reti
+)");
+  if (!p.ok()) {
+    std::fprintf(stderr, "ka_trace: the timer program does not assemble\n");
+    std::exit(1);
+  }
+  t.run = "timers";
+  t.cycle = 0;
+  auto d = create("Kivo-KA1", t);
+  for (std::size_t i = 0; i < p.words.size(); ++i) t.model->flash_array[(p.origin / 2 + i) & 0x3FFFu] = p.words[i];
+  d->reset(RESET_POWER_ON);
+  d->cycle(static_cast<unsigned>(cycles));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,5 +310,6 @@ int main(int argc, char** argv) {
     d->cycle(static_cast<unsigned>(cycles));
   }
   runPorts(cycles, t);
+  runTimers(t, cycles);
   return 0;
 }

@@ -227,9 +227,10 @@ uint8_t adc1ResultHigh(const V& m) {
       RW(BASE + 0x0B, Byte<E<&V::capt_count, T>, 8>), RW(BASE + 0x0C, Byte<E<&V::capt_compare, T>>),   \
       RW(BASE + 0x0D, Byte<E<&V::capt_compare, T>, 8>)
 
-// Timer at 0x0A80: event control, shared by 0x0A88 and 0x0A89.
-using PscEventCtrl = Reg<B<F<&V::psc_event_enable>, 0, 1>, B<F<&V::psc_event_action>, 2, 1>,
-                         B<F<&V::psc_event_edge>, 4, 1>, B<F<&V::psc_event_config>, 6, 2>>;
+// Timer at 0x0A80: event control of input k at 0x0A88 + k.
+#define PSC_EVENT_ROW(K)                                                                                   \
+  RW(0x0A88 + K, B<E<&V::psc_event_enable, K>, 0, 1>, B<E<&V::psc_event_action, K>, 2, 1>,                 \
+     B<E<&V::psc_event_edge, K>, 4, 1>, B<E<&V::psc_event_config, K>, 6, 2>)
 // Timer at 0x0A00: flags, shared by 0x0A0B and 0x0A0C.
 using TimerFlags = Reg<B<F<&V::timer_flag_ovf>, 0, 1>, B<F<&V::timer_flag_hunf>, 1, 1>,
                        B<F<&V::timer_flag_cmp>, 4, 3>>;
@@ -422,11 +423,10 @@ const IoRegister<V> kIoRegisters[] = {
        B<F<&V::psc_compare_mirror>, 3, 1>, B<F<&V::psc_out_c_select>, 6, 1>, B<F<&V::psc_out_d_select>, 7, 1>),
     RW(0x0A83, B<F<&V::psc_override_values_a>, 0, 4>, B<F<&V::psc_override_values_b>, 4, 4>),
     RW(0x0A84, B<F<&V::psc_cmd>, 0, 5>, B<F<&V::psc_cmd>, 7, 1, 7>),
-    IoRegister<V>{0x0A88, &PscEventCtrl::read<V>, &PscEventCtrl::write<V>},
-    IoRegister<V>{0x0A89, &PscEventCtrl::read<V>, &PscEventCtrl::write<V>},
+    PSC_EVENT_ROW(0), PSC_EVENT_ROW(1),
     RW(0x0A8C, B<F<&V::psc_int_enable>, 0, 1>, B<F<&V::psc_int_enable>, 2, 2, 2>),
     RW(0x0A8D, B<F<&V::psc_int_flags>, 0, 1>, B<F<&V::psc_int_flags>, 2, 2, 2>),
-    RW(0x0A8E, B<F<&V::psc_enable_ready>, 0, 1>, B<F<&V::tmrd_synced>, 1, 1>,
+    RW(0x0A8E, B<F<&V::psc_enable_ready>, 0, 1>, B<F<&V::psc_command_ready>, 1, 1>,
        B<F<&V::psc_output_a_active>, 6, 1>, B<F<&V::psc_output_b_active>, 7, 1>),
     RW(0x0A90, B<F<&V::psc_input_mode_a>, 0, 4>), RW(0x0A91, B<F<&V::psc_input_mode_b>, 0, 4>),
     RW(0x0A92, B<F<&V::psc_fault_values>, 0, 4>, B<F<&V::psc_output_enables>, 4, 4>),

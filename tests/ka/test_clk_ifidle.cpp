@@ -72,7 +72,7 @@ TEST(KaFastOscillator, RequestsOfTheFastOscillator) {
       {"timer D on the fast oscillator, enabled",
        [](Vsim_top& v) { v.psc_clock_select = 1, v.psc_enable = 1; }, true},
       {"timer D on the fast oscillator, disabled and idle",
-       [](Vsim_top& v) { v.psc_clock_select = 1, v.psc_enable_ready = 1, v.tmrd_synced = 1; }, false},
+       [](Vsim_top& v) { v.psc_clock_select = 1, v.psc_enable_ready = 1, v.psc_command_ready = 1; }, false},
       {"timer D on the fast oscillator, enable in flight", [](Vsim_top& v) { v.psc_clock_select = 1, v.psc_enable_ready = 0; },
        true},
       {"timer D on the fast oscillator, sleep mode 1",
@@ -84,10 +84,10 @@ TEST(KaFastOscillator, RequestsOfTheFastOscillator) {
   const uint16_t lines = v.reset_lines;
   const uint8_t saved[] = {v.ifclk_request, v.prog_clock_run,   v.prog_req_in,      v.startup_done,
                            v.osc_a_standby, v.clkdiv_b_enable_sync[1], v.nvm_clock_request, v.psc_clock_select,
-                           v.psc_enable,    v.sleep_depth, v.psc_enable_ready, v.tmrd_synced};
+                           v.psc_enable,    v.sleep_depth, v.psc_enable_ready, v.psc_command_ready};
   uint8_t* const fields[] = {&v.ifclk_request, &v.prog_clock_run,   &v.prog_req_in,      &v.startup_done,
                              &v.osc_a_standby, &v.clkdiv_b_enable_sync[1], &v.nvm_clock_request, &v.psc_clock_select,
-                             &v.psc_enable,    &v.sleep_depth, &v.psc_enable_ready, &v.tmrd_synced};
+                             &v.psc_enable,    &v.sleep_depth, &v.psc_enable_ready, &v.psc_command_ready};
   for (const Case& c : cases) {
     c.setup(v);
     ka::clkctrl::requests(v);

@@ -170,10 +170,10 @@ TEST_F(GlueTest, TimerDEnableWriteWinsOverTheClear) {
   level(kMain, 0);
   rise(&Vsim_top::tmrd_enable_update, {kMain});
   EXPECT_EQ(m.psc_cmd & 0x80, 0) << "ctrl_e takes its next value on the main edge";
-  m.tmrd_not_started = 0;
+  m.psc_never_enabled = 0;
   resetLine(10, true);
   rise(&Vsim_top::tmrd_not_started_update, {0});
-  EXPECT_EQ(m.tmrd_not_started, 1);
+  EXPECT_EQ(m.psc_never_enabled, 1);
 }
 
 TEST_F(GlueTest, TimerDPrescalerRippleCounter) {
@@ -256,6 +256,7 @@ TEST_F(GlueTest, EventCatchersReachTheCpuSideAfterTwoMainEdges) {
 TEST(TimerDPrescalerDevice, DividerCountsTheDomainClockOnARunningDevice) {
   ka_test::KaCpuHarness h;
   h.m().psc_clock_select = 3;  // the main clock
+  h.m().psc_enable = 1;        // the divider runs for an enabled timer
   for (int k = 0; k < 3; ++k) h.cycle();  // the enable synchroniser fills
   ASSERT_EQ(h.m().tmrd_div_enable, 3);
   const unsigned start = h.m().tmrd_div_count;

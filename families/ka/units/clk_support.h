@@ -35,7 +35,7 @@ inline bool interfaceWantsClock(const Vsim_top& m) {
 // in flight, outside sleep modes 1 and 2; clock select 1 counts the fast
 // oscillator.
 inline bool timerDWantsFast(const Vsim_top& m) {
-  const bool wants = (m.psc_enable & 1u) || !(m.psc_enable_ready & 1u) || !(m.tmrd_synced & 1u);
+  const bool wants = (m.psc_enable & 1u) || !(m.psc_enable_ready & 1u) || !(m.psc_command_ready & 1u);
   return (m.psc_clock_select & 3u) == 1 && !(m.sleep_depth & 6u) && wants;
 }
 

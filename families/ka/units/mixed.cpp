@@ -28,6 +28,9 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   nvm::clockRequests(m);
   syscfg::writePulses(m);
   dbus::packWaits(m);
+  // Timer D's register-side clocks and the capture timers' clocks.
+  psc::clockNets(m);
+  capture::clockNets(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -97,6 +100,8 @@ void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   cpu::counters(m);
   fetch::bootPhase(m);
   sram::registers(m);
+  // Timer D's command register.
+  psc::commandRegister(m);
   // The debug bridge may show a posted peripheral-bus write in place of its
   // register.
   m.pending_write_enable = 1;
@@ -123,6 +128,9 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
 
 // Peripherals' bit latches.
 void Vsim_top::_combo__TOP__588(Vsim_top__Syms* vlSymsp) {
+  // Timer D's event inputs, faults and output levels, before the pin block
+  // copies driven levels into the input registers.
+  psc::outputStage(*vlSymsp->top_model);
   ports::pinBlock(*vlSymsp->top_model);
   // Last in the pass: the asynchronous nets formed by the blocks above, for
   // the slots that test them one pass late.

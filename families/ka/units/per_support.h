@@ -122,7 +122,22 @@ namespace psc {
 // divider's bit clocks and the enable flop's selected clock, with their
 // resets.
 void prescalerClocks(Vsim_top& m);
+// The register and handshake clocks of the register side (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// The read answer of the register slot (_combo__TOP__237).
+void readBack(Vsim_top& m);
+// The command register and the enable glue's inputs (_sequent__TOP__7).
+void commandRegister(Vsim_top& m);
+// Event inputs, fault conditions and output levels (_combo__TOP__588).
+void outputStage(Vsim_top& m);
 }  // namespace psc
+namespace capture {
+// The register and count clocks of both capture timers (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// The read answers of both timers and their asynchronous event inputs
+// (_combo__TOP__237).
+void readBack(Vsim_top& m);
+}  // namespace capture
 
 namespace per {
 // Asynchronous nets that are tested one pass late and whose producing logic

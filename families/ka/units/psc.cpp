@@ -1,12 +1,18 @@
 // Timer D (waveform timer): the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
+#include "families/common/units/timer_d.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
+#include "families/ka/units/wdt_logic.h"
 
 namespace {
 
 namespace slot = ka::per::slot;
+namespace td = kivo::units::timer_d;
 constexpr unsigned kTmrdSlave = 39;  // IO 0x0A80-0x0ABF
+
+inline td::Access access(const Vsim_top& m) { return td::Access{ka::io::lane(m, kTmrdSlave)}; }
 
 // Event flag c: cleared by its clear bit; outside the NVM mode set, in it
 // only while the event is enabled.
@@ -39,27 +45,61 @@ void Vsim_top::tmrd_event_flag0(Vsim_top__Syms* vlSymsp) { eventFlag(*vlSymsp->t
 // Timer D event flag bit 1 from its event input and clear.
 void Vsim_top::tmrd_event_flag1(Vsim_top__Syms* vlSymsp) { eventFlag(*vlSymsp->top_model, 1); }
 
-// Timer D synchroniser.
-void Vsim_top::_sequent__TOP__15(Vsim_top__Syms* vlSymsp) {}
+// Timer D's counting side on its counting clock, divided by the
+// synchroniser prescaler (IO 0x0A80 bits 2-1): counter, phase, compare
+// copies, dither, delay, captures, input stages and the counting ends of the
+// handshakes. The waveform decode (_combo__TOP__451) gives the counter
+// controls from the values before the edge.
+void Vsim_top::_sequent__TOP__15(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  td::CountIn in;
+  in.reset = ka::per::net(m, slot::kTmrdReset);
+  if (!in.reset) {
+    // Only every 2^n-th edge of the selected clock is a counting edge.
+    const uint8_t div = m.psc_sync_div & 7u;
+    m.psc_sync_div = static_cast<uint8_t>((div + 1u) & 7u);
+    if ((div & ((1u << (m.psc_sync_prescale & 3u)) - 1u)) != 0) return;
+  } else {
+    m.psc_sync_div = 0;
+  }
+  in.ctl = ka::tmrd_seq::counterControls(m.psc_wave_mode, m.tmrd_step, m.tmrd_next_phase, m.psc_cycle_end & 1u);
+  in.ctl.outA = m.tmrd_out_a & 1u;
+  in.ctl.outB = m.tmrd_out_b & 1u;
+  in.debugHalt = (m.tmrd_halt_sync >> 1) & 1u;
+  in.restartPending = (m.psc_cmd & 4u) && (kivo::units::handshake::pending(m.psc_cnt_tgl, m.psc_cnt_sync2) & td::bit(td::kCommand));
+  td::countClock(m, in);
+}
 
-// Timer D synchroniser-clock registers with reset.
-void Vsim_top::_sequent__TOP__43(Vsim_top__Syms* vlSymsp) {}
+// Timer D's register side. The register clock and the handshake clock are
+// one gated net in this chip, so the register writes (which read the status
+// from before the edge) are made here, before the handshake clock's flags,
+// status and toggles; reset line 10 clears the toggles.
+void Vsim_top::_sequent__TOP__43(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (ka::per::rose(m, slot::kTmrdSyncClock)) {
+    td::registerClock(m, access(m), ka::per::resetLine(m, 9));
+    td::faultControl(m, access(m), ka::per::resetLine(m, 9), ka::per::resetLine(m, 13));
+  }
+  td::syncClock(m, access(m), ka::per::resetLine(m, 10), ka::per::resetLine(m, 9));
+  // The enable-ready status reaches IO 0x0A8E through the glue register.
+  m.tmrd_status0_src = m.psc_enable_ready & 1u;
+}
 
-// Timer D synchroniser-clock registers.
+// Timer D's flags are updated with the handshake toggles (_sequent__TOP__43).
 void Vsim_top::_sequent__TOP__44(Vsim_top__Syms* vlSymsp) {}
 
 // Timer D not-started flag.
 void Vsim_top::tmrd_not_started_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   if (ka::per::resetLine(m, 10)) {
-    m.tmrd_not_started = 1;
+    m.psc_never_enabled = 1;
     return;
   }
   const uint32_t lane = ka::per::ioLane(m, kTmrdSlave);
   const uint32_t sel = ka::per::lane::kSelect | ka::per::lane::kStrobe;
   if ((lane & sel) == sel && (ka::per::laneAddress(lane) & 0x3Fu) == 0 && (ka::per::laneData(lane) & 1u) &&
       (m.psc_enable_ready & 1u))
-    m.tmrd_not_started = 0;
+    m.psc_never_enabled = 0;
 }
 
 // Timer D capture sources.
@@ -73,29 +113,41 @@ void Vsim_top::tmrd_capture_update(Vsim_top__Syms* vlSymsp) {
   }
 }
 
-// Timer D registers with power-on reset.
-void Vsim_top::_sequent__TOP__92(Vsim_top__Syms* vlSymsp) {}
+// Timer D fault control (IO 0x0A92): the power-on reset clears it at once
+// (its writes are made with the other registers, _sequent__TOP__43).
+void Vsim_top::_sequent__TOP__92(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (ka::per::resetLine(m, 13)) td::faultControl(m, td::Access{0}, false, true);
+}
 
-// Timer D registers.
-void Vsim_top::_sequent__TOP__93(Vsim_top__Syms* vlSymsp) {}
+// Timer D register writes are made on the shared register and handshake
+// clock edge (_sequent__TOP__43).
+void Vsim_top::_sequent__TOP__93(Vsim_top__Syms*) {}
 
-// Timer D counter registers.
-void Vsim_top::_sequent__TOP__163(Vsim_top__Syms* vlSymsp) {}
+// Timer D's counting-side combinational nets after a counting edge: the
+// counter tick, the compare matches and the waveform outputs.
+void Vsim_top::_sequent__TOP__163(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  td::countNets(m);
+  m.psc_match_raw = td::matches(m);
+}
 
-// Timer D handshake busy bits and command synchronised flag.
+// Timer D handshake busy bits: the request toggles (enable, command) and
+// the event and capture toggles that the other side has not answered.
 void Vsim_top::tmrd_busy_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  m.tmrd_req_tgl = static_cast<uint8_t>((m.psc_cpu_tgl >> 4) & 0x1Fu);
+  m.tmrd_ack_tgl = static_cast<uint8_t>((m.psc_cnt_tgl >> 4) & 0x1Fu);
   m.tmrd_busy = (m.tmrd_req_tgl ^ m.tmrd_ack_tgl) & 0x1Fu;
-  m.tmrd_synced = ((m.tmrd_cmd_tgl ^ m.tmrd_cmd_ack) & 1u) ^ 1u;
 }
 
 // Timer D interrupt requests.
 void Vsim_top::tmrd_irq_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   const uint8_t on = m.psc_int_flags & m.psc_int_enable;
-  m.tmrd_irq = static_cast<uint8_t>((on & 1u) | ((((on >> 2) | (on >> 3)) & 1u) << 1));
-  ka::per::setIrqBit(m, 14, m.tmrd_irq & 1u);
-  ka::per::setIrqBit(m, 15, (m.tmrd_irq >> 1) & 1u);
+  m.psc_irq = static_cast<uint8_t>((on & 1u) | ((((on >> 2) | (on >> 3)) & 1u) << 1));
+  ka::per::setIrqBit(m, 14, m.psc_irq & 1u);
+  ka::per::setIrqBit(m, 15, (m.psc_irq >> 1) & 1u);
 }
 
 // Timer D output-off bits.
@@ -111,20 +163,32 @@ void Vsim_top::tmrd_flag_update(Vsim_top__Syms* vlSymsp) {
   m.tmrd_flag = (m.tmrd_flag_in & 1u) & (ka::per::resetLine(m, 9) ^ 1u);
 }
 
-// Timer D (IO 0x0AA2, 0x0AA4).
-void Vsim_top::_multiclk__TOP__170(Vsim_top__Syms* vlSymsp) {}
+// Timer D capture registers (IO 0x0AA2, 0x0AA4): the captured value while
+// its capture is pending, else 0.
+void Vsim_top::_multiclk__TOP__170(Vsim_top__Syms* vlSymsp) { td::captureRegisters(*vlSymsp->top_model); }
 
-// Timer D registers of several clocks.
-void Vsim_top::_multiclk__TOP__189(Vsim_top__Syms* vlSymsp) {}
+// Timer D counter tick, compare matches, dither selection and waveform
+// outputs A/B.
+void Vsim_top::_multiclk__TOP__189(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  td::countNets(m);
+  m.psc_match_raw = td::matches(m);
+}
 
-// Timer D input synchronisers.
-void Vsim_top::_multiclk__TOP__241(Vsim_top__Syms* vlSymsp) {}
+// Timer D input filters: edges and the filter tables' outputs.
+void Vsim_top::_multiclk__TOP__241(Vsim_top__Syms* vlSymsp) { td::inputNets(*vlSymsp->top_model); }
 
-// Timer D registers of several clocks.
-void Vsim_top::_multiclk__TOP__273(Vsim_top__Syms* vlSymsp) {}
+// Timer D filtered or raw input selection and capture requests.
+void Vsim_top::_multiclk__TOP__273(Vsim_top__Syms* vlSymsp) { td::inputNets(*vlSymsp->top_model); }
 
-// Timer D registers of the main clock and its own clocks.
-void Vsim_top::_multiclk__TOP__285(Vsim_top__Syms* vlSymsp) {}
+// Timer D input-mode decoder.
+void Vsim_top::_multiclk__TOP__285(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  td::LatchTerms lt[2];
+  const bool restartPending =
+      (m.psc_cmd & 4u) && (kivo::units::handshake::pending(m.psc_cnt_tgl, m.psc_cnt_sync2) & td::bit(td::kCommand));
+  td::inputDecode(m, restartPending, lt);
+}
 
 // Timer D enable bit IO 0x0A80 bit 0 and its status.
 void Vsim_top::tmrd_enable_update(Vsim_top__Syms* vlSymsp) {
@@ -201,6 +265,76 @@ void prescalerClocks(Vsim_top& m) {
   // The enable flop belongs to the domain that reset line 4 clears.
   m.rst_tmrd_en = ka::per::resetLine(m, 4);
   m.clock_net[slot::kTmrdEnReset] = m.rst_tmrd_en;
+}
+
+// The register and handshake clocks: main_clock through the register
+// side's clock-gate latch (formed by _combo__TOP__431 while main_clock is
+// low). The latch's handshake terms: an event or capture on its way to the
+// register side, a request on its way to the counting side.
+void clockNets(Vsim_top& m) {
+  const uint16_t diff = m.psc_cpu_tgl ^ m.psc_cnt_tgl;
+  m.timer_d_sync_a = (m.psc_enable & 1u) && (m.psc_command_ready & 1u);
+  m.timer_d_sync_b = (diff & 0x7Fu) != 0 || ((m.psc_cpu_sync1 ^ m.psc_cnt_tgl) & 0x7Fu) != 0;
+  m.timer_d_sync_c = (diff & 0x180u) != 0;
+  // The counting clock's gate: enabled or a handshake in flight, outside
+  // sleep modes 1 and 2.
+  m.timer_d_gate_enable = !(m.sleep_depth & 6u) &&
+                          ((m.psc_enable & 1u) || !(m.psc_enable_ready & 1u) || !(m.psc_command_ready & 1u) ||
+                           (m.timer_d_sync_b & 1u) || (m.psc_running & 1u));
+  const uint8_t clk = (m.main_clock & 1u) && (m.tmrd_clock_latch & 1u);
+  m.clock_net[ka::per::slot::kTmrdRegClock] = clk;
+  m.clock_net[ka::per::slot::kTmrdSyncClock] = clk;
+}
+
+// The read answer of the register slot (no wait) and the interrupt pair.
+void readBack(Vsim_top& m) {
+  const td::Access a = access(m);
+  const uint8_t byte = td::readByte(m, a.offset(), a.debug());
+  ka::setSlotAnswer(m, kTmrdSlave, static_cast<uint16_t>(byte << 1));
+}
+
+// The command register and the glue inputs of the enable bit, on the main
+// CPU clock (_sequent__TOP__7), from the values before the edge.
+void commandRegister(Vsim_top& m) {
+  const td::Access a = access(m);
+  m.tmrd_control_a_write = a.write() && (m.psc_enable_ready & 1u);
+  m.tmrd_ctrl_e_next = (m.psc_cmd >> 7) & 1u;
+  td::commandRegister(m, a, ka::per::resetLine(m, 9));
+}
+
+// Timer D's event inputs, fault conditions and output levels. The event
+// inputs come from asynchronous event users 6 and 7, which the event
+// routing does not drive yet (they read 0).
+void outputStage(Vsim_top& m) {
+  uint8_t in = 0;  // users 6 and 7
+  for (unsigned k = 0; k < 2; ++k) {
+    const uint8_t level = (m.psc_event_edge[k] & 1u) ^ 1u;  // 1 passes the event, 0 inverts it
+    const uint8_t ev = static_cast<uint8_t>(((in >> k) & 1u) ^ (level ^ 1u));
+    const bool gate = m.psc_running & 1u;
+    const bool enabled = gate && (m.psc_event_enable[k] & 1u) && ev;
+    m.timer_d_event_enabled = static_cast<uint8_t>((m.timer_d_event_enabled & ~(1u << k)) | (enabled ? 1u << k : 0u));
+  }
+  // Capture latches: set wins over clear.
+  const uint8_t en = m.timer_d_event_enabled & 3u;
+  if (en & 1u) m.timer_d_capture_a = 1;
+  else if (m.tmrd_input_clear & 1u) m.timer_d_capture_a = 0;
+  if (en & 2u) m.timer_d_capture_b = 1;
+  else if (m.tmrd_input_clear & 2u) m.timer_d_capture_b = 0;
+  // The registered path (latch) where the input mode asks for it.
+  const uint8_t useLatch = ~m.psc_in_direct & 3u;
+  const uint8_t latched = static_cast<uint8_t>((m.timer_d_capture_a & 1u) | (m.timer_d_capture_b & 1u) << 1);
+  m.psc_in_raw = static_cast<uint8_t>(((latched & useLatch) | (en & ~useLatch)) & 3u);
+  // Outputs: a side in fault shows its fault value.
+  const bool fa = (m.psc_fault_req_a & 3u) || (m.psc_debug_fault & 1u);
+  const bool fb = (m.psc_fault_req_b & 3u) || (m.psc_debug_fault & 1u);
+  const uint8_t fv = m.psc_fault_values & 15u;
+  const uint8_t a = fa ? (fv & 1u) : (m.psc_wave_a & 1u);
+  const uint8_t b = fb ? ((fv >> 1) & 1u) : (m.psc_wave_b & 1u);
+  const uint8_t c = (m.psc_out_c_select & 1u) ? (fb ? (fv >> 2) & 1u : m.psc_wave_b & 1u)
+                                              : (fa ? (fv >> 2) & 1u : m.psc_wave_a & 1u);
+  const uint8_t d = (m.psc_out_d_select & 1u) ? (fb ? (fv >> 3) & 1u : m.psc_wave_b & 1u)
+                                              : (fa ? (fv >> 3) & 1u : m.psc_wave_a & 1u);
+  m.timer_d_wave_out = static_cast<uint8_t>(a | b << 1 | c << 2 | d << 3);
 }
 
 }  // namespace psc

@@ -42,32 +42,6 @@ KA_SYS_INPUT(crc_nmi, 0)
 // On-chip debug: the CPU is held by the debugger.
 KA_SYS_INPUT(debug_halt, 0)
 
-// Timer D: the gate enable of clock source 0, the three alternative clock
-// sources, and the input of its counting-domain reset outside test mode.
-KA_SYS_INPUT(timer_d_gate_enable, 0)
-KA_SYS_INPUT(timer_d_clock_sources, 0)
-KA_SYS_INPUT(timer_d_aux_in, 0)
-KA_SYS_INPUT(timer_d_sync_a, 0)
-KA_SYS_INPUT(timer_d_sync_b, 0)
-KA_SYS_INPUT(timer_d_sync_c, 0)
-KA_SYS_INPUT(timer_d_input_gate, 0)
-KA_SYS_INPUT(timer_d_input_latch_en, 0)
-KA_SYS_INPUT(timer_d_capture_flag, 0)
-// Timer D's sequencing state: its phase, the compare matches (bits 0-3,
-// bit 4 match 1 raw, bit 5 match 3 raw), run and stop conditions, the side
-// selection and the load conditions.
-KA_SYS_INPUT(timer_d_phase, 0)
-KA_SYS_INPUT(timer_d_matches, 0)
-KA_SYS_INPUT(timer_d_running, 0)
-KA_SYS_INPUT(timer_d_stop_a, 0)
-KA_SYS_INPUT(timer_d_stop_b, 0)
-KA_SYS_INPUT(timer_d_side_req, 0)
-KA_SYS_INPUT(timer_d_side_lock, 0)
-KA_SYS_INPUT(timer_d_load_req, 0)
-KA_SYS_INPUT(timer_d_load_a, 0)
-KA_SYS_INPUT(timer_d_load_b, 0)
-KA_SYS_INPUT(timer_d_load_c, 0)
-KA_SYS_INPUT(timer_d_load_d, 0)
 // Inputs of the timer block's two scheduler nets.
 KA_SYS_INPUT(aux_trigger_a_in, 0)
 KA_SYS_INPUT(aux_trigger_a_test, 0)

@@ -2,6 +2,7 @@
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include "families/ka/state.h"
 #include "families/ka/units/clk_logic.h"
+#include "families/ka/units/per_support.h"
 #include "families/ka/units/sleep_logic.h"
 
 // Touch acquisition.
@@ -17,4 +18,6 @@ void Vsim_top::_combo__TOP__237(Vsim_top__Syms* vlSymsp) {
   ka::clkdist::dividerResets(m);
   ka::clkctrl::oscReadBack(m);
   ka::supply::readBack(m);
+  ka::capture::readBack(m);
+  ka::psc::readBack(m);
 }

@@ -304,9 +304,12 @@ void windowDecode(Vsim_top& m) {
 namespace tmrd_seq {
 
 PhaseOut nextPhase(const PhaseIn& in) {
-  PhaseOut out{0, static_cast<uint8_t>(in.phase & 7u), false};
+  PhaseOut out{0, static_cast<uint8_t>(in.phase & 7u), false, false};
   auto step = [&out](unsigned k) { out.step = static_cast<uint8_t>(1u << k); };
-  auto hold = [&out, &in] { out.takeHold = in.captureFlag; };
+  auto hold = [&out, &in] {
+    out.takeHold = in.captureFlag;
+    out.cycleEnd = true;
+  };
   const bool sideB = (in.phase >> 2) & 1u;
   switch (in.mode & 3u) {
     case 0:
@@ -365,6 +368,20 @@ PhaseOut nextPhase(const PhaseIn& in) {
   return out;
 }
 
+kivo::units::timer_d::Controls counterControls(unsigned mode, unsigned step, unsigned nextPhase, bool cycleEnd) {
+  kivo::units::timer_d::Controls c;
+  (void)mode;  // the step flags already carry the mode's choice
+  c.up = step & 1u;
+  c.down = (step >> 1) & 1u;
+  c.reloadCmp3 = (step >> 2) & 1u;
+  c.reloadCmp1 = (step >> 3) & 1u;
+  c.clearOnTick = (step >> 4) & 1u;
+  c.clearNow = (step >> 5) & 1u;
+  c.cycleEnd = cycleEnd;
+  c.nextPhase = static_cast<uint8_t>(nextPhase & 7u);
+  return c;
+}
+
 }  // namespace tmrd_seq
 }  // namespace ka
 
@@ -382,14 +399,12 @@ void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
   m.clock_net[kSlotWatchdogReset] = m.reset_line0;
   m.clock_net[kSlotRtcDomainReset] = static_cast<uint8_t>(line(m, 1));
 
-  // Timer D's clock: source 0 through its gate latch, which follows while
-  // the source is low, or one of three alternative sources.
+  // Timer D's counting clock: the source that IO 0x0A80 bits 6-5 select in
+  // the clock tree (bit 5), through its gate latch, which follows while the
+  // source is low.
   const unsigned source0 = (m.clock_tree >> 5) & 1u;
-  if (!source0) m.tmrd_gate_latch = test || (ka::sysin::timer_d_gate_enable(m) & 1u) || line(m, 4);
-  const unsigned sel = m.psc_clock_select & 3u;
-  const unsigned alt = ka::sysin::timer_d_clock_sources(m);
-  m.clock_net[kSlotTmrdClock] =
-      static_cast<uint8_t>(sel == 0 ? ((m.tmrd_gate_latch & 1u) & source0) : (alt >> (sel - 1)) & 1u);
+  if (!source0) m.tmrd_gate_latch = test || (m.timer_d_gate_enable & 1u) || line(m, 4);
+  m.clock_net[kSlotTmrdClock] = static_cast<uint8_t>((m.tmrd_gate_latch & 1u) & source0);
 
   // Timer D's register access: the slave word of IO 0x0A80-0x0ABF.
   {
@@ -398,7 +413,7 @@ void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
     const unsigned o = ka::io::address(lane) & 0x3Fu;
     const uint8_t d = ka::io::data(lane);
     const bool enabled = m.psc_enable & 1u;
-    const bool syncA = ka::sysin::timer_d_sync_a(m) & 1u;
+    const bool syncA = m.timer_d_sync_a & 1u;
     m.tmrd_access = sv && (m.psc_enable_ready & 1u);
     m.tmrd_enable_change = o == 0x00 && m.tmrd_access && enabled != (d & 1u);
     m.tmrd_command_write = o == 0x04 && (d & 0x80u) && enabled && m.tmrd_access;
@@ -406,9 +421,9 @@ void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
     m.tmrd_sync_start = (syncA && o == 0x04 && (d & 0x1Fu)) || m.tmrd_sync_req ||
                         (syncA && (m.psc_auto_update & 1u) && ((o == 0x2B && (m.psc_compare_mirror & 1u)) || o == 0x2F));
     if (!(m.main_clock & 1u))
-      m.tmrd_clock_latch = enabled || (ka::sysin::timer_d_sync_b(m) & 1u) || (ka::sysin::timer_d_sync_c(m) & 1u) ||
+      m.tmrd_clock_latch = enabled || (m.timer_d_sync_b & 1u) || (m.timer_d_sync_c & 1u) ||
                            !(enabled || (m.psc_enable_ready & 1u)) || sv || line(m, 9) || m.tmrd_sync_start ||
-                           !(m.tmrd_sync_start || (m.tmrd_synced & 1u)) || test;
+                           !(m.tmrd_sync_start || (m.psc_command_ready & 1u)) || test;
   }
 
   ka::clkctrl::prescalerWriteAndRead(m);
@@ -520,8 +535,9 @@ void Vsim_top::_combo__TOP__451(Vsim_top__Syms* vlSymsp) {
   // domain reset, restarts the counter's prescaler.
   m.clock_net[kSlotRtcPrescReset] =
       static_cast<uint8_t>(((ka::sysin::rtc_ctrl_pulse(m) & 1u) || line(m, 1)) && !test);
-  m.clock_net[kSlotTmrdReset] = static_cast<uint8_t>(
-      test ? (m.reset_request >> 2) & 1u : ka::sysin::timer_d_aux_in(m) & 1u);
+  // Timer D's counting-side reset: its clock domain's reset line.
+  const bool tmrdReset = line(m, 4);
+  m.clock_net[kSlotTmrdReset] = static_cast<uint8_t>(test ? (m.reset_request >> 2) & 1u : tmrdReset);
   m.aux_trigger_b = !((ka::sysin::aux_b_in1(m) & ka::sysin::aux_b_in2(m) & 1u) || test);
   m.aux_trigger_a = static_cast<uint8_t>((test ? ka::sysin::aux_trigger_a_test(m) : ka::sysin::aux_trigger_a_in(m)) & 1u);
   m.tmrd_disabled = !((m.psc_enable & 1u) && (m.psc_enable_ready & 1u));
@@ -529,38 +545,35 @@ void Vsim_top::_combo__TOP__451(Vsim_top__Syms* vlSymsp) {
   if (test) {
     m.tmrd_input_clear = ((m.reset_request >> 2) & 1u) ? 3u : 0u;
   } else {
-    const bool open = ka::sysin::timer_d_input_gate(m) & 1u;
-    const bool aux = ka::sysin::timer_d_aux_in(m) & 1u;
-    const unsigned latchEn = ka::sysin::timer_d_input_latch_en(m) & 3u;
-    const bool flag = ka::sysin::timer_d_capture_flag(m) & 1u;
-    uint8_t clear = 0;
-    for (unsigned k = 0; k < 2; ++k)
-      if (!open || aux || (((latchEn >> k) & 1u) && flag)) clear = static_cast<uint8_t>(clear | (1u << k));
-    m.tmrd_input_clear = clear;
+    // The input gate is open while the counter runs; the latches clear
+    // while it is closed or the counting side is in reset.
+    const bool open = m.psc_running & 1u;
+    m.tmrd_input_clear = (!open || tmrdReset) ? 3u : 0u;
   }
   // Timer D's next-phase decode, output program and register load.
   {
     namespace ts = ka::tmrd_seq;
     ts::PhaseIn in{};
     in.mode = m.psc_wave_mode & 3u;
-    in.phase = ka::sysin::timer_d_phase(m) & 7u;
-    const unsigned matches = ka::sysin::timer_d_matches(m);  // bits 0-3, bit 4 match 1 raw, bit 5 match 3 raw
-    for (unsigned k = 0; k < 4; ++k) in.match[k] = (matches >> k) & 1u;
-    in.match1Raw = (matches >> 4) & 1u;
-    in.match3Raw = (matches >> 5) & 1u;
-    in.running = ka::sysin::timer_d_running(m) & 1u;
-    in.stopA = ka::sysin::timer_d_stop_a(m) & 15u;
-    in.stopB = ka::sysin::timer_d_stop_b(m) & 3u;
-    in.captureFlag = ka::sysin::timer_d_capture_flag(m) & 1u;
+    in.phase = m.psc_phase & 7u;
+    // The dithered matches, and matches 1 and 3 before the dither.
+    for (unsigned k = 0; k < 4; ++k) in.match[k] = (m.psc_match_dithered >> k) & 1u;
+    in.match1Raw = (m.psc_match_raw >> 4) & 1u;
+    in.match3Raw = (m.psc_match_raw >> 5) & 1u;
+    in.running = m.psc_running & 1u;
+    in.stopA = m.psc_in_restart & 15u;
+    in.stopB = m.psc_in_jump & 3u;
+    in.captureFlag = true;
     in.disabled = m.tmrd_disabled & 1u;
-    in.inputGate = ka::sysin::timer_d_input_gate(m) & 1u;
+    in.inputGate = m.psc_running & 1u;
     const ts::PhaseOut out = ts::nextPhase(in);
     m.tmrd_step = out.step;
     m.tmrd_next_phase = out.nextPhase;
     m.tmrd_take_hold = out.takeHold;
+    m.psc_cycle_end = out.cycleEnd;
 
-    const bool sideReq = ka::sysin::timer_d_side_req(m) & 1u, sideLock = ka::sysin::timer_d_side_lock(m) & 1u;
-    const unsigned q = (sideReq && !sideLock) ? in.phase : in.inputGate ? out.nextPhase : 0u;
+    // The output program follows the coming phase while the gate is open.
+    const unsigned q = in.inputGate ? out.nextPhase : 0u;
     m.tmrd_prog_phase = static_cast<uint8_t>(q);
     const unsigned prog = (m.psc_override_values_a & 15u) | (m.psc_override_values_b & 15u) << 4;
     const unsigned q0 = q & 1u, q1 = (q >> 1) & 1u, q2 = (q >> 2) & 1u;
@@ -581,18 +594,18 @@ void Vsim_top::_combo__TOP__451(Vsim_top__Syms* vlSymsp) {
     m.tmrd_out_a = static_cast<uint8_t>(a);
     m.tmrd_out_b = static_cast<uint8_t>(b);
 
-    const bool loadReq = ka::sysin::timer_d_load_req(m) & 1u;
+    // A command waiting on the counting side asks for the load.
+    namespace td = kivo::units::timer_d;
+    const bool loadReq = (kivo::units::handshake::pending(m.psc_cnt_tgl, m.psc_cnt_sync2) & td::bit(td::kCommand)) != 0;
     const bool cmd0 = m.psc_cmd & 1u, cmd1 = (m.psc_cmd >> 1) & 1u;
     bool now = false, flag = false;
     if (!in.running || (loadReq && cmd1)) {
       now = flag = true;
-    } else if (!((ka::sysin::timer_d_load_a(m) & 1u) && (ka::sysin::timer_d_load_b(m) & 1u))) {
-      flag = true;
-      now = loadReq && cmd0;
     } else if (loadReq && cmd0) {
+      // A sync at the end of the cycle loads where the decode takes its
+      // hold value.
       now = out.takeHold;
-      flag = !in.inputGate || out.takeHold ||
-             ((ka::sysin::timer_d_load_c(m) & 3u) != 0 && (ka::sysin::timer_d_load_d(m) & 3u) != 0);
+      flag = !in.inputGate || out.takeHold;
     } else {
       flag = loadReq;
     }

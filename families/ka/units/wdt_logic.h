@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "families/common/units/timer_d.h"
+
 #include "families/ka/state.h"
 
 namespace ka {
@@ -61,8 +63,16 @@ struct PhaseOut {
   uint8_t step;       // bit k: step k
   uint8_t nextPhase;
   bool takeHold;
+  bool cycleEnd;      // the step ends the timer's cycle (where the hold value is taken)
 };
 PhaseOut nextPhase(const PhaseIn& in);
+
+// The counter controls of the counting side for the decode's step flags:
+// step 0 counts up, step 1 down, step 2 reloads compare 3 at once (mode 3's
+// stop), step 3 reloads compare 1 + 1 on a tick (the jump to the second part
+// of the single ramp), step 4 clears on a tick (the end of a ramp), step 5
+// clears at once (stopped or restarted).
+kivo::units::timer_d::Controls counterControls(unsigned mode, unsigned step, unsigned nextPhase, bool cycleEnd);
 
 }  // namespace tmrd_seq
 }  // namespace ka

@@ -1,0 +1,256 @@
+// The capture timers (IO 0x0A40 and 0x0A50): firmware on a booted KA device
+// for the periodic mode and its interrupt, and a unit fixture that drives
+// the event input for the capture, single-shot and PWM modes, the input
+// filter, the 16-bit access latch and the flag rules.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "families/common/units/capture_timer.h"
+#include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/per_support.h"
+#include "framework/model_verilated.h"
+#include "tests/ka/ka_cpu_harness.h"
+#include "families/ka/tables.h"
+#include "tests/ka/per_fixture.h"
+
+namespace ka_test {
+namespace {
+
+// Mode 0 with compare N = 39 (high byte last), interrupt on: vector 13 (byte
+// 0x0034) counts the flags; the handler clears the flag by writing one.
+constexpr const char* kPeriodic = R"(
+        .org 0
+        jmp start
+        .org 0x34
+        jmp capt
+start:  ldi r16, 0
+        st  [0x3800], r16
+        ldi r16, 39
+        st  [0x0A4C], r16
+        ldi r16, 0
+        st  [0x0A4D], r16
+        ldi r16, 1
+        st  [0x0A45], r16
+        fset 7
+        st  [0x0A40], r16
+loop:   bra loop
+capt:   push r16
+        ld  r16, [0x3800]
+        inc r16
+        st  [0x3800], r16
+        ldi r16, 1
+        st  [0x0A46], r16
+        pop r16
+        reti
+)";
+
+TEST(KaCaptureFirmware, PeriodicModeFlagsEveryNPlusOneCounts) {
+  KaCpuHarness h;
+  h.load(kPeriodic);
+  int last = -1, periods = 0;
+  for (int i = 0; i < 500; ++i) {
+    const uint16_t before = h.m().capt_count[0];
+    h.cycle();
+    if (before == 39 && h.m().capt_count[0] == 0) {
+      EXPECT_EQ(h.m().capt_flag[0], 1) << "cycle " << i;
+      if (last >= 0) {
+        EXPECT_EQ(i - last, 40) << "cycle " << i;
+      }
+      last = i, ++periods;
+    }
+  }
+  EXPECT_GE(periods, 10);
+  // Every flag but perhaps the last reached the handler through vector 13,
+  // which cleared it.
+  EXPECT_GE(h.sram(0x3800), periods - 1);
+  EXPECT_LE(h.sram(0x3800), periods);
+  EXPECT_EQ(h.m().capt_compare[0], 39) << "the compare keeps N";
+  EXPECT_EQ(h.m().capt_enable[1], 0) << "the other timer is untouched";
+}
+
+// ---- unit fixture ---------------------------------------------------------------
+
+constexpr unsigned kSlot = 24;  // IO 0x0A40-0x0A4F
+constexpr unsigned kRegClock = ka::per::slot::kCaptClock0;
+constexpr unsigned kCountClock = ka::per::slot::kCaptCount0;
+
+class CaptTest : public PerTest {
+ protected:
+  // One register-clock and count-clock edge with the access on the slot.
+  void edge() {
+    rise(&Vsim_top::_sequent__TOP__106, {kCountClock});
+    rise(&Vsim_top::_sequent__TOP__198, {kRegClock});
+    run(&Vsim_top::_multiclk__TOP__259);
+    level(kCountClock, 0), level(kRegClock, 0);
+  }
+  void idle() {
+    for (auto& w : m.io_bus_lanes) w = 0;
+  }
+  void write(unsigned off, uint8_t d, bool debug = false) {
+    laneWrite(kSlot, static_cast<uint16_t>(0xA40 + off), d);
+    if (debug) m.io_bus_lanes[(30 * kSlot) / 32] |= 1u << ((30 * kSlot) % 32);
+    edge();
+    idle();
+  }
+  // The byte the CPU (or the debug master) reads, with the read's side effects.
+  uint8_t read(unsigned off, bool debug = false) {
+    idle();
+    const uint32_t word = (1u << 9) | (1u << 7) | (debug ? 1u : 0u) | (uint32_t{0xA40u + off} << 18);
+    ka::setIoSlotWord(m, kSlot, word);
+    ka::capture::readBack(m);
+    const uint8_t b = static_cast<uint8_t>(ka::ioSlotResponse(m, kSlot) >> 1);
+    edge();
+    idle();
+    return b;
+  }
+  // One count-clock edge with the event input (after its sampling flops) at `in`.
+  void tick(bool in) {
+    m.capt_count_enable[0] = in ? 3 : 0;
+    edge();
+  }
+  void ticks(const std::string& wave) {
+    for (char c : wave) tick(c == '1');
+  }
+  void setup(uint8_t mode, uint16_t compare, uint8_t eventCtrl = 0x01) {
+    write(0x0C, static_cast<uint8_t>(compare));
+    write(0x0D, static_cast<uint8_t>(compare >> 8));
+    write(0x01, mode);
+    write(0x04, eventCtrl);
+    write(0x00, 0x01);
+  }
+};
+
+TEST_F(CaptTest, SixteenBitAccessGoesThroughTheLatch) {
+  write(0x0A, 0x34);
+  EXPECT_EQ(m.capt_count[0], 0) << "a low-byte write only reaches the latch";
+  EXPECT_EQ(m.capt_temp[0], 0x34);
+  write(0x0B, 0x12);
+  EXPECT_EQ(m.capt_count[0], 0x1234);
+  m.capt_temp[0] = 0x77;
+  EXPECT_EQ(read(0x0B), 0x77) << "the high byte without the low read returns the latch";
+  EXPECT_EQ(read(0x0A), 0x34);
+  EXPECT_EQ(read(0x0B), 0x12) << "the low read latched the high byte";
+  EXPECT_EQ(read(0x0B, true), 0x12) << "the debug master reads the byte itself";
+  write(0x0D, 0xAB, true);
+  EXPECT_EQ(m.capt_compare[0], 0xAB00) << "a debug-master write stores its byte";
+  EXPECT_EQ(read(0x02), 0);
+}
+
+TEST_F(CaptTest, FlagRules) {
+  // A CPU write of one clears, and wins over a set in the same edge.
+  setup(0, 2, 0);
+  ticks("11");
+  EXPECT_EQ(m.capt_count[0], 2);
+  write(0x06, 0x01);  // the edge that clears the counter and sets the flag
+  EXPECT_EQ(m.capt_count[0], 0);
+  EXPECT_EQ(m.capt_flag[0], 0) << "clearing wins";
+  ticks("111");
+  EXPECT_EQ(m.capt_flag[0], 1);
+  write(0x06, 0x00);
+  EXPECT_EQ(m.capt_flag[0], 1) << "a zero leaves it";
+  write(0x06, 0x00, true);
+  EXPECT_EQ(m.capt_flag[0], 0) << "the debug master stores";
+  // In modes 2-5 the CPU's read of the compare low byte clears it too; in
+  // mode 0 it does not.
+  m.capt_flag[0] = 1;
+  read(0x0C);
+  EXPECT_EQ(m.capt_flag[0], 1);
+  write(0x01, 2);
+  read(0x0C, true);
+  EXPECT_EQ(m.capt_flag[0], 1) << "not by the debug master";
+  read(0x0C);
+  EXPECT_EQ(m.capt_flag[0], 0);
+}
+
+// Event input sequences per mode: one character per count tick (after the
+// sampling flops), and what the timer holds afterwards.
+struct ModeCase {
+  const char* name;
+  uint8_t mode;
+  uint16_t compare;
+  uint8_t eventCtrl;  // offset 0x04
+  const char* wave;
+  uint16_t count, captured;
+  uint8_t flag, output;
+};
+
+class CaptModes : public CaptTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CaptModes, EventSequence) {
+  const ModeCase& c = GetParam();
+  setup(c.mode, c.compare, c.eventCtrl);
+  ticks(c.wave);
+  EXPECT_EQ(m.capt_count[0], c.count);
+  EXPECT_EQ(m.capt_compare[0], c.captured);
+  EXPECT_EQ(m.capt_flag[0], c.flag);
+  EXPECT_EQ(m.capt_output[0], c.output);
+}
+
+// The input reaches the filter one tick after it is sampled, and an edge is
+// acted on at the tick after the filter reports it; the cases count ticks so.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CaptModes,
+    ::testing::Values(
+        // Periodic: 0..3 then clear, twice; with compare 0 it never flags.
+        ModeCase{"periodic", 0, 3, 0x01, "00000000", 0, 3, 1, 0},
+        ModeCase{"periodic_zero_compare", 0, 0, 0x01, "0000000", 7, 0, 0, 0},
+        // Timeout: counting starts with the edge; compare 3 is reached.
+        ModeCase{"timeout_armed_by_edge", 1, 3, 0x01, "0111111", 4, 3, 1, 0},
+        ModeCase{"timeout_idle", 1, 3, 0x01, "0000000", 0, 3, 0, 0},
+        // Capture on event: the edge captures the running count (5 at the
+        // tick after the rise) and flags.
+        ModeCase{"capture", 2, 0xFFFF, 0x01, "00001100", 8, 5, 1, 0},
+        // Frequency: rising edges ten ticks apart; the second finds 9 counts
+        // since the clear.
+        ModeCase{"frequency", 3, 0xFFFF, 0x01, "1000000000100", 1, 9, 1, 0},
+        // Pulse width: cleared at the selected edge, captured at the other:
+        // four ticks at the selected level find 3 counts.
+        ModeCase{"pulse_width", 4, 0xFFFF, 0x01, "0011110000", 6, 3, 1, 0},
+        ModeCase{"pulse_width_falling", 4, 0xFFFF, 0x11, "1100001111", 6, 3, 1, 0},
+        // Single shot: counts to the compare, stops and flags; the output is
+        // high while counting.
+        ModeCase{"single_shot_done", 6, 4, 0x01, "0000000", 4, 4, 1, 0},
+        ModeCase{"single_shot_zero", 6, 0, 0x01, "0000000", 0, 0, 0, 0},
+        // PWM: period P = 5 ticks (count 0..5), duty C = 2.
+        ModeCase{"pwm_low_phase", 7, 0x0205, 0x00, "0000", 4, 0x0205, 0, 0},
+        ModeCase{"pwm_high_phase", 7, 0x0205, 0x00, "0000000", 1, 0x0205, 1, 1},
+        ModeCase{"pwm_full", 7, 0x0605, 0x00, "000", 3, 0x0605, 0, 1},
+        ModeCase{"pwm_zero_duty", 7, 0x0005, 0x00, "0000000", 1, 0x0005, 1, 0}),
+    [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CaptTest, FilterNeedsFourSamples) {
+  for (const bool filter : {false, true}) {
+    for (const unsigned width : {3u, 4u}) {
+      m.capt_in_state[0] = m.capt_rise_seen[0] = 0;
+      write(0x04, filter ? 0x41 : 0x01);
+      unsigned rises = 0;
+      for (unsigned k = 0; k < width + 6; ++k) {
+        tick(k < width);
+        rises += m.capt_rise_seen[0];
+        m.capt_rise_seen[0] = 0;
+      }
+      EXPECT_EQ(rises, (!filter || width >= 4) ? 1u : 0u) << "filter " << filter << " width " << width;
+    }
+  }
+  // The filter tables of both instances are the same.
+  for (unsigned i = 0; i < 128; ++i)
+    EXPECT_EQ(__Vtable10_sim_top__DOT__ISYNT__DOT__i_timcapt0__DOT__i_tim16capture_sync_filter__DOT__next_state[i],
+              __Vtable11_sim_top__DOT__ISYNT__DOT__i_timcapt1__DOT__i_tim16capture_sync_filter__DOT__next_state[i]);
+}
+
+TEST_F(CaptTest, DebuggerHaltFreezesUnlessRunWhileHalted) {
+  setup(0, 0xFFFF, 0);
+  ticks("00");
+  m.debug_halt = 1;
+  ticks("000");
+  EXPECT_EQ(m.capt_count[0], 2);
+  write(0x08, 0x01);
+  const uint16_t at = m.capt_count[0];
+  ticks("000");
+  EXPECT_EQ(m.capt_count[0], at + 3);
+}
+
+}  // namespace
+}  // namespace ka_test
