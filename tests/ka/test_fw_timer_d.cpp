@@ -17,15 +17,6 @@
 namespace ka_test {
 namespace {
 
-template <class Done>
-bool runUntil(KaCpuHarness& h, long limit, Done done) {
-  for (long n = 0; n < limit; ++n) {
-    if (done()) return true;
-    h.cycle();
-  }
-  return done();
-}
-
 uint8_t peekIo(KaCpuHarness& h, uint32_t address) {
   uint32_t length = 1, segment = SEG_DATA, data = 0;
   h.m().dpiPeekMemory(&address, &length, &segment, &data, 0);
