@@ -765,6 +765,19 @@ int Model_verilator::peekReg(int id, unsigned long* value) {
 int Model_verilator::pokeReg(int id, unsigned long value) {
   if (!top) return -1;
   bindScope();
+  const int result = pokeRegRaw(id, value);
+  settle();
+  return result;
+}
+
+void Model_verilator::settle() {
+  // A pass without clock edges: the core's combinational outputs (instruction
+  // length, boundary, request lines) follow what the host has just written.
+  bindScope();
+  top->eval();
+}
+
+int Model_verilator::pokeRegRaw(int id, unsigned long value) {
   if (id >= 0 && id < 32) {
     regFileAccessor->poke8(static_cast<unsigned>(id), value & 0xFF);
     return 1;
@@ -823,6 +836,7 @@ int Model_verilator::writeMemory(unsigned long address, unsigned long length, co
     address += n;
     data += n;
   }
+  if (count) settle();
   return static_cast<int>(std::min<uint64_t>(count, INT_MAX));
 }
 

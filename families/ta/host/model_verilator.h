@@ -133,6 +133,8 @@ class Model_verilator final : public Model, public Core, public PinModel {
   Breakpoint* checkTrace();
   int callBreakCallback(Breakpoint* bp);
   void trackPcLoad();
+  void settle();
+  int pokeRegRaw(int id, unsigned long value);
   uint32_t getInstr();
   unsigned getSP();
   void setSP(unsigned v);
