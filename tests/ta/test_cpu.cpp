@@ -79,7 +79,9 @@ TEST(TaCpu, InstructionResultsFlagsAndCycles) {
     const unsigned long before = reg(*m, 260);
     m->step(1);
     EXPECT_EQ(reg(*m, 260) - before, c.cycles);
-    if (c.checkReg >= 0) EXPECT_EQ(reg(*m, c.checkReg), c.expect);
+    if (c.checkReg >= 0) {
+      EXPECT_EQ(reg(*m, c.checkReg), c.expect);
+    }
     EXPECT_EQ(reg(*m, 259), static_cast<unsigned long>(c.sregOut < 0 ? c.sregIn : c.sregOut));
   }
 }

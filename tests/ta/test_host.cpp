@@ -189,7 +189,9 @@ TEST(TaHost, WatchpointRebasing) {
     Breakpoint b = watch(c.type, c.segment, c.address);
     const int id = m->addBreakpoint(&b);
     EXPECT_EQ(id > 0, c.added) << c.address;
-    if (!c.added) EXPECT_EQ(id, 0);
+    if (!c.added) {
+      EXPECT_EQ(id, 0);
+    }
     EXPECT_EQ(b.segment, c.wantSegment) << c.address;
     EXPECT_EQ(b.address2, c.wantAddress2) << c.address;
   }
@@ -250,7 +252,9 @@ stop:   bra   stop
   ASSERT_EQ(hits.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(hits[i].first, want[i].first) << i;
-    if (want[i].second) EXPECT_EQ(hits[i].second, want[i].second) << i;
+    if (want[i].second) {
+      EXPECT_EQ(hits[i].second, want[i].second) << i;
+    }
   }
 }
 

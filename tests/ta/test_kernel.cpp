@@ -29,7 +29,7 @@ TEST(TaKernel, ExportsActOnTheCurrentScopesModel) {
   Vsim_top b("TOP");
   a.eval();
   b.eval();
-  Verilated::dpiScope(&a.symbolTable->simTopScope);
+  a.makeCurrent();
   const svBitVecVal sel = 6, fuseIndex = 1, fuse = 0x5A, reg = 5, value = 0xAB, addr = 0x1234, word = 0x4321;
   pokeDeviceSel(&sel);
   _pokeFuse(&fuseIndex, &fuse);
@@ -53,9 +53,8 @@ TEST(TaKernel, ExportsActOnTheCurrentScopesModel) {
   peekCycleCount(out);
   EXPECT_EQ(out[0], 5u);
   EXPECT_EQ(out[1], 1u);
-  Verilated::dpiScope(&b.symbolTable->simTopScope);
+  b.makeCurrent();
   EXPECT_EQ(read_IO_72() & 0x80u, 0u);
-  Verilated::dpiScope(nullptr);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ Vsim_top::~Vsim_top() {
   symbolTable = nullptr;
 }
 
+void Vsim_top::makeCurrent() { Verilated::dpiScope(&symbolTable->simTopScope); }
+
 void Vsim_top::__Vconfigure(Vsim_top__Syms* syms, bool /*first*/) { symbolTable = syms; }
 
 void Vsim_top::_ctor_var_reset() {

@@ -189,6 +189,9 @@ class Vsim_top final : public VerilatedModule {
   void eval();
   void final() {}
   void __Vconfigure(Vsim_top__Syms* syms, bool first);
+  // Makes this model's "sim_top" scope the runtime's current scope, so the
+  // plain exports act on it.
+  void makeCurrent();
 
   // Kernel pieces, public for tests.
   void _ctor_var_reset();
