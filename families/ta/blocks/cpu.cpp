@@ -47,18 +47,10 @@ constexpr bool isSpm(uint16_t w) { return (w & 0xFFEFu) == 0x95E8u; }
 // (Op::Count); both SPM encodings are reported by isSpm().
 Op taOp(uint16_t w) {
   const Op op = cpu::opOf(w);
-  switch (op) {
-    case Op::MulSS:
-    case Op::MulSU:
-    case Op::MulFracUU:
-    case Op::MulFracSS:
-    case Op::MulFracSU:
-    case Op::MulUU:
-      return Op::Count;
-    case Op::JumpIndirectExt: return Op::JumpIndirect;
-    case Op::CallIndirectExt: return Op::CallIndirect;
-    default: return op;
-  }
+  if (op != Op::Count && cpu::isMultiply(op)) return Op::Count;
+  if (op == Op::JumpIndirectExt) return Op::JumpIndirect;
+  if (op == Op::CallIndirectExt) return Op::CallIndirect;
+  return op;
 }
 
 uint8_t reg(const Vsim_top& s, unsigned n) { return cpu::readReg(s.register_file, n); }

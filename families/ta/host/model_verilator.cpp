@@ -801,17 +801,21 @@ int Model_verilator::pokeRegRaw(int id, unsigned long value) {
   return -1;
 }
 
-int Model_verilator::readMemory(unsigned long address, unsigned long length, unsigned char* data,
-                                Segment segment) {
+// Moves a block across the accessors of a segment: each accessor takes what
+// lies in its window, the next address continues in the next window, and the
+// transfer stops where no accessor serves the address (never past 2^32) or
+// one moves nothing.
+template <class Buffer, class Move>
+int Model_verilator::transfer(unsigned long address, unsigned long length, Buffer* data, Segment segment,
+                              Move move) {
   if (!top || !data || segment < 0 || segment >= kSegmentCount) return 0;
   bindScope();
   uint64_t count = 0;
   while (count < length) {
     MemAccessor* a = getMemAccessor(address, segment);
     if (!a) break;
-    const uint64_t left = length - count;
-    const unsigned chunk = static_cast<unsigned>(std::min<uint64_t>(left, 0xFFFFFFFFull));
-    const unsigned n = a->read(static_cast<unsigned>(address), chunk, data);
+    const unsigned chunk = static_cast<unsigned>(std::min<uint64_t>(length - count, 0xFFFFFFFFull));
+    const unsigned n = move(a, static_cast<unsigned>(address), chunk, data);
     if (n == 0) break;
     count += n;
     address += n;
@@ -820,24 +824,20 @@ int Model_verilator::readMemory(unsigned long address, unsigned long length, uns
   return static_cast<int>(std::min<uint64_t>(count, INT_MAX));
 }
 
+int Model_verilator::readMemory(unsigned long address, unsigned long length, unsigned char* data,
+                                Segment segment) {
+  return transfer(address, length, data, segment,
+                  [](MemAccessor* a, unsigned at, unsigned n, unsigned char* buf) { return a->read(at, n, buf); });
+}
+
 int Model_verilator::writeMemory(unsigned long address, unsigned long length, const unsigned char* data,
                                  Segment segment) {
-  if (!top || !data || segment < 0 || segment >= kSegmentCount) return 0;
-  bindScope();
-  uint64_t count = 0;
-  while (count < length) {
-    MemAccessor* a = getMemAccessor(address, segment);
-    if (!a) break;
-    const uint64_t left = length - count;
-    const unsigned chunk = static_cast<unsigned>(std::min<uint64_t>(left, 0xFFFFFFFFull));
-    const unsigned n = a->write(static_cast<unsigned>(address), chunk, data);
-    if (n == 0) break;
-    count += n;
-    address += n;
-    data += n;
-  }
-  if (count) settle();
-  return static_cast<int>(std::min<uint64_t>(count, INT_MAX));
+  const int n = transfer(address, length, data, segment,
+                         [](MemAccessor* a, unsigned at, unsigned len, const unsigned char* buf) {
+                           return a->write(at, len, buf);
+                         });
+  if (n) settle();
+  return n;
 }
 
 // ---------------------------------------------------------------------------

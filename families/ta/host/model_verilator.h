@@ -134,6 +134,8 @@ class Model_verilator final : public Model, public Core, public PinModel {
   int callBreakCallback(Breakpoint* bp);
   void trackPcLoad();
   void settle();
+  template <class Buffer, class Move>
+  int transfer(unsigned long address, unsigned long length, Buffer* data, Segment segment, Move move);
   int pokeRegRaw(int id, unsigned long value);
   uint32_t getInstr();
   unsigned getSP();
