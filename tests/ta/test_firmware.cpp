@@ -238,3 +238,41 @@ stop:   bra   stop
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ta_test;
+
+// LPM after SPMCSR 0x09 reads the fuse and lock bytes; SPM with 0x09
+// programs lock bits (they can only be cleared); an SPMCSR value that is no
+// command is ignored.
+TEST(TaFirmware, FuseReadsAndLockBitProgramming) {
+  auto m = makeDevice();
+  const auto sym = load(*m, R"(
+        .org 0
+        ldi   r16, 0x09
+        ldi   r30, 0
+        ldi   r31, 0
+        out   0x37, r16
+        ldp   r17, [z]        ; low fuse
+        ldi   r30, 3
+        out   0x37, r16
+        ldp   r18, [z]        ; high fuse
+        ldi   r20, 0xFC       ; program both lock bits
+        mov   r0, r20
+        out   0x37, r16
+        .dw   0x95e8
+        ldi   r21, 0x07       ; not a command
+        out   0x37, r21
+        in    r22, 0x37
+stop:   bra   stop
+  )");
+  m->reset(RESET_POWER_ON);
+  ASSERT_TRUE(runTo(*m, sym.at("stop"), 100));
+  EXPECT_EQ(reg(*m, 17), 0xF2u);
+  EXPECT_EQ(reg(*m, 18), 0xDFu);
+  EXPECT_EQ(m->peekLockbits(0), 0xFCu);
+  EXPECT_EQ(reg(*m, 22), 0u);
+}
+
+}  // namespace
