@@ -276,3 +276,31 @@ stop:   bra   stop
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ta_test;
+
+// A protected CLKCR write moves the system clock to the /62 input: after the
+// source's start-up edges the core runs one cycle per 124 host ticks.
+TEST(TaFirmware, ClockSourceSwitch) {
+  auto m = makeDevice();
+  const auto sym = load(*m, R"(
+        .org 0
+        ldi   r16, 0xC3
+        ldi   r17, 0x04       ; the /62 input
+        st    [0x71], r16
+        st    [0x72], r17
+stop:   bra   stop
+  )");
+  m->reset(RESET_POWER_ON);
+  ASSERT_TRUE(runTo(*m, sym.at("stop"), 100));
+  EXPECT_EQ(data(*m, 0x72) & 0x0F, 0x04);
+  m->cycle(1000);  // the new source's start-up edges
+  EXPECT_EQ(data(*m, 0x72) & 0x80, 0x80);
+  const unsigned long before = reg(*m, 260);
+  m->cycle(62 * 100);
+  EXPECT_NEAR(static_cast<double>(reg(*m, 260) - before), 100.0, 1.0);
+}
+
+}  // namespace

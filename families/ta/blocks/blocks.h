@@ -31,6 +31,8 @@ void resetBroadcast(Vsim_top& s);
 // ---- clock.cpp: clock switch, system prescaler, CLKCR/CLKPR/calibration --------------
 // The clock source the fuses select and the start-up edges it must count.
 void selectBootSource(Vsim_top& s);
+// A CLKCR source select (uncomplemented) taking effect.
+void switchSource(Vsim_top& s, unsigned sel);
 // Computes clk_root and clk_main from the inputs; returns the new clk_main.
 uint8_t clockPass(Vsim_top& s);
 // Rising system-control clock: CLKPR pipeline, start-up clock steps.

@@ -21,7 +21,9 @@
 //          programmed) or 32768
 //   8..15  second fast input (bit 3), ready after 256, 1024 or 16384 edges
 // During reset the main input drives the system clock; the fuse's source
-// takes over once it has counted its start-up edges (reset.cpp).
+// takes over once it has counted its start-up edges (reset.cpp). A protected
+// CLKCR write of another source stops the clock until the new source has
+// counted its start-up edges.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
@@ -30,9 +32,9 @@ namespace {
 constexpr unsigned kRootCopy = 5;  // clock_trigger_copy slot of clk_root
 }
 
-void selectBootSource(Vsim_top& s) {
-  const unsigned sel = ~s.fuse_low & 0xFu;
+void selectSource(Vsim_top& s, unsigned sel) {
   const bool bit4Programmed = (s.fuse_low >> 4) & 1u;
+  sel &= 0xFu;
   if (sel <= 1) {
     s.clk_src_sel = 4;
     s.rdy_need = 4;
@@ -52,10 +54,24 @@ void selectBootSource(Vsim_top& s) {
   }
 }
 
+void selectBootSource(Vsim_top& s) { selectSource(s, ~s.fuse_low & 0xFu); }
+
+void switchSource(Vsim_top& s, unsigned sel) {
+  const uint8_t before = s.clk_src_sel;
+  selectSource(s, sel);
+  if (s.clk_src_sel == before) return;
+  // Break before make: the old source stops at once, the new one drives the
+  // system clock once it has counted its start-up edges.
+  s.rdy_cnt = 0;
+  s.clk_src_ok = 0;
+}
+
 uint8_t clockPass(Vsim_top& s) {
   uint8_t root;
-  if (s.rst_core_req || !s.clk_src_ok) {
+  if (s.rst_core_req) {
     root = s.clk_sys_in;
+  } else if (!s.clk_src_ok) {
+    root = 1;  // switching: no source drives the clock yet
   } else {
     switch (s.clk_src_sel) {
       case 0: root = s.clk_sys_in; break;

@@ -112,7 +112,10 @@ void ioWrite(Vsim_top& s, uint8_t bus, uint8_t v, const EdgeSnapshot& pre) {
       if (!pre.ccpOpen && s.ccp_count == 0) s.ccp_state = v == kCcpKey;
       return;
     case 0x72:
-      if (pre.ccpOpen) s.clksel_n = ~v & 0xFu;
+      if (pre.ccpOpen) {
+        s.clksel_n = ~v & 0xFu;
+        switchSource(s, v & 0xFu);
+      }
       return;
     case 0x73:
       if (pre.ccpOpen) s.clkps = v & 0xFu;

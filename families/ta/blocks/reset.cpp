@@ -118,6 +118,8 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
     }
     return;
   }
+  // A source chosen through CLKCR counts its start-up edges.
+  if (!s.clk_src_ok && srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
   // The start-up wait: a rising /62 edge after the release (then two
   // system-control edges in runControlEdge).
   if (s.cpu_rst && s.startup_wait == 0 && rise62) s.startup_wait = 1;
