@@ -1,8 +1,13 @@
 // The generated model's kernel: construction values, the first evaluation,
-// the symbol table and the exports registered with the model's scope.
+// the symbol table, the exports registered with the model's scope, and the
+// evaluation loops' limit.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "families/ta/model/exports.h"
+#include "families/ta/model/kernel.h"
 #include "families/ta/model/state.h"
 
 namespace {
@@ -55,6 +60,38 @@ TEST(TaKernel, ExportsActOnTheCurrentScopesModel) {
   EXPECT_EQ(out[1], 1u);
   b.makeCurrent();
   EXPECT_EQ(read_IO_72() & 0x80u, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A pass that still reports a change on its 101st run stops the process
+// with the runtime's fatal error naming the loop.
+TEST(TaKernelDeathTest, LoopsThatNeverSettleEndTheProcess) {
+  const struct {
+    bool initial;
+    const char* message;
+  } cases[] = {{false, "Vsim_top:107: Verilated model didn't converge"},
+               {true, "Vsim_top:121: Verilated model didn't DC converge"}};
+  for (const auto& c : cases) {
+    EXPECT_DEATH(
+        {
+          std::fflush(stdout);
+          dup2(2, 1);  // the runtime's fatal error reports on standard output
+          auto changing = [] { return uint64_t{1}; };
+          if (c.initial) {
+            ta::settleLoop(changing);
+          } else {
+            ta::evalLoop(changing);
+          }
+        },
+        c.message);
+  }
+  // One hundred changing passes are still allowed.
+  int passes = 0;
+  ta::evalLoop([&passes] { return uint64_t{++passes < 100}; });
+  EXPECT_EQ(passes, 100);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 //   7. edge copies.
 #include <cstring>
 
-#include "families/common/eval_engine.h"
+#include "families/ta/model/kernel.h"
+
 #include "families/ta/blocks/blocks.h"
 
 namespace {
@@ -152,18 +153,14 @@ void Vsim_top::eval() {
   if (!symbolTable->did_init) {
     symbolTable->did_init = true;
     _eval_initial();
-    kivo::eval::runUntilStable(
-        [this] {
-          _eval_settle();
-          _eval();
-          return _change_request();
-        },
-        "linux64/release/Vsim_top", 121, "Verilated model didn't DC converge");
+    ta::settleLoop([this] {
+      _eval_settle();
+      _eval();
+      return _change_request();
+    });
   }
-  kivo::eval::runUntilStable(
-      [this] {
-        _eval();
-        return _change_request();
-      },
-      "linux64/release/Vsim_top", 107, "Verilated model didn't converge");
+  ta::evalLoop([this] {
+    _eval();
+    return _change_request();
+  });
 }
