@@ -278,7 +278,7 @@ void spmIssue(Vsim_top& s) {
 }
 
 // Executes cycle c of the instruction in ir.
-void execute(Vsim_top& s, unsigned c, bool& sleepEntered, const EdgeSnapshot& pre) {
+void execute(Vsim_top& s, unsigned c, bool mayEnterSleep, bool& sleepEntered, const EdgeSnapshot& pre) {
   const uint16_t w = s.ir;
   if (isSpm(w)) {
     if (c == 0) spmIssue(s);
@@ -394,7 +394,7 @@ void execute(Vsim_top& s, unsigned c, bool& sleepEntered, const EdgeSnapshot& pr
     }
     case Op::WatchdogRestart: watchdogRestart(s); break;
     case Op::Sleep:
-      if (sleepRequested(s, op)) {
+      if (mayEnterSleep && sleepRequested(s, op)) {
         static constexpr uint8_t kSleepState[4] = {17, 18, 19, 21};
         s.run_state = kSleepState[s.sm & 3u];
         s.asleep = 1;
@@ -602,7 +602,8 @@ void cpuEdge(Vsim_top& s, const EdgeSnapshot& pre) {
   const bool accept = acceptInterrupt(s);
   const unsigned vector = pendingVector(s.irq_lines);
   bool sleepEntered = false;
-  execute(s, c, sleepEntered, pre);
+  // An interrupt accepted in the SLEEP's cycle is entered instead of sleeping.
+  execute(s, c, !accept, sleepEntered, pre);
   const bool last = c + 1u >= s.instr_len;
 
   if (last) {
