@@ -58,6 +58,10 @@ TEST(TaPlugin, CreationErrorsAndDestruction) {
   EXPECT_EQ(untouched.text[1], nullptr);
   Model* b = ctor("Kivo-TC1", nullptr);
   ASSERT_NE(b, nullptr);
+  // Simulated time: 5.0 per host tick since the newest model was created.
+  auto timeStamp = p.get<double (*)()>("_Z13sc_time_stampv");
+  ASSERT_NE(timeStamp, nullptr);
+  EXPECT_GT(timeStamp(), 5.0 * 63000);
   unsigned long v = 0;
   EXPECT_EQ(a->getIntProperty(5, &v, nullptr), 4);
   EXPECT_EQ(v, 4096u);
