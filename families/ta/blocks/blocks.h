@@ -5,17 +5,13 @@
 
 #include <cstdint>
 
+#include "families/ta/model/identity.h"
 #include "families/ta/model/state.h"
 
 namespace ta {
 
 // Protection key of the configuration change protection register CCP.
 constexpr uint8_t kCcpKey = 0xC3;
-// Maker-code byte of the device signature (first signature byte).
-constexpr uint8_t kMakerCode = 0x5C;
-// Signature word per device selector, first signature byte in bits 7:0;
-// index 3 is never selected.
-constexpr uint16_t kSignature[4] = {0x4154, 0x4254, 0x4354, 0xFFFF};
 
 // ---- config.cpp: per-device configuration looked up from devsel ----------------
 void configLookup(Vsim_top& s);

@@ -45,9 +45,10 @@ uint8_t spmcsr(const Vsim_top& s) {
   return static_cast<uint8_t>(s.spm_b7 << 7 | s.spm_busy << 6 | s.spm_sig << 5 | s.spm_ctpb << 4 |
                               s.spm_lock << 3 | s.spm_pgwrt << 2 | s.spm_pgers << 1 | s.spmen);
 }
+// Bits 5 and 4 show the low fuse's bits 6 and 4 as programmed (1), which is
+// how the fuse byte is stored.
 uint8_t clkcr(const Vsim_top& s) {
-  const unsigned fuse = ~s.fuse_low & 0xFFu;  // host view of the low fuse
-  return static_cast<uint8_t>(s.clk_ready << 7 | ((~fuse >> 6) & 1u) << 5 | ((~fuse >> 4) & 1u) << 4 |
+  return static_cast<uint8_t>(s.clk_ready << 7 | ((s.fuse_low >> 6) & 1u) << 5 | ((s.fuse_low >> 4) & 1u) << 4 |
                               (~s.clksel_n & 0xFu));
 }
 uint8_t osccal0(const Vsim_top& s) { return static_cast<uint8_t>(s.osccal0_hi << 7 | s.osccal0); }

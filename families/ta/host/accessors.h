@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "families/ta/model/identity.h"
 #include "svdpi.h"
 
 namespace ta {
@@ -114,7 +115,7 @@ class AccessorIo8bit final : public ByteAccessor {
 // The maker-code byte followed by the two signature bytes.
 class AccessorQixSign final : public MemAccessor {
  public:
-  static constexpr unsigned kMakerCode = 0x5C;
+  static constexpr unsigned kMakerCode = ta::kMakerCode;
   AccessorQixSign(SignatureFn fn, bool latch) : fn_(fn), latch_(latch) {}
   unsigned peek8(unsigned a) override;
   void poke8(unsigned, unsigned) override {}

@@ -21,9 +21,9 @@
 namespace ta {
 
 const DeviceInfo deviceTable[] = {
-    {"Kivo-TA1", 0, 8192, 512, 512, 0x4154},
-    {"Kivo-TB1", 1, 4096, 256, 256, 0x4254},
-    {"Kivo-TC1", 2, 2048, 128, 128, 0x4354},
+    {"Kivo-TA1", 0, 8192, 512, 512, kSignature[0]},
+    {"Kivo-TB1", 1, 4096, 256, 256, kSignature[1]},
+    {"Kivo-TC1", 2, 2048, 128, 128, kSignature[2]},
     {nullptr, 0, 0, 0, 0, 0},
 };
 
