@@ -44,6 +44,36 @@ bool sameTarget(const Breakpoint* a, const Breakpoint* b) {
 
 constexpr unsigned kTapWrite = 0, kTapRead = 1, kTapAddr = 2;
 
+// Callback tables: ids from 1 in order of addition; id 0 removes them all.
+template <class Table>
+int addCallback(Table& table, int& nextId, const typename Table::mapped_type& cb) {
+  const int id = nextId++;
+  table[id] = cb;
+  return id;
+}
+
+template <class Table>
+int removeCallback(Table& table, int id) {
+  if (id != 0) return static_cast<int>(table.erase(id));
+  const int n = static_cast<int>(table.size());
+  table.clear();
+  return n;
+}
+
+// Calls every callback in ascending id order, from a snapshot of the ids, so
+// that a callback may add or remove entries.
+template <class Table, class Object>
+void callAll(Table& table, Object* object) {
+  SmallSnapshot<int> ids;
+  for (const auto& e : table) ids.push_back(e.first);
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    const auto it = table.find(ids[k]);
+    if (it == table.end()) continue;
+    const auto cb = it->second;
+    cb.fn(object, cb.user);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -271,14 +301,7 @@ Breakpoint* Model_verilator::cycle(unsigned int n) {
     while (Breakpoint* bp = checkTrace()) enqueue(haltQueue, bp);
     if (pcPending) trackPcLoad();
     if (!cycleCallbacks.empty()) {
-      SmallSnapshot<int> ids;
-      for (const auto& e : cycleCallbacks) ids.push_back(e.first);
-      for (std::size_t k = 0; k < ids.size(); ++k) {
-        const auto it = cycleCallbacks.find(ids[k]);
-        if (it == cycleCallbacks.end()) continue;
-        const CycleCb cb = it->second;
-        cb.fn(this, cb.user);
-      }
+      callAll(cycleCallbacks, static_cast<Model*>(this));
       bindScope();
     }
     if (!haltQueue.empty()) return haltQueue.front();
@@ -345,14 +368,7 @@ Breakpoint* Model_verilator::step(unsigned long count) {
       }
     }
     if (!stepCallbacks.empty()) {
-      SmallSnapshot<int> ids;
-      for (const auto& e : stepCallbacks) ids.push_back(e.first);
-      for (std::size_t i = 0; i < ids.size(); ++i) {
-        const auto it = stepCallbacks.find(ids[i]);
-        if (it == stepCallbacks.end()) continue;
-        const StepCb cb = it->second;
-        cb.fn(this, cb.user);
-      }
+      callAll(stepCallbacks, static_cast<Core*>(this));
       bindScope();
     }
     if (Breakpoint* bp = pop()) return bp;
@@ -375,36 +391,16 @@ Breakpoint* Model_verilator::run(unsigned long stopAddress) {
 void Model_verilator::stop() { running = false; }
 
 int Model_verilator::addCycleCallback(void (*fn)(Model*, void*), void* user) {
-  if (!fn) return -1;
-  const int id = nextCycleCallbackId++;
-  cycleCallbacks[id] = CycleCb{fn, user};
-  return id;
+  return fn ? addCallback(cycleCallbacks, nextCycleCallbackId, CycleCb{fn, user}) : -1;
 }
 
-int Model_verilator::removeCycleCallback(int id) {
-  if (id == 0) {
-    const int n = static_cast<int>(cycleCallbacks.size());
-    cycleCallbacks.clear();
-    return n;
-  }
-  return static_cast<int>(cycleCallbacks.erase(id));
-}
+int Model_verilator::removeCycleCallback(int id) { return removeCallback(cycleCallbacks, id); }
 
 int Model_verilator::addStepCallback(void (*fn)(Core*, void*), void* user) {
-  if (!fn) return -1;
-  const int id = nextStepCallbackId++;
-  stepCallbacks[id] = StepCb{fn, user};
-  return id;
+  return fn ? addCallback(stepCallbacks, nextStepCallbackId, StepCb{fn, user}) : -1;
 }
 
-int Model_verilator::removeStepCallback(int id) {
-  if (id == 0) {
-    const int n = static_cast<int>(stepCallbacks.size());
-    stepCallbacks.clear();
-    return n;
-  }
-  return static_cast<int>(stepCallbacks.erase(id));
-}
+int Model_verilator::removeStepCallback(int id) { return removeCallback(stepCallbacks, id); }
 
 // ---------------------------------------------------------------------------
 // Breakpoints, watchpoints, tracepoints
