@@ -5,9 +5,10 @@
 // Order of one pass:
 //   1. per-device configuration from devsel;
 //   2. the input clock nets from clockInputs and their edges;
-//   3. reset chain and start-up (every pass; the start-up counter and the
+//   3. clock switch and system prescaler: clk_root, clk_main (from the reset
+//      state the previous pass left);
+//   4. reset chain and start-up (every pass; the start-up counter and the
 //      watchdog on the falling edges of the /62 input);
-//   4. clock switch and system prescaler: clk_root, clk_main;
 //   5. rising clk_main: counters, system control (run-mode sequencer, CLKPR),
 //      NVM controller, EEPROM, then the CPU cycle; falling clk_main: the host's
 //      PC take-over;
