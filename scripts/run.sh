@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
 # The main job: builds the plug-ins and the host stand-in, then runs the
 # bundled example program through kivo-host and prints the processor state.
-# Extra arguments go to kivo-host (for example --steps 200 or --dump data:0x3800:4).
+# `--family ta` runs it on a Kivo-TA1 instead of a Kivo-KA1. Other arguments
+# go to kivo-host (for example --steps 200 or --dump data:0x3800:4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+family=ka
+if [ "${1:-}" = "--family" ]; then
+  family="${2:-}"
+  shift 2 || { echo "usage: run.sh [--family ka|ta] [kivo-host options]" >&2; exit 1; }
+fi
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target kivo-host kivo-asm model_kivo_ka >/dev/null
+cmake --build build -j"$(nproc)" --target kivo-host kivo-asm "model_kivo_${family}" >/dev/null
 
-# The example runs on a KA device: power-on reset through the boot program,
-# then the program from flash.
-plugin=build/plugins/model_kivo_ka.so
+case "$family" in
+  # A KA device: power-on reset through the boot program, then the program
+  # from flash; the example stores at the start of SRAM, 0x3800.
+  ka) device=Kivo-KA1; dump=data:0x3800:1 ;;
+  # A TA device: power-on reset and start-up, then the program from flash.
+  # Its data space is 10 bits wide, so the example's 0x3800 is address 0
+  # (register r0).
+  ta) device=Kivo-TA1; dump=data:0x0:1 ;;
+  *) echo "run.sh: unknown family '$family' (ka or ta)" >&2; exit 1 ;;
+esac
+plugin="build/plugins/model_kivo_${family}.so"
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=(--steps 40 --speed)
-exec build/tools/kivo-host --plugin "$plugin" --device Kivo-KA1 --image examples/count.s \
-  --dump data:0x3800:1 "${args[@]}"
+exec build/tools/kivo-host --plugin "$plugin" --device "$device" --image examples/count.s \
+  --dump "$dump" "${args[@]}"

@@ -56,6 +56,25 @@ inline uint16_t readPair(const uint32_t* file, unsigned low) {
   return static_cast<uint16_t>(readReg(file, low) | (high << 8));
 }
 
+// The same for a file kept as sixteen 16-bit pairs, register n in byte
+// n mod 2 of word n / 2 (the pairs R1:R0 .. R31:R30 are single words).
+inline uint8_t readReg(const uint16_t* file, unsigned n) {
+  n &= 31u;
+  return static_cast<uint8_t>(file[n >> 1] >> (8u * (n & 1u)));
+}
+
+inline void writeReg(uint16_t* file, unsigned n, uint8_t value) {
+  n &= 31u;
+  const unsigned shift = 8u * (n & 1u);
+  file[n >> 1] = static_cast<uint16_t>((file[n >> 1] & ~(0xFFu << shift)) | (unsigned{value} << shift));
+}
+
+inline uint16_t readPair(const uint16_t* file, unsigned low) {
+  low &= 31u;
+  const unsigned high = low < 31u ? readReg(file, low + 1u) : 0u;
+  return static_cast<uint16_t>(readReg(file, low) | (high << 8));
+}
+
 // ---- operand fields of an instruction word ----------------------------------
 //
 // Direct bit extraction for the decoder's hot path; a test pins each one to

@@ -1,0 +1,82 @@
+// The TA model's logic blocks, one file per hardware unit, and the order in
+// which the evaluation pass (model/kernel.cpp) calls them. Each function
+// reads and writes the fields of its own unit and the nets it is given.
+#pragma once
+
+#include <cstdint>
+
+#include "families/ta/model/identity.h"
+#include "families/ta/model/state.h"
+
+namespace ta {
+
+// Protection key of the configuration change protection register CCP.
+constexpr uint8_t kCcpKey = 0xC3;
+
+// ---- config.cpp: per-device configuration looked up from devsel ----------------
+void configLookup(Vsim_top& s);
+
+// ---- reset.cpp: reset chain, start-up and run-mode sequencer ---------------------
+// Every pass: reset requests, start-up counter and source confirmation.
+void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise);
+// Rising system-control clock: the run-mode sequencer and its start-up strobes.
+void runControlEdge(Vsim_top& s);
+// Zero write of every IO register while the core is in reset.
+void resetBroadcast(Vsim_top& s);
+
+// ---- clock.cpp: clock switch, system prescaler, CLKCR/CLKPR/calibration --------------
+// The clock source the fuses select and the start-up edges it must count.
+void selectBootSource(Vsim_top& s);
+// A CLKCR source select (uncomplemented) taking effect.
+void switchSource(Vsim_top& s, unsigned sel);
+// Computes clk_root and clk_main from the inputs; returns the new clk_main.
+uint8_t clockPass(Vsim_top& s);
+// Rising system-control clock: CLKPR pipeline, start-up clock steps.
+void clockSysctlEdge(Vsim_top& s);
+
+// ---- sysctl.cpp: MCUSR, watchdog, MCUCR, PRR ---------------------------------------------
+void watchdogFall62(Vsim_top& s);
+void watchdogRestart(Vsim_top& s);
+
+// ---- eeprom.cpp / nvm.cpp: EEPROM controller, self-programming, NVM controller ------
+// Rising clk_nvm (the main clock): timers, strobes, array writes.
+void eepromEdge(Vsim_top& s);
+void nvmEdge(Vsim_top& s);
+// Rising host main-clock input: the programming timer.
+void nvmTimerTick(Vsim_top& s);
+inline bool nvmReady(const Vsim_top& s) { return s.nvm_state == 0; }
+
+// ---- iobus.cpp: the CPU's IO bus and the host's register view ----------------------------
+// Values of the pre-edge state the IO write path needs (the write and the
+// unit's own edge update happen at the same clock edge).
+struct EdgeSnapshot {
+  bool ccpOpen;
+  bool eeBusy;
+  bool eempe;
+  bool eeReadBusy;
+  bool nvmReady;
+};
+uint8_t ioRead(Vsim_top& s, uint8_t busAddr);
+// Value without read side effects (skip decisions, instruction lengths).
+uint8_t ioPeek(const Vsim_top& s, uint8_t busAddr);
+void ioWrite(Vsim_top& s, uint8_t busAddr, uint8_t value, const EdgeSnapshot& pre);
+// Host access by data address: the stored bits, no side effects.
+uint8_t debugRead(const Vsim_top& s, unsigned dataAddr);
+void debugWrite(Vsim_top& s, unsigned dataAddr, uint8_t value);
+
+// ---- cpu.cpp: fetch, decode, execution, interrupts --------------------------------------
+// Rising clk_cpu: one CPU cycle.
+void cpuEdge(Vsim_top& s, const EdgeSnapshot& pre);
+// Falling clk_main: take over a PC written by the host.
+void cpuPcLoad(Vsim_top& s);
+// Combinational core outputs: instr_done, cpu_wait, request lines, strobes.
+void cpuComb(Vsim_top& s);
+// Zero-write reset of the core's own registers.
+void cpuReset(Vsim_top& s);
+
+constexpr unsigned busToData(unsigned bus) { return bus < 0x40 ? bus + 0x20 : bus; }
+constexpr uint8_t dataToBus(unsigned data) {
+  return static_cast<uint8_t>(data < 0x60 ? data - 0x20 : data);
+}
+
+}  // namespace ta

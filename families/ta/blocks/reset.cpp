@@ -1,0 +1,174 @@
+// Reset chain, start-up and run control.
+//
+// Reset sources (every pass): the host's request port resetRequest (bit 0
+// power-on, bit 1 external, bit 2 brown-out), qualified by the fuses, and the
+// watchdog's reset event. While a source is active the core reset request
+// rst_core_req and the core reset cpu_rst are 1 (resettingOut copies cpu_rst)
+// and the start-up state is cleared.
+//   external reset: ignored while the reset-disable fuse (high fuse bit 7) is
+//                   programmed;
+//   brown-out:      only while the extended fuse enables the detector (bits
+//                   2:1 programmed as 01 or 10).
+//
+// Start-up after the request ends: the 10-bit start-up counter counts 512
+// falling edges of the /62 input (about 63,500 host ticks), then the fuse's
+// clock source counts its start-up edges (clock.cpp); at the next system
+// clock edge rst_core_req falls. One rising /62 edge and two system-control
+// edges later the run-mode sequencer leaves state 0 and steps through the
+// start-up states 1..15 (state 2 sets the start-up clock divider, state 12
+// loads the fuse's divider); cpu_rst falls as it enters the run state 16.
+//
+// Run-mode sequencer (rising clk_sysctl): 16 run; SLEEP moves it to 17
+// (idle), 18 (mode 1), 19 (power-down, mode 2) or 21 (mode 3); a wake-up
+// request moves a sleep state to 23, then 24, 25, 26 and back to 16.
+// Idle and mode 1 wake on any enabled pending interrupt; the deeper modes on
+// the watchdog interrupt (pin and serial wake sources belong to units not
+// modelled yet).
+#include "families/ta/blocks/blocks.h"
+
+namespace ta {
+
+void resetBroadcast(Vsim_top& s) {
+  cpuReset(s);
+  // System control: the zero write clears WDTCSR's fields and MCUCR, PRR;
+  // the reset flags keep their values. The watchdog reset enable stays set
+  // while the watchdog reset flag is set or the always-on fuse is programmed.
+  s.wdif = 0;
+  s.wdie = 0;
+  s.wdp = 0;
+  s.wde = (s.wdrf || (s.fuse_high & 0x10u)) ? 1 : 0;
+  s.se = 0;
+  s.sm = 0;
+  s.isc0 = 0;
+  s.prr = 0;
+  s.gpior0 = s.gpior1 = s.gpior2 = 0;
+  // EEPROM and self-programming registers.
+  s.eear = 0;
+  s.eedr = 0;
+  s.eere = s.eepe = s.eempe = s.eerie = 0;
+  s.eepm = 0;
+  s.eempe_count = 0;
+  s.eepe_prev = s.eere_d1 = s.eere_d2 = 0;
+  s.spm_b7 = s.spm_busy = s.spm_sig = s.spm_ctpb = s.spm_lock = s.spm_pgwrt = s.spm_pgers = s.spmen = 0;
+  s.spm_timeout_state = 0;
+  s.page_unwritten = 0xFF;
+  s.spm_data = 16;
+  for (auto& b : s.periph_reg) b = 0;
+}
+
+void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise) {
+  const uint8_t req = s.resetRequest;
+  s.rst_por = req & 1u;
+  s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u);
+  const unsigned bodMode = (s.fuse_extended >> 1) & 3u;
+  s.bod_rst_req = ((req >> 2) & 1u) && (bodMode == 1 || bodMode == 2);
+  const bool wdt = s.wdt_rst_event != 0;
+  s.wdt_rst_event = 0;
+  const bool set = s.rst_por || s.ext_rst_req || s.bod_rst_req || wdt;
+  s.rst_core_set = set;
+
+  if (set) {
+    if (s.rst_por) {
+      s.porf = 1;
+      s.extrf = s.borf = s.wdrf = s.dbgrf = 0;
+      s.clkps = 3;
+      s.clkps_prev = 0;
+      s.div_shift = 0;
+      s.osccal0 = s.osccal0_hi = s.osctcal0a = s.osctcal0b = s.osccal1 = s.osc_aux = 0;
+      s.wdt_pre_cnt = 0;
+      s.wdt_cnt = 0;
+    }
+    if (s.ext_rst_req) s.extrf = 1;
+    if (s.bod_rst_req) s.borf = 1;
+    if (wdt) s.wdrf = 1;
+    const bool entering = !s.cpu_rst;
+    s.rst_core_req = 1;
+    s.cpu_rst = 1;
+    s.startup_cnt = 0;
+    s.core_clk_req = 0;
+    s.clock_ok = 0;
+    s.clk_src_ok = 0;
+    s.clk_src_sel = 0;
+    s.rdy_cnt = 0;
+    s.startup_wait = 0;
+    s.run_state = 0;
+    s.asleep = 0;
+    s.wake_req = 0;
+    s.startup_inhibit = 0;
+    s.fuse_load = 0;
+    if (entering) resetBroadcast(s);
+    return;
+  }
+
+  if (s.rst_core_req) {
+    if (!s.core_clk_req) {
+      if (fall62) {
+        s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
+        if (s.startup_cnt & 0x200u) {
+          s.core_clk_req = 1;
+          selectBootSource(s);
+          s.rdy_cnt = 0;
+        }
+      }
+    } else if (!s.clk_src_ok) {
+      if (srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+    } else if (mainRise) {
+      s.clock_ok = 1;
+      s.rst_core_req = 0;
+    }
+    return;
+  }
+  // A source chosen through CLKCR counts its start-up edges.
+  if (!s.clk_src_ok && srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+  // The start-up wait: a rising /62 edge after the release (then two
+  // system-control edges in runControlEdge).
+  if (s.cpu_rst && s.startup_wait == 0 && rise62) s.startup_wait = 1;
+}
+
+namespace {
+
+// Wake-up condition of the sleep states.
+bool wakeCondition(const Vsim_top& s) {
+  const bool iflag = (s.SREG & 0x80u) != 0;
+  const bool wdtIrq = s.wdie && s.wdif;
+  if (s.run_state == 17 || s.run_state == 18) return iflag && s.irq_lines != 0;
+  return iflag && wdtIrq;
+}
+
+}  // namespace
+
+void runControlEdge(Vsim_top& s) {
+  if (s.rst_core_req) return;
+  const uint8_t st = s.run_state;
+  if (st == 0) {
+    if (s.startup_wait >= 1 && s.startup_wait < 3) {
+      ++s.startup_wait;
+    } else if (s.startup_wait == 3) {
+      s.run_state = 1;
+    }
+  } else if (st < 15) {
+    s.run_state = static_cast<uint8_t>(st + 1u);
+    if (st == 12) s.fuse_load = 1;
+    if (st == 10) s.eepm = s.eepe ? s.eepm : 0;
+  } else if (st == 15) {
+    cpuReset(s);  // stack pointer reset value of the selected device
+    s.run_state = 16;
+    s.cpu_rst = 0;
+  } else if (st == 17 || st == 18 || st == 19 || st == 21) {
+    if (s.wake_req) {
+      s.run_state = 23;
+      s.wake_req = 0;
+    } else {
+      s.wake_req = wakeCondition(s);
+    }
+  } else if (st >= 23 && st <= 25) {
+    s.run_state = static_cast<uint8_t>(st + 1u);
+  } else if (st == 26) {
+    s.run_state = 16;
+    s.sleep_woken = 1;
+  }
+  s.startup_inhibit = s.run_state >= 8 && s.run_state <= 10;
+  s.asleep = s.run_state >= 17 && s.run_state <= 26;
+}
+
+}  // namespace ta

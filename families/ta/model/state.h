@@ -1,0 +1,212 @@
+// The TA device model (Kivo-TA1, -TB1, -TC1): its object, state record and
+// symbol table.
+//
+// Every register, latch, counter and net of the chip is a plain field of
+// Vsim_top, grouped below by hardware unit, in the smallest unsigned type that
+// holds its width (given in the comments). Fuse and lock bytes are held
+// complemented: a stored 1 means programmed. The state lies between
+// state_begin_ and state_end_ and holds no object with a constructor, so
+// construction clears it as one block.
+//
+// The host reaches the state only through the four ports and the exported
+// functions registered with the model's "sim_top" scope (exports.cpp).
+#pragma once
+
+#include <cstdint>
+
+#include "verilated.h"
+
+class Vsim_top__Syms;
+
+class Vsim_top final : public VerilatedModule {
+ public:
+  Vsim_top__Syms* symbolTable = nullptr;  // owned; outside the state block
+
+  uint8_t state_begin_;
+
+  // ---- ports ----------------------------------------------------------------
+  uint8_t resettingOut;  // 1  copy of cpu_rst
+  uint8_t resetRequest;  // 4  1 power-on, 2 external, 4 brown-out
+  uint8_t clockInputs;   // 4  bit 0 main, 1 slow (/250), 2 /62, 3 second fast
+  uint8_t clockRequest;  // 4  0xF after the first evaluation
+
+  // ---- memories ---------------------------------------------------------------
+  uint16_t flash_array[4096];   // program words
+  uint8_t eeprom_array[1024];   // the EEPROM unit and exports use indices 0..0x1FF
+  uint8_t sram_array[1024];     // data address AND 0x1FF
+  uint16_t register_file[16];   // pair k: r(2k) in bits 7:0, r(2k+1) in bits 15:8
+  uint16_t page_buf[128];       // self-programming page buffer
+
+  // ---- identity and per-device configuration (looked up from devsel) ---------
+  uint8_t devsel;          // 2
+  uint16_t signature_word; // 16
+  uint8_t half_flash, quarter_flash, half_flashpage, half_ram, half_sp, quarter_sp,
+      sp2bytes, half_eeprom, quarter_eeprom;  // 1 each
+  uint16_t pc_mask;        // 12  0xFFF, 0x7FF, 0x3FF
+  uint16_t data_mask;      // 10  0x3FF, 0x1FF
+  uint16_t sp_mask;        // 10  0x3FF, 0x1FF, 0x1FF
+  uint16_t sp_reset;       // 10  0x2FF, 0x1FF, 0x17F
+  uint16_t eear_mask;      // 9   0x1FF, 0xFF, 0x7F
+  uint8_t fuse_low, fuse_high, fuse_extended, lock_byte;  // 8 each, complemented
+
+  // ---- clock generation and switch (clock.cpp) ------------------------------------
+  uint8_t clk_sys_in, clk_slow_in, clk_62_in, clk_fast2_in;  // 1 each: the inputs
+  uint8_t clk_root;         // 1  output of the clock switch
+  uint8_t clk_main;         // 1  system clock after prescaler and gate
+  uint8_t clk_src_sel;      // 3  source driving clk_root: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
+  uint8_t clk_src_ok;       // 1  the selected source has counted its start-up edges
+  uint32_t rdy_cnt;         // 16 start-up edges of the selected source
+  uint32_t rdy_need;        // 17 edges the selected source must count
+  uint8_t presc_cnt;        // 8  system prescaler counter
+  uint8_t div_shift;        // 4  log2 of the prescaler factor in use
+  uint8_t clk_gate_hold;    // 1  main clock stopped for one period after a prescaler change
+  uint8_t clksel_n;         // 4  CLKCR source select, complemented
+  uint8_t clk_ready;        // 1  CLKCR bit 7: the selected source runs
+  uint8_t clkps;            // 4  CLKPR prescaler select
+  uint8_t clkps_prev;       // 4  clkps one system-control edge earlier
+  uint8_t clk_change_pending;  // 1
+  uint8_t osccal0;          // 7
+  uint8_t osccal0_hi;       // 1
+  uint8_t osctcal0a, osctcal0b;  // 8 each
+  uint8_t osccal1;          // 2
+  uint8_t osc_aux;          // 2  IO bus 0x78
+  // Edge copies of the nets the pass tests (1 at construction).
+  uint8_t clock_trigger_copy[8];
+
+  // ---- reset, start-up and run control (reset.cpp) -------------------------------
+  uint8_t rst_por;          // 1
+  uint8_t ext_rst_req;      // 1
+  uint8_t bod_rst_req;      // 1
+  uint8_t rst_core_set;     // 1
+  uint8_t rst_core_req;     // 1
+  uint8_t cpu_rst;          // 1
+  uint16_t startup_cnt;     // 10 falling edges of the /62 clock after the reset request ends
+  uint8_t core_clk_req;     // 1  the start-up asks for the selected clock source
+  uint8_t clock_ok;         // 1  the clock is confirmed running
+  uint8_t startup_wait;     // 2  synchroniser of the start-up release (/62 edge, two system edges)
+  uint8_t run_state;        // 5  run-mode sequencer, 0..26
+  uint8_t fuse_load;        // 1  one-edge strobe of start-up state 12
+  uint8_t startup_inhibit;  // 1  relative-offset inhibit of start-up states 8..10
+  uint8_t asleep;           // 1
+  uint8_t wake_req;         // 1
+  uint8_t sleep_woken;      // 1  the SLEEP word left in ir after waking executes as no operation
+
+  // ---- system control: MCUSR, WDTCSR, MCUCR, PRR (sysctl.cpp) ----------------------
+  uint8_t porf, extrf, borf, wdrf, dbgrf;  // 1 each
+  uint8_t wdif, wdie, wde;  // 1 each
+  uint8_t wdp;              // 4
+  uint8_t se;               // 1
+  uint8_t sm;               // 2
+  uint8_t isc0;             // 2  MCUCR external-interrupt sense
+  uint8_t prr;              // 8
+  uint8_t wdt_pre_cnt;      // 7
+  uint16_t wdt_cnt;         // 12
+  uint8_t wdt_rst_event;    // 1
+  uint8_t wdt_timeout;      // 1
+  uint8_t gpior0, gpior1, gpior2;  // 8 each
+
+  // ---- CPU: fetch, decode, execution, registers (cpu.cpp) ---------------------------
+  uint16_t pc_view;         // 12 word address of the instruction in ir
+  uint16_t pc_load_value;   // 12
+  uint8_t pc_load_pending;  // 1
+  uint8_t ir_empty;         // 1  ir holds the empty word left by a reset or a host PC write: its
+                            //    completion fetches the word at pc_view itself
+  uint16_t pc_next;         // 12 next value of pc_view, formed by the executing instruction
+  uint16_t ir;              // 16
+  uint32_t instr_class[3];  // 66 one-hot decode of ir (bit 53: two-word instruction)
+  uint8_t instr_cycle;      // 4
+  uint8_t instr_len;        // 4  cycles of the instruction in ir, set in its first cycle
+  uint8_t instr_done;       // 1
+  uint8_t cpu_wait;         // 1
+  uint8_t prev_done;        // 1  the previous CPU cycle ended an instruction
+  uint8_t call_state;       // 3
+  uint16_t ret_addr;        // 12 return address being pushed
+  uint16_t data_latch;      // 16 data address (or LPM/SPM byte address) formed in the first cycle
+  uint8_t rmw_byte;         // 8
+  uint8_t SREG;             // 8
+  uint16_t SP;              // 10
+  uint8_t flag_read_zero;   // 1
+  // Interrupt entry (8.105) and request lines (8.117)
+  uint32_t irq_lines;       // 30
+  uint8_t irq_vector;       // 6
+  uint8_t irq_ack;          // 1
+  uint8_t irq_entry;        // 2  0 none, 1 acknowledge, 2 push, 3 fetch
+  // Configuration change protection
+  uint8_t ccp_state;        // 1
+  uint8_t ccp_count;        // 2
+  // Counters
+  uint64_t cycle_counter;
+  uint64_t lifetime_counter;
+
+  // ---- bus monitor (what the current cycle accesses) ------------------------------
+  uint16_t data_addr;       // 10
+  uint8_t data_read, data_write;  // 1 each
+  uint8_t io_addr;          // 8  IO bus address
+  uint8_t io_read, io_write;      // 1 each
+  uint8_t io_wdata;         // 8
+  uint8_t reg_write_addr;   // 5
+  uint8_t reg_write_strobe; // 1
+
+  // ---- EEPROM controller (eeprom.cpp) ------------------------------------------------
+  uint16_t eear;            // 9
+  uint8_t eedr;             // 8
+  uint8_t eere, eepe, eempe, eerie;  // 1 each
+  uint8_t eepm;             // 2
+  uint8_t eempe_count;      // 2
+  uint8_t eepe_prev, eere_d1, eere_d2;  // 1 each
+  uint16_t eeprom_addr;     // 9
+  uint8_t eeprom_read_strobe, eeprom_write_strobe;  // 1 each
+
+  // ---- self-programming and NVM controller (nvm.cpp) ----------------------------------
+  uint8_t spm_b7, spm_busy, spm_sig, spm_ctpb, spm_lock, spm_pgwrt, spm_pgers, spmen;  // 1 each
+  uint8_t spm_timeout_state;  // 3
+  uint8_t page_unwritten;   // 8
+  uint16_t spm_data;        // 16
+  uint8_t nvm_state;        // 4
+  uint8_t nvm_request;      // 2  1 erase, 2 write, 3 lock bits
+  uint16_t page_addr;       // 9
+  uint8_t word_index;       // 3
+  uint8_t word_hi;          // 2
+  uint16_t prog_timer;      // 13 host-clock edges counted while the controller is busy
+  uint8_t lock_data;        // 8
+
+  // ---- registers of units not modelled yet: plain storage by data address ---------
+  uint8_t periph_reg[256];
+
+  // ---- change detection ---------------------------------------------------------
+  uint8_t change_copy[4];
+  uint8_t spare_net_a;      // may change without effect
+
+  uint8_t state_end_;
+
+  explicit Vsim_top(const char* name = "TOP");
+  ~Vsim_top();
+  Vsim_top(const Vsim_top&) = delete;
+  Vsim_top& operator=(const Vsim_top&) = delete;
+
+  // Evaluates until stable (the first call also runs the initial blocks and
+  // the settle pass). A model that does not settle stops the process.
+  void eval();
+  void final() {}
+  void __Vconfigure(Vsim_top__Syms* syms, bool first);
+  // Makes this model's "sim_top" scope the runtime's current scope, so the
+  // plain exports act on it.
+  void makeCurrent();
+
+  // Kernel pieces, public for tests.
+  void _ctor_var_reset();
+  void _eval_initial();
+  void _eval_settle();
+  void _eval();
+  uint64_t _change_request();
+};
+
+class Vsim_top__Syms final : public VerilatedSyms {
+ public:
+  const char* modelName;
+  bool did_init;
+  Vsim_top* topModel;
+  VerilatedScope simTopScope;  // "sim_top": the 253 exported functions
+
+  Vsim_top__Syms(Vsim_top* top, const char* name);
+};

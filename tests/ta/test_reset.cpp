@@ -1,0 +1,107 @@
+// Reset of the TA devices through the host layer: the state after reset, the
+// duration of the start-up, resets that never end or never start, and the
+// queues a reset empties.
+#include "tests/ta/ta_fixture.h"
+
+namespace {
+
+using namespace ta_test;
+
+TEST(TaReset, PowerOnResetPerDevice) {
+  const struct {
+    const char* name;
+    unsigned long sp;
+  } cases[] = {{"Kivo-TA1", 0x2FF}, {"Kivo-TB1", 0x1FF}, {"Kivo-TC1", 0x17F}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = makeDevice(c.name);
+    m->pokeReg(259, 0xFF);
+    m->pokeReg(258, 0x123);
+    const double before = ta::Model_verilator::m_timestamp;
+    m->reset(RESET_POWER_ON);
+    const double ticks = (ta::Model_verilator::m_timestamp - before) / 5.0;
+    EXPECT_GT(ticks, 63000);
+    EXPECT_LT(ticks, 65000);
+    EXPECT_EQ(reg(*m, 256), 0u);
+    EXPECT_EQ(reg(*m, 258), c.sp);
+    EXPECT_EQ(reg(*m, 259), 0u);
+    EXPECT_EQ(m->model()->resettingOut, 0);
+    EXPECT_EQ(reg(*m, 260), 1u);  // the post-reset step's one cycle
+  }
+}
+
+TEST(TaReset, BreakpointAtTheResetVectorIsReportedOnce) {
+  auto m = makeDevice();
+  Breakpoint bp{};
+  bp.type = BP_PROGRAM;
+  bp.segment = SEG_PROGRAM;
+  bp.size = 1;
+  ASSERT_GT(m->addBreakpoint(&bp), 0);
+  Breakpoint* hit = m->reset(RESET_POWER_ON);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->hitCount, 1);
+  EXPECT_EQ(hit->address, 0u);
+}
+
+// A low fuse that selects the external clock, which nothing drives: the
+// device never leaves reset. The reset reports it and returns, and a step
+// gives up after its bound instead of hanging.
+TEST(TaReset, NeverEndingResetIsReportedAndBounded) {
+  auto m = makeDevice();
+  m->resetTickLimit = 150000;
+  m->stepCycleLimit = 1000;
+  m->pokeFuses(0, 0xF0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(m->reset(RESET_POWER_ON), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "type 0 reset failed after 150013 cycles\n");
+  EXPECT_EQ(m->model()->resettingOut, 1);
+  EXPECT_EQ(m->step(1), nullptr);
+  EXPECT_EQ(m->run(0x1234), nullptr);
+  // Restoring the fuse lets the next reset succeed.
+  m->pokeFuses(0, 0xF2);
+  m->reset(RESET_POWER_ON);
+  EXPECT_EQ(m->model()->resettingOut, 0);
+  EXPECT_EQ(m->getPC(), 0u);
+}
+
+// A brown-out request with the detector disabled by the fuses never raises
+// the reset: reported, nothing else happens.
+TEST(TaReset, BrownOutResetNotRaisedWithDefaultFuses) {
+  auto m = makeDevice();
+  load(*m, ".org 0\nloop: inc r16\n bra loop\n");
+  m->reset(RESET_POWER_ON);
+  m->step(3);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(m->reset(RESET_BROWN_OUT), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "type 2 reset not raised after 13 cycles\n");
+  EXPECT_EQ(m->model()->resettingOut, 0);
+  // External reset is raised and ends like the power-on reset; its flag shows.
+  EXPECT_EQ(m->reset(RESET_EXTERNAL), nullptr);
+  EXPECT_EQ(data(*m, 0x54) & 0x03, 0x03);
+}
+
+int haltOnWrite(Core*, Breakpoint*, ...) { return 2; }
+
+// A halt queued before the reset is dropped: the post-reset step runs the
+// core out of reset instead of returning the stale halt.
+TEST(TaReset, StaleHaltIsDroppedByReset) {
+  auto m = makeDevice();
+  load(*m, ".org 0\n ldi r16, 1\n st [0x120], r16\nstop: bra stop\n");
+  m->reset(RESET_POWER_ON);
+  Breakpoint w{};
+  w.type = BP_WRITE;
+  w.segment = SEG_DATA;
+  w.address = w.address2 = 0x120;
+  w.size = 1;
+  w.callback = &haltOnWrite;
+  ASSERT_GT(m->addBreakpoint(&w), 0);
+  Breakpoint* halt = nullptr;
+  for (int i = 0; i < 10 && !halt; ++i) halt = m->cycle(1);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(m->reset(RESET_POWER_ON), nullptr);
+  EXPECT_EQ(m->model()->resettingOut, 0);
+  EXPECT_EQ(m->getPC(), 0u);
+  EXPECT_EQ(m->step(0), nullptr);
+}
+
+}  // namespace
