@@ -58,7 +58,11 @@ void systemDomain(Vsim_top& m) {
   m.reset_active = (state != 15 || sysReset) ? 1 : 0;
   if (!((m.reset_sync_osc >> 1) & 1u)) m.reset_sync_sys = static_cast<uint8_t>((m.reset_sync_sys & 1u) << 1);
 
-  // Reset-flag clear requests: the inverse of the written bits 0, 1 and 3.
+  // The flags see the clear requests they held until this edge (a request
+  // poked by the debugger counts in the pass it is replaced in), then the
+  // requests take the inverse of the written bits 0, 1 and 3.
+  const uint8_t set = static_cast<uint8_t>(m.por_flag | ((m.ext_bod_idle ^ 1u) << 1) | (m.reset_sources & 8u));
+  m.reset_flags &= static_cast<uint8_t>(~(m.reset_flag_clear & 0x0Bu & ~set));
   if (sysReset) {
     m.reset_flag_clear &= 4u;
   } else if (ioWrite(m, 0x3B)) {

@@ -38,7 +38,9 @@ void watchdogDivider(Vsim_top& m) {
     else m.watchdog_divider = (m.watchdog_divider + 1u) & 0x1FFFFFu;
   }
   const uint8_t tap = (m.watchdog_divider >> (tapStage(m.watchdog_prescaler) - 1u)) & 1u;
-  const uint8_t timeout = (tap && m.watchdog_on_sync) ? 1 : 0;
+  // The watchdog is enabled for a timeout in either mode: reset (bit 3) or
+  // interrupt (bit 6).
+  const uint8_t timeout = (tap && (m.watchdog_on_sync || m.watchdog_irq_enable)) ? 1 : 0;
   if (timeout && !m.watchdog_timeout) m.watchdog_toggle ^= 1u;
   m.watchdog_timeout = status(m, 0) ? 0 : timeout;
   m.watchdog_on_sync = m.watchdog_on;
