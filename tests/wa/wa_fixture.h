@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,13 @@ class WaDevice {
     const kivo::asmlib::Program p = kivo::asmlib::assembleString(source);
     EXPECT_TRUE(p.ok()) << (p.errors.empty() ? "" : p.errors[0].message);
     loadWords(p.words, p.origin);
+    symbols_ = p.symbols;
     return p.words;
+  }
+  // Byte address of a label of the last loaded program.
+  unsigned long symbol(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? ~0ul : static_cast<unsigned long>(it->second);
   }
   void loadWords(const std::vector<uint16_t>& words, uint32_t origin = 0) {
     std::vector<unsigned char> bytes;
@@ -87,6 +94,7 @@ class WaDevice {
  private:
   std::unique_ptr<Model_device> device_;
   std::string output_;
+  std::map<std::string, long> symbols_;
 };
 
 }  // namespace wa_test
