@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "families/common/identity.h"
+
 namespace ka {
 
 // Device identity: the maker code (signature byte 0) and the signature byte 1
 // shared by every KA device; each device has its own signature byte 2.
-constexpr uint8_t kMakerCode = 0x5C;
+constexpr uint8_t kMakerCode = kivo::kMakerCode;
 constexpr uint8_t kSignatureByte1 = 0x94;
 
 // The lock byte's value that the boot program and the NVM logic treat as
