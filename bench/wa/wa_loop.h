@@ -6,6 +6,7 @@
 namespace kivo_bench {
 
 inline constexpr const char* kWaLoop = R"(
+        .core reduced
         .org 0
 start:  ldi   r26, 0x40
         ldi   r27, 0x00          ; X = start of SRAM

@@ -47,6 +47,7 @@ std::unique_ptr<Model_device> create(const char* name, Tracer& t) {
 const char* const kPrograms[][2] = {
     {"loop", kivo_bench::kWaLoop},
     {"classes", R"(
+        .core reduced
         .org 0
         bra again
         .org 18
@@ -84,6 +85,7 @@ wdt:    inc r24
         reti
 )"},
     {"iosweep", R"(
+        .core reduced
         ldi r26, 0x00
         ldi r27, 0x00
         ldi r16, 0x5A

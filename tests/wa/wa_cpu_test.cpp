@@ -193,7 +193,9 @@ TEST(WaDatapath, AluRowsMatchTheArchitecture) {
           const qix::cpu::AluOut want = qix::cpu::alu(r.op, a, r.form == 3 ? static_cast<uint8_t>(bit) : b, sreg);
           const Executed got = execute(word, a, b, sreg);
           EXPECT_EQ(got.writes, writes) << static_cast<int>(r.op);
-          if (writes) EXPECT_EQ(got.value, want.value) << static_cast<int>(r.op) << " a=" << int(a) << " b=" << int(b);
+          if (writes) {
+            EXPECT_EQ(got.value, want.value) << static_cast<int>(r.op) << " a=" << int(a) << " b=" << int(b);
+          }
           EXPECT_EQ(got.sreg, want.sreg) << static_cast<int>(r.op) << " a=" << int(a) << " b=" << int(b)
                                          << " sreg=" << int(sreg);
         }

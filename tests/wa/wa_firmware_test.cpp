@@ -10,8 +10,6 @@
 namespace wa_test {
 namespace {
 
-std::string dw(uint16_t word) { return "        .dw " + std::to_string(word) + "\n"; }
-
 TEST(WaFirmware, LoopWithStoresAndShortAddresses) {
   WaDevice d;
   // Z walks SRAM with post-increment; the short forms store at 0x40 + n and
@@ -22,8 +20,11 @@ TEST(WaFirmware, LoopWithStoresAndShortAddresses) {
          "fill:   st [z+], r16\n"
          "        inc r16\n"
          "        cmpi r16, 5\n"
-         "        bfc 1, fill\n" +
-         dw(sts(0x5E, 16)) + dw(sts(0x80, 16)) + dw(lds(20, 0x45)) + dw(lds(21, 0x80)) +
+         "        bfc 1, fill\n"
+         "        st [0x5e], r16\n"
+         "        st [0x80], r16\n"
+         "        ld r20, [0x45]\n"
+         "        ld r21, [0x80]\n"
          "        st [-z], r16\n"
          "        ld r22, [-z]\n"
          "done:   bra done\n");
@@ -200,7 +201,8 @@ isr:    inc r18
 
 TEST(WaFirmware, WatchdogTimeoutWithoutItsInterruptResets) {
   WaDevice d;
-  d.load(std::string("        in r16, 0x3B\n") + dw(sts(0x40, 16)) +
+  d.load("        in r16, 0x3B\n"
+         "        st [0x40], r16\n"
          "        ldi r17, 0x08\n"
          "        out 0x31, r17\n"
          "loop:   bra loop\n");
@@ -219,11 +221,12 @@ TEST(WaFirmware, SelfProgrammingCommandKeepsTheControllerBusy) {
   // a store of a word to flash starts one timed phase. While busy the CPU
   // executes every fetched word as a no operation, so its PC runs on and
   // wraps; an SRAM marker keeps the program from starting the command twice.
-  const std::string program = dw(lds(20, 0x50)) +
-                              "        cmpi r20, 0xA5\n"
-                              "        bfs 1, stop\n"
-                              "        ldi r20, 0xA5\n" +
-                              dw(sts(0x50, 20)) + R"(
+  const std::string program = R"(
+        ld r20, [0x50]
+        cmpi r20, 0xA5
+        bfs 1, stop
+        ldi r20, 0xA5
+        st [0x50], r20
         ldi r16, 0x18
         out 0x33, r16
         ldi r30, 0

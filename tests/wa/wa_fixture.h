@@ -17,15 +17,6 @@
 
 namespace wa_test {
 
-// Encodings that only the reduced core has: the one-word loads and stores
-// of the short data addresses 0x40-0xBF (register r16..r31).
-inline uint16_t lds(unsigned reg, unsigned address) {
-  const unsigned k = address - (address < 0x80 ? 0x40u : 0x80u);
-  const unsigned bit8 = address < 0x80 ? 1u : 0u;
-  return static_cast<uint16_t>(0xA000u | (((k >> 4) & 3u) << 9) | (bit8 << 8) | ((reg - 16u) << 4) | (k & 0xFu));
-}
-inline uint16_t sts(unsigned address, unsigned reg) { return static_cast<uint16_t>(lds(reg, address) | 0x0800u); }
-
 class WaDevice {
  public:
   explicit WaDevice(const char* name = "Kivo-WA1", bool quiet = true) {
@@ -39,9 +30,9 @@ class WaDevice {
   Vsim_top& m() { return *static_cast<Vsim_top*>(device_->model); }
   const std::string& output() const { return output_; }
 
-  // Assembles `source` and writes it to flash from byte 0; returns the words.
+  // Assembles `source` for the reduced core and writes it to flash; returns the words.
   std::vector<uint16_t> load(const std::string& source) {
-    const kivo::asmlib::Program p = kivo::asmlib::assembleString(source);
+    const kivo::asmlib::Program p = kivo::asmlib::assembleString(".core reduced\n" + source);
     EXPECT_TRUE(p.ok()) << (p.errors.empty() ? "" : p.errors[0].message);
     loadWords(p.words, p.origin);
     symbols_ = p.symbols;
