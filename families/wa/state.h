@@ -260,6 +260,30 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   uint8_t watch_reg_index;      // register number 16..31 written
   uint8_t watch_reg_kind;       // 2 when a register was written
 
+  // -- ports, pin-change and external interrupts, comparator (units/ports.cpp)
+  uint8_t port_a_dir, port_a_out, port_a_pullup;  // 8 each: IO 0x01, 0x02, 0x03
+  uint8_t port_b_dir, port_b_out, port_b_pullup;  // 4 each: IO 0x05, 0x06, 0x07
+  uint16_t pin_sync;           // 12: second pin-input stage, read by the CPU at 0x00/0x04
+  uint16_t pin_sync_prev;      // 12: pin_sync of the previous IO clock
+  uint16_t dir_copy;           // 12: direction copies handed to the pins (1 output)
+  uint8_t pcmask_a;            // 8: IO 0x0F
+  uint8_t pcmask_b;            // 4: IO 0x10
+  uint8_t pc_control;          // 2: IO 0x12
+  uint8_t pc_flags;            // 2: IO 0x11
+  uint8_t pc_event_sync[2];    // 2 each: the two groups' change events through two stages
+  uint16_t pin_change;         // 12: synchronised pins changed since the last IO clock, masked
+  uint8_t exint_enable;        // 1: IO 0x13
+  uint8_t exint_sense;         // 2: IO 0x15
+  uint8_t exint_stages;        // 2: the external-interrupt event through two stages
+  uint8_t exint_edges;         // 2: bit 0 rising, bit 1 falling edge of pin 9 in the last IO clock
+  uint8_t exint_event;         // 1
+  uint8_t acomp_control;       // 8: IO 0x1F (bit 5 the synchronised output)
+  uint8_t acomp_sync;          // 2
+  uint8_t acomp_input;         // 1: model input, nothing drives it
+  uint8_t io1e_register;       // 2: IO 0x1E
+  uint16_t pin_level;          // 12
+  uint16_t pin_sample_enable;  // 12
+
   // -- peripheral registers (debug bridge rows; their logic is separate)
   uint8_t port_registers[0x40];  // IO bytes of the ports, timer, ADC and serial unit
   uint16_t pin_input;            // 12: first pin-input stage

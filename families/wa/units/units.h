@@ -49,6 +49,13 @@ void irqPriority(Vsim_top& m);
 uint8_t slaveOf(uint16_t dataAddress);          // one-hot slave of a data address, 0 for none
 uint8_t cpuIoRead(const Vsim_top& m, unsigned address);  // the CPU's view of an IO register
 
+// ---- ports.cpp: ports, pin-change and external interrupts, comparator, pins
+void portsClock(Vsim_top& m);          // rising clock_tree bit 8
+void pinChangeFlags(Vsim_top& m);      // rising clock_tree bit 7
+void portNets(Vsim_top& m);            // every pass: events and pin multiplexers
+uint16_t portRequests(const Vsim_top& m);
+uint8_t portIoRead(const Vsim_top& m, unsigned address, bool& served);
+
 // ---- peripherals.cpp: the peripheral units' IO reads and interrupt requests
 uint8_t peripheralIoRead(const Vsim_top& m, unsigned address);
 uint16_t peripheralRequests(const Vsim_top& m);
