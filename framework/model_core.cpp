@@ -85,7 +85,18 @@ Breakpoint* Model_core::run(unsigned long stopPc) {
   for (;;) {
     halt = step(1);
     if (!running || halt) break;
-    if (device->clockStalled || device->stepIdle) break;
+    if (device->clockStalled) break;
+#ifdef KIVO_FW_WA
+    // The reduced core's step does not run a sleeping processor; a run lets
+    // time go on cycle by cycle (watches, cycle callbacks and stop() apply)
+    // until an interrupt wakes it, then steps again.
+    if (device->stepIdle) {
+      halt = device->cycle(1);
+      if (!running || halt || device->clockStalled) break;
+      continue;
+    }
+#endif
+    if (device->stepIdle) break;
     if (static_cast<unsigned long>(model->dpiGetPC(coreIndex)) == stopPc) break;
   }
   running = false;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/ka/ka_loop.h"
+#include "bench/state_hash.h"
 #include "families/ka/device_table.h"
 #include "families/ka/state.h"
 #include "framework/model_device.h"
@@ -22,19 +23,7 @@
 
 namespace {
 
-uint64_t stateHash(const Vsim_top& m) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&m.state_begin_);
-  const auto* e = reinterpret_cast<const unsigned char*>(&m.state_end_);
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (; p + 8 <= e; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ w) * 0x100000001b3ull;
-    h ^= h >> 29;
-  }
-  for (; p < e; ++p) h = (h ^ *p) * 0x100000001b3ull;
-  return h;
-}
+using kivo_bench::stateHash;
 
 struct Tracer {
   const char* run = "";

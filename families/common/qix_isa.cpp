@@ -55,6 +55,7 @@ constexpr int fieldWidth(OperandKind kind) {
     case OperandKind::Rel12: return 12;
     case OperandKind::MemYDisp:
     case OperandKind::MemZDisp: return 6;
+    case OperandKind::ShortData: return 7;
     default: return 0;
   }
 }
@@ -193,6 +194,14 @@ constexpr Row kRows[] = {
 };
 
 constexpr int kRowCount = static_cast<int>(sizeof kRows / sizeof kRows[0]);
+
+// The reduced core's own forms. The field k holds address bits 5:4 (in
+// instruction bits 10:9), NOT bit 7 (bit 8) and bits 3:0.
+constexpr Row kReducedRows[] = {
+    R(Op::LoadShort, "ld", "1010 0kkk dddd kkkk", 1, 1, 1, dHigh, {K::ShortData, 'k'}),
+    R(Op::StoreShort, "st", "1010 1kkk rrrr kkkk", 1, 1, 1, {K::ShortData, 'k'}, rHigh),
+};
+constexpr int kReducedRowCount = static_cast<int>(sizeof kReducedRows / sizeof kReducedRows[0]);
 static_assert(kRowCount < 128, "decode table stores row indices in 8 bits");
 
 // Every row is 16 bits long, every pattern character is a fixed bit, an
@@ -301,6 +310,7 @@ void operandRange(OperandKind kind, long* min, long* max) {
     case K::ProgAddr: lo = 0; hi = 0x7FFF; break;  // the program counter has 15 bits
     case K::MemYDisp:
     case K::MemZDisp: lo = 0; hi = 63; break;
+    case K::ShortData: lo = 0x40; hi = 0xBF; break;
     default: break;
   }
   *min = lo;
@@ -317,6 +327,7 @@ long operandValue(const Row& row, int index, uint16_t word, uint16_t word2) {
     case K::RegPair: return 24 + 2 * static_cast<long>(f);
     case K::Rel7: return signExtend(f, 7);
     case K::Rel12: return signExtend(f, 12);
+    case K::ShortData: return static_cast<long>(((f >> 4) & 1u ? 0x40u : 0x80u) | ((f >> 1) & 0x30u) | (f & 0xFu));
     case K::DataAddr:
     case K::ProgAddr: return word2;
     default: return static_cast<long>(f);
@@ -347,6 +358,10 @@ bool encode(const Row& row, const long* values, uint16_t* word, uint16_t* word2)
       case K::Imm8: f = static_cast<uint32_t>(v) & 0xFFu; break;
       case K::Rel7: f = static_cast<uint32_t>(v) & 0x7Fu; break;
       case K::Rel12: f = static_cast<uint32_t>(v) & 0xFFFu; break;
+      case K::ShortData:
+        f = ((static_cast<uint32_t>(v) & 0x30u) << 1) | ((static_cast<uint32_t>(v) & 0x80u) ? 0u : 0x10u) |
+            (static_cast<uint32_t>(v) & 0xFu);
+        break;
       case K::DataAddr:
       case K::ProgAddr: w2 = static_cast<uint16_t>(v); break;
       default: f = static_cast<uint32_t>(v); break;
@@ -356,6 +371,48 @@ bool encode(const Row& row, const long* values, uint16_t* word, uint16_t* word2)
   *word = w;
   if (word2 != nullptr) *word2 = w2;
   return true;
+}
+
+bool inCore(Op op, Core core) {
+  if (core == Core::Full) return op < Op::Count;
+  switch (op) {
+    case Op::LoadShort:
+    case Op::StoreShort: return true;
+    case Op::Count:
+    case Op::MovePair:
+    case Op::MulSS:
+    case Op::MulSU:
+    case Op::MulFracUU:
+    case Op::MulFracSS:
+    case Op::MulFracSU:
+    case Op::MulUU:
+    case Op::LoadDirect:
+    case Op::StoreDirect:
+    case Op::LoadProg:
+    case Op::LoadProgInc:
+    case Op::LoadProgR0:
+    case Op::JumpIndirectExt:
+    case Op::CallIndirectExt:
+    case Op::JumpAbs:
+    case Op::CallAbs:
+    case Op::AddPairImm:
+    case Op::SubPairImm: return false;
+    default: return true;
+  }
+}
+
+const Row* reducedRows() { return kReducedRows; }
+int reducedRowCount() { return kReducedRowCount; }
+
+const Row& rowIn(int index) { return index < kRowCount ? kRows[index] : kReducedRows[index - kRowCount]; }
+
+int decodeIn(uint16_t word, Core core) {
+  if (core == Core::Reduced) {
+    for (int i = 0; i < kReducedRowCount; ++i)
+      if ((word & kReducedRows[i].mask) == kReducedRows[i].value) return kRowCount + i;
+  }
+  const int index = decode(word);
+  return index >= 0 && inCore(kRows[index].op, core) ? index : -1;
 }
 
 }  // namespace qix

@@ -107,7 +107,10 @@ enum class Op : uint8_t {
   BitStore,          // T = bit b of Rd
   SkipBitClear,
   SkipBitSet,
-  Count
+  Count,
+  // Forms of the reduced core only, outside the main table (reducedRows()).
+  LoadShort,   // Rd = data byte at a short address 0x40..0xBF
+  StoreShort,  // data byte at a short address = Rr
 };
 
 // How an operand is written and which values its field takes.
@@ -137,6 +140,7 @@ enum class OperandKind : uint8_t {
   MemZDec,    // [-z]
   MemYDisp,   // [y+q], 6-bit displacement field
   MemZDisp,   // [z+q], 6-bit displacement field
+  ShortData,  // [k], a short data address 0x40..0xBF of the reduced core, 7-bit field
 };
 
 struct Operand {
@@ -192,5 +196,28 @@ long operandValue(const Row& r, int index, uint16_t word, uint16_t word2);
 // when a value lies outside its range or subset (odd register of a pair,
 // register outside the row's subset). Ignored bits are written as 0.
 bool encode(const Row& r, const long* values, uint16_t* word, uint16_t* word2);
+
+// ---- the reduced core ------------------------------------------------------
+//
+// The reduced core (16 registers) executes a subset of the table: no
+// multiplier, no two-word forms, no register-pair or program-memory forms,
+// and the displacement loads and stores only without a displacement (it
+// ignores the field). Register fields keep their width, but only r16..r31
+// exist. In place of the displacement forms with q of 32 or more it has
+// one-word loads and stores of the short data addresses 0x40..0xBF, rows of
+// their own outside the main table.
+enum class Core : uint8_t { Full, Reduced };
+
+// Whether the form `op` exists in `core`.
+bool inCore(Op op, Core core);
+// The reduced core's own rows ("ld rd, [k]" and "st [k], rr").
+const Row* reducedRows();
+int reducedRowCount();
+// Rows by index in a core's view: indexes 0..rowCount()-1 are the main
+// table, the reduced rows follow.
+const Row& rowIn(int index);
+// Row index (as rowIn takes it) of the form `word` begins in `core`, or -1
+// when the core has none.
+int decodeIn(uint16_t word, Core core);
 
 }  // namespace qix

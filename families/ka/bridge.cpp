@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "families/common/bridge_map.h"
+#include "families/common/watch_hit.h"
 #include "families/ka/memory_map.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_logic.h"
@@ -273,11 +274,5 @@ void V::__Vdpiexp_sim_top__DOT__dpiCheckWatchHit_TOP(Syms* syms, uint32_t addres
     default:
       break;
   }
-  const uint32_t end = address + length;  // 32-bit sum, as the host's ranges are
-  if (m.watch_hit_address >= address && m.watch_hit_address < end && (m.watch_hit_kind & kinds) != 0) {
-    kinds = (kinds & ~7u) | m.watch_hit_kind;
-    result = m.watch_hit_address;
-  } else {
-    result = 0xFFFFFFFFu;
-  }
+  result = kivo::bridge::watchAnswer(m.watch_hit_address, m.watch_hit_kind, address, length, kinds);
 }

@@ -304,9 +304,26 @@ TEST(WaVariant, StepOfASleepingCoreDoesNotRun) {
   unsigned long pc = 0, after = 0;
   core->peekReg(Qix8::kRegPc, &pc);
   EXPECT_EQ(core->step(1000000), nullptr);
-  EXPECT_EQ(core->run(0xFFFFFF), nullptr);  // ends instead of spinning
   core->peekReg(Qix8::kRegPc, &after);
   EXPECT_EQ(fake->counters().ticks, ticks);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(after, pc);
+
+  // A run lets time go on while the core sleeps, cycle by cycle, until the
+  // host stops it (here a cycle callback after ten cycles).
+  static int cycles = 0;
+  struct Stopper {
+    static void stopAfterTen(Model*, void* core) {
+      if (++cycles == 10) static_cast<Core*>(core)->stop();
+    }
+  };
+  cycles = 0;
+  const int id = device->model->addCycleCallback(Stopper::stopAfterTen, core);
+  EXPECT_EQ(core->run(0xFFFFFF), nullptr);
+  device->model->removeCycleCallback(id);
+  core->peekReg(Qix8::kRegPc, &after);
+  EXPECT_EQ(cycles, 10);
+  EXPECT_GT(fake->counters().ticks, ticks);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(after, pc);
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "families/common/qix_isa.h"
+
 namespace kivo::asmlib {
 
 struct Diagnostic {
@@ -63,14 +65,21 @@ struct Instruction {
 // Disassembles the instruction at byte address `byteAddress` (needed for
 // relative targets, which are printed as absolute byte addresses). `next` is
 // the following word, or null when there is none.
-Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAddress);
+// With qix::Core::Reduced the words are read as the reduced core executes
+// them: its short loads and stores are decoded, and forms it lacks, registers
+// below r16 and displacements it ignores are printed as data.
+Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAddress,
+                           qix::Core core = qix::Core::Full);
 
 // Disassembles an image into assembler source that reassembles to the same
 // words: an .org line, then one line per instruction or data word with its
 // address and words in a comment. With `oddEnd` the image ends on the low
 // byte of its last word, which is printed as a one-byte .db, so that the
-// binary and HEX outputs of the source end on that byte too.
-std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, bool oddEnd = false);
+// binary and HEX outputs of the source end on that byte too. `core` is the
+// instruction set the words are read in (the reduced core's source opens
+// with `.core reduced`).
+std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, bool oddEnd = false,
+                        qix::Core core = qix::Core::Full);
 
 // Output formats of a successfully assembled program.
 std::vector<uint8_t> toBinary(const Program& p);  // little-endian from byte address 0; 0xFF below origin;

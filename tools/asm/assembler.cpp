@@ -55,6 +55,7 @@ std::string operandSynopsis(const qix::Operand& o) {
     case OperandKind::MemZDec: return "[-z]";
     case OperandKind::MemYDisp: return "[y+q]";
     case OperandKind::MemZDisp: return "[z+q]";
+    case OperandKind::ShortData: return "[k]";
     case OperandKind::None: break;
   }
   return "?";
@@ -100,6 +101,7 @@ struct Statement {
   uint32_t address = 0;  // byte address
   uint32_t words = 0;
   bool padded = false;   // .db/.ascii with an odd byte count: its last word's high byte is padding
+  qix::Core core = qix::Core::Full;  // the instruction set the statement was read in
   bool failed = false;   // pass 1 reported an error; pass 2 skips it
 };
 
@@ -110,6 +112,13 @@ struct Symbol {
   bool evaluating = false;
   int line = 0;
 };
+
+// Whether any form of the full instruction set has this mnemonic.
+bool knownMnemonic(const std::string& mn) {
+  for (int i = 0; i < qix::rowCount(); ++i)
+    if (mn == qix::row(i).mnemonic) return true;
+  return false;
+}
 
 bool shapeMatches(OperandKind kind, const ParsedOperand& op) {
   using P = ParsedOperand;
@@ -130,7 +139,8 @@ bool shapeMatches(OperandKind kind, const ParsedOperand& op) {
     case OperandKind::Rel7:
     case OperandKind::Rel12:
     case OperandKind::ProgAddr: return op.shape == P::Value;
-    case OperandKind::DataAddr: return mem(0, P::Absolute);
+    case OperandKind::DataAddr:
+    case OperandKind::ShortData: return mem(0, P::Absolute);
     case OperandKind::MemX: return mem('x', P::Plain);
     case OperandKind::MemXInc: return mem('x', P::PostInc);
     case OperandKind::MemXDec: return mem('x', P::PreDec);
@@ -377,6 +387,17 @@ class Assembler {
       st->padded = bytes % 2 != 0;
       return true;
     }
+    if (name == "core") {
+      // `.core reduced` (or `.core full`): the instruction set of the lines after it.
+      st->kind = Statement::Empty;
+      if (toks[pos].type != Token::Ident || (lower(toks[pos].text) != "reduced" && lower(toks[pos].text) != "full") ||
+          toks[pos + 1].type != Token::End) {
+        error(line, "'.core' takes 'full' or 'reduced'");
+        return false;
+      }
+      core_ = lower(toks[pos].text) == "reduced" ? qix::Core::Reduced : qix::Core::Full;
+      return true;
+    }
     error(line, "unknown directive '." + name + "'");
     return false;
   }
@@ -432,12 +453,19 @@ class Assembler {
   bool instruction(int line, const std::string& mnemonic, const std::vector<Token>& toks, size_t pos,
                    Statement* st) {
     st->kind = Statement::Instruction;
+    st->core = core_;
     const std::string mn = lower(mnemonic);
     std::vector<int> candidates;
     for (int i = 0; i < qix::rowCount(); ++i)
-      if (mn == qix::row(i).mnemonic) candidates.push_back(i);
+      if (mn == qix::row(i).mnemonic && qix::inCore(qix::row(i).op, core_)) candidates.push_back(i);
+    if (core_ == qix::Core::Reduced) {
+      for (int k = 0; k < qix::reducedRowCount(); ++k)
+        if (mn == qix::reducedRows()[k].mnemonic) candidates.push_back(qix::rowCount() + k);
+    }
     if (candidates.empty()) {
-      error(line, "unknown mnemonic '" + mnemonic + "'");
+      error(line, core_ == qix::Core::Reduced && knownMnemonic(mn)
+                      ? "'" + mnemonic + "' is not an instruction of the reduced core"
+                      : "unknown mnemonic '" + mnemonic + "'");
       return false;
     }
     while (toks[pos].type != Token::End) {
@@ -457,7 +485,7 @@ class Assembler {
     }
     const int count = static_cast<int>(st->operands.size());
     for (int index : candidates) {
-      const qix::Row& r = qix::row(index);
+      const qix::Row& r = qix::rowIn(index);
       bool match = r.operandCount == count;
       for (int i = 0; match && i < count; ++i) match = shapeMatches(r.operands[i].kind, st->operands[i]);
       if (match) {
@@ -467,7 +495,7 @@ class Assembler {
     }
     if (st->row < 0) {
       if (candidates.size() == 1) {
-        const qix::Row& r = qix::row(candidates[0]);
+        const qix::Row& r = qix::rowIn(candidates[0]);
         if (r.operandCount != count) {
           error(line, "'" + mn + "' takes " + std::to_string(r.operandCount) + " operand" +
                           (r.operandCount == 1 ? "" : "s") + "; expected: " + formSynopsis(r));
@@ -479,19 +507,21 @@ class Assembler {
         }
       } else {
         std::string forms;
-        for (int index : candidates) forms += (forms.empty() ? "" : " | ") + formSynopsis(qix::row(index));
+        for (int index : candidates) forms += (forms.empty() ? "" : " | ") + formSynopsis(qix::rowIn(index));
         error(line, "no form of '" + mn + "' takes these operands; forms: " + forms);
       }
       return false;
     }
-    // Registers are known now: check the row's register subset.
-    const qix::Row& r = qix::row(st->row);
+    // Registers are known now: check the row's register subset (the reduced
+    // core has r16..r31 only).
+    const qix::Row& r = qix::rowIn(st->row);
     bool ok = true;
     for (int i = 0; i < count; ++i) {
       const qix::Operand& o = r.operands[i];
       if (st->operands[i].shape != ParsedOperand::Register) continue;
       long lo, hi;
       qix::operandRange(o.kind, &lo, &hi);
+      if (core_ == qix::Core::Reduced && lo < 16) lo = 16;
       int n = st->operands[i].reg;
       bool even = o.kind == OperandKind::RegEven || o.kind == OperandKind::RegPair;
       if (n < lo || n > hi || (even && n % 2 != 0)) {
@@ -533,7 +563,7 @@ class Assembler {
   }
 
   void encodeInstruction(const Statement& st) {
-    const qix::Row& r = qix::row(st.row);
+    const qix::Row& r = qix::rowIn(st.row);
     long values[qix::kMaxOperands] = {};
     bool ok = true;
     for (int i = 0; i < r.operandCount; ++i) {
@@ -555,6 +585,9 @@ class Assembler {
       }
       long lo, hi;
       qix::operandRange(o.kind, &lo, &hi);
+      // The reduced core reads a displacement form without its displacement.
+      if (st.core == qix::Core::Reduced && (o.kind == OperandKind::MemYDisp || o.kind == OperandKind::MemZDisp))
+        hi = 0;
       switch (o.kind) {
         case OperandKind::Rel7:
         case OperandKind::Rel12: {
@@ -586,7 +619,7 @@ class Assembler {
         default:
           if (v < lo || v > hi) {
             bool address = o.kind == OperandKind::DataAddr || o.kind == OperandKind::Io5 ||
-                           o.kind == OperandKind::Io6;
+                           o.kind == OperandKind::Io6 || o.kind == OperandKind::ShortData;
             error(st.line, where + "value " + (address ? hex(v, 2) : std::to_string(v)) + " is outside " +
                                (address ? hex(lo, 2) + " .. " + hex(hi, 2)
                                         : std::to_string(lo) + " .. " + std::to_string(hi)));
@@ -686,6 +719,7 @@ class Assembler {
   std::vector<int> owner_;                // source line that placed each word, 0 = free
   std::vector<uint16_t> memory_;          // words by word address
   uint32_t location_ = 0;                 // byte address of the next word
+  qix::Core core_ = qix::Core::Full;      // instruction set of the lines that follow (.core)
 };
 
 }  // namespace

@@ -34,13 +34,14 @@ std::string formatOperand(const qix::Operand& o, long v, uint32_t byteAddress) {
     case OperandKind::DataAddr: return "[" + hex(v, 4) + "]";
     case OperandKind::MemYDisp: return v == 0 ? "[y]" : "[y+" + std::to_string(v) + "]";
     case OperandKind::MemZDisp: return v == 0 ? "[z]" : "[z+" + std::to_string(v) + "]";
+    case OperandKind::ShortData: return "[" + hex(v, 2) + "]";
     default: return operandSynopsis(o);  // pointer forms without a field
   }
 }
 
 }  // namespace
 
-Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAddress) {
+Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAddress, qix::Core core) {
   Instruction ins;
   auto data = [&](const std::string& note) {
     ins.text = ".dw " + hex(word, 4);
@@ -49,9 +50,13 @@ Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAdd
     ins.note = note;
     return ins;
   };
-  const int index = qix::decode(word);
-  if (index < 0) return data("matches no instruction");
-  const qix::Row& r = qix::row(index);
+  const int index = qix::decodeIn(word, core);
+  if (index < 0) {
+    const int full = qix::decode(word);
+    return data(full >= 0 && core == qix::Core::Reduced ? std::string(qix::row(full).mnemonic) + " is not in the reduced core"
+                                                        : "matches no instruction");
+  }
+  const qix::Row& r = qix::rowIn(index);
   if (r.words == 2 && next == nullptr) return data(std::string(r.mnemonic) + " without its second word");
   const uint16_t word2 = r.words == 2 ? *next : 0;
   long values[qix::kMaxOperands] = {};
@@ -59,6 +64,14 @@ Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAdd
   for (int i = 0; i < r.operandCount; ++i) {
     values[i] = qix::operandValue(r, i, word, word2);
     text += (i == 0 ? " " : ", ") + formatOperand(r.operands[i], values[i], byteAddress);
+  }
+  if (core == qix::Core::Reduced) {
+    for (int i = 0; i < r.operandCount; ++i) {
+      const OperandKind k = r.operands[i].kind;
+      const bool reg = k == OperandKind::Reg || k == OperandKind::RegHigh;
+      if ((reg && values[i] < 16) || ((k == OperandKind::MemYDisp || k == OperandKind::MemZDisp) && values[i] != 0))
+        return data("the reduced core reads it without " + std::string(reg ? "the register's top bit" : "the displacement"));
+    }
   }
   uint16_t again = 0, again2 = 0;
   if (!qix::encode(r, values, &again, &again2) || again != word || (r.words == 2 && again2 != word2))
@@ -68,12 +81,13 @@ Instruction disassembleOne(uint16_t word, const uint16_t* next, uint32_t byteAdd
   return ins;
 }
 
-std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, bool oddEnd) {
+std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, bool oddEnd, qix::Core core) {
   // Runs of erased words (0xFFFF) inside the image are skipped with an .org:
   // the assembler fills gaps with 0xFFFF, so the image stays the same. The
   // first and the last word are always printed, which keeps its extent.
   constexpr size_t kMinSkipped = 8;
-  std::string out = "        .org " + hex(origin, 4) + "\n";
+  std::string out = core == qix::Core::Reduced ? "        .core reduced\n" : "";
+  out += "        .org " + hex(origin, 4) + "\n";
   // Words before the half word an odd image ends with; that half word is
   // no instruction's second word either.
   const size_t whole = oddEnd && !words.empty() ? words.size() - 1 : words.size();
@@ -89,7 +103,7 @@ std::string disassemble(const std::vector<uint16_t>& words, uint32_t origin, boo
     }
     const uint32_t address = origin + 2 * static_cast<uint32_t>(i);
     const uint16_t* next = i + 1 < whole ? &words[i + 1] : nullptr;
-    Instruction ins = disassembleOne(words[i], next, address);
+    Instruction ins = disassembleOne(words[i], next, address, core);
     std::string line = "        " + ins.text;
     if (line.size() < 40) line.resize(40, ' ');
     line += " ; " + hex(address, 4).substr(2) + ":";

@@ -7,6 +7,7 @@
 //                                   .lst listing
 //                                   .inc C++ initializer list of 16-bit words
 //   kivo-asm --disassemble IMAGE    IMAGE is .hex (Intel HEX) or raw binary
+//            [--reduced-core]       read the words as the reduced core executes them
 //
 // Exit status: 0 success, 1 errors in the source or image, 2 bad usage or
 // an output that cannot be written. Nothing is written when there is an error.
@@ -22,7 +23,8 @@ namespace {
 
 const char kUsage[] =
     "usage: kivo-asm SOURCE -o OUT        assemble; OUT ends in .bin, .hex, .lst or .inc\n"
-    "       kivo-asm --disassemble IMAGE  print IMAGE (.bin or .hex) as assembler source\n";
+    "       kivo-asm --disassemble IMAGE [--reduced-core]\n"
+    "                                     print IMAGE (.bin or .hex) as assembler source\n";
 
 int usage() {
   std::cerr << kUsage;
@@ -89,14 +91,14 @@ int assemble(const std::string& source, const std::string& output) {
   return 0;
 }
 
-int disassembleImage(const std::string& path) {
+int disassembleImage(const std::string& path, qix::Core core) {
   kivo::asmlib::Image image;
   std::string error;
   if (!kivo::asmlib::readImage(path, &image, &error)) {
     std::cerr << "kivo-asm: " << error << "\n";
     return 1;
   }
-  std::cout << kivo::asmlib::disassemble(image.words, image.origin, image.oddEnd);
+  std::cout << kivo::asmlib::disassemble(image.words, image.origin, image.oddEnd, core);
   return std::cout ? 0 : 2;
 }
 
@@ -105,6 +107,7 @@ int disassembleImage(const std::string& path) {
 int main(int argc, char** argv) {
   std::string source, output, image;
   bool disassemble = false;
+  qix::Core core = qix::Core::Full;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "-h" || arg == "--help") {
@@ -115,6 +118,8 @@ int main(int argc, char** argv) {
       if (disassemble || i + 1 >= argc) return usage();
       disassemble = true;
       image = argv[++i];
+    } else if (arg == "--reduced-core") {
+      core = qix::Core::Reduced;
     } else if (arg == "-o") {
       if (!output.empty() || i + 1 >= argc) return usage();
       output = argv[++i];
@@ -128,8 +133,8 @@ int main(int argc, char** argv) {
   }
   if (disassemble) {
     if (!source.empty() || !output.empty()) return usage();
-    return disassembleImage(image);
+    return disassembleImage(image, core);
   }
-  if (source.empty() || output.empty()) return usage();
+  if (source.empty() || output.empty() || core != qix::Core::Full) return usage();
   return assemble(source, output);
 }
