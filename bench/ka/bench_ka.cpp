@@ -1,7 +1,9 @@
 // Speed of the KA model: simulated main-clock cycles per second of a Kivo-KA1
 // running a CPU-bound loop (arithmetic, SRAM stores and loads, calls), driven
 // through the plug-in's host interface as a host drives it. Reports a number;
-// it asserts nothing. Usage: bench_ka [plugin] [cycles]
+// it asserts nothing. Usage: bench_ka [plugin] [cycles] [prescaler-off]
+// With "prescaler-off" the program first switches the main-clock prescaler
+// off (the main clock is then the source clock, as fast as it gets).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,19 +11,15 @@
 #include "bench/ka/ka_loop.h"
 #include "tools/host/host.h"
 
-namespace {
-
-const char* const kProgram = kivo_bench::kKaLoop;
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace kivo::host;
   const std::string plugin = argc > 1 && argv[1][0] ? argv[1] : KIVO_KA_PLUGIN;
   const unsigned long cycles = argc > 2 ? std::strtoul(argv[2], nullptr, 0) : 100000;
+  const bool prescalerOff = argc > 3 && std::string(argv[3]) == "prescaler-off";
+  const char* const program = prescalerOff ? kivo_bench::kKaLoopPrescalerOff : kivo_bench::kKaLoop;
 
   Image image;
-  Status st = parseAssembly(kProgram, "bench", image);
+  Status st = parseAssembly(program, "bench", image);
   Host host;
   host.setEchoPluginOutput(false);
   if (st.ok()) st = host.load(plugin);
@@ -39,8 +37,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_ka: %s\n", st.message.c_str());
     return 1;
   }
-  std::printf("KA (Kivo-KA1), CPU-bound loop: %llu cycles in %.3f s = %.0f cycles/s\n",
-              static_cast<unsigned long long>(result.cycles), result.seconds,
+  std::printf("KA (Kivo-KA1), CPU-bound loop%s: %llu cycles in %.3f s = %.0f cycles/s\n",
+              prescalerOff ? " (prescaler off)" : "", static_cast<unsigned long long>(result.cycles), result.seconds,
               result.cyclesPerSecond());
   return 0;
 }

@@ -1,170 +1,42 @@
 // State trace of the KA model, for comparing two builds of it side by side:
 // prints one hash of the model's whole state block after every main-clock
-// cycle (those of the resets included) for a fixed set of runs (each device
-// of the table through creation and power-on reset, then firmware runs that
-// exercise the CPU, SRAM, IO space and resets). Two builds whose evaluation
-// is meant to be equivalent must print identical traces:
-//   ka_trace [cycles] > a.txt   (old build)     ka_trace [cycles] > b.txt   (new build)
+// cycle of the workload in ka_workload.h (device creations, resets, sleep,
+// the watchdog, NVM programming, interrupts, the debugger and firmware runs).
+// Two builds whose evaluation is meant to be equivalent must print identical
+// traces:
+//   ka_trace [scale] > a.txt   (old build)     ka_trace [scale] > b.txt   (new build)
 //   cmp a.txt b.txt
-// It asserts nothing itself and is not a test.
-#include <cstdint>
+// `scale` (default 1) multiplies the lengths of the open-ended runs. It
+// asserts nothing itself; the trace test (tests/ka/test_trace.cpp) runs the
+// same workload.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <string>
 
-#include "bench/ka/ka_loop.h"
-#include "families/ka/device_table.h"
-#include "families/ka/state.h"
-#include "framework/model_device.h"
-#include "tools/asm/asm.h"
+#include "bench/ka/ka_workload.h"
 
 namespace {
 
-uint64_t stateHash(const Vsim_top& m) {
-  const auto* p = reinterpret_cast<const unsigned char*>(&m.state_begin_);
-  const auto* e = reinterpret_cast<const unsigned char*>(&m.state_end_);
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (; p + 8 <= e; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ w) * 0x100000001b3ull;
-    h ^= h >> 29;
+class Printer : public kivo_bench::KaWorkloadObserver {
+ public:
+  void runStarted(const char* run, Vsim_top& model) override {
+    run_ = run;
+    cycle_ = 0;
+    std::printf("%s created %016llx\n", run, static_cast<unsigned long long>(kivo_bench::kaStateHash(model)));
   }
-  for (; p < e; ++p) h = (h ^ *p) * 0x100000001b3ull;
-  return h;
-}
-
-struct Tracer {
-  const char* run = "";
-  Vsim_top* model = nullptr;
-  unsigned long cycle = 0;
-};
-
-void onCycle(Model*, void* user) {
-  Tracer& t = *static_cast<Tracer*>(user);
-  std::printf("%s %lu %016llx\n", t.run, t.cycle++, static_cast<unsigned long long>(stateHash(*t.model)));
-}
-
-std::unique_ptr<Model_device> create(const char* name, Tracer& t) {
-  std::fflush(stdout);
-  std::unique_ptr<Model_device> d(new Model_device(name));
-  t.model = dynamic_cast<Vsim_top*>(d->model);
-  if (!t.model) {
-    std::fprintf(stderr, "ka_trace: cannot create %s\n", name);
-    std::exit(1);
+  void cycleEnded(Vsim_top& model) override {
+    std::printf("%s %lu %016llx\n", run_, cycle_++, static_cast<unsigned long long>(kivo_bench::kaStateHash(model)));
   }
-  std::printf("%s created %016llx\n", name, static_cast<unsigned long long>(stateHash(*t.model)));
-  d->addCycleCallback(&onCycle, &t);
-  return d;
-}
 
-// Firmware runs: the benchmark's loop, every instruction class, and a sweep
-// of stores over the IO space (peripheral registers, the reset and clock
-// controllers, the watchdog, sleep, NVM commands) that ends in whatever the
-// written values lead to.
-const char* const kPrograms[][2] = {
-    {"loop", kivo_bench::kKaLoop},
-    {"classes", R"(
-          ldi r26, 0x00
-          ldi r27, 0x38
-          ldi r28, 0x10
-          ldi r29, 0x38
-          ldi r30, 0x20
-          ldi r31, 0x38
-again:    nop
-          add r1, r2
-          ldi r16, 5
-          movp r2, r4
-          mulu r16, r17
-          addpi r24, 1
-          ld r1, [x]
-          ld r1, [x+]
-          ld r1, [-y]
-          ld r1, [z+5]
-          ld r1, [0x3800]
-          ldp r1, [z]
-          st [x], r1
-          st [0x3810], r1
-          push r1
-          pop r1
-          in r1, 0x3f
-          out 0x3f, r1
-          ioset 0x1d, 1
-          skioc 0x1c, 0
-          ldi r16, 1
-          skios 0x1c, 1
-          ldi r17, 1
-          bsr s1
-          call s2
-          skeq r3, r3
-          nop
-          skbs r5, 0
-          nop
-          wdrst
-          ldi r26, 0x00
-          ldi r27, 0x38
-          ldi r30, 0x20
-          ldi r31, 0x38
-          bra again
-s1:       ret
-s2:       ret
-)"},
-    {"iosweep", R"(
-          ldi r26, 0x00
-          ldi r27, 0x00
-          ldi r16, 0x5A
-sweep:    st [x+], r16
-          ld r17, [x]
-          add r16, r17
-          inc r16
-          cmpi r27, 0x10
-          bfc 1, sweep
-          ldi r26, 0x00
-          ldi r27, 0x00
-          bra sweep
-)"},
-    {"ioread", R"(
-          ldi r26, 0x00
-          ldi r27, 0x00
-rd:       ld r16, [x+]
-          add r17, r16
-          cmpi r27, 0x40
-          bfc 1, rd
-          ldi r26, 0x00
-          ldi r27, 0x00
-          bra rd
-)"},
+ private:
+  const char* run_ = "";
+  unsigned long cycle_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const unsigned long cycles = argc > 1 ? std::strtoul(argv[1], nullptr, 0) : 3000;
-  Tracer t;
-
-  for (const ka::DeviceInfo* row = ka::deviceTable; row->name; ++row) {
-    t.run = row->name;
-    t.cycle = 0;
-    auto d = create(row->name, t);
-    d->reset(RESET_POWER_ON);
-    d->cycle(static_cast<unsigned>(cycles / 5));
-  }
-
-  for (const auto& prog : kPrograms) {
-    const kivo::asmlib::Program p = kivo::asmlib::assembleString(prog[1]);
-    if (!p.ok()) {
-      std::fprintf(stderr, "ka_trace: %s does not assemble\n", prog[0]);
-      return 1;
-    }
-    t.run = prog[0];
-    t.cycle = 0;
-    auto d = create("Kivo-KA1", t);
-    for (std::size_t i = 0; i < p.words.size(); ++i)
-      t.model->flash_array[(p.origin / 2 + i) & 0x3FFFu] = p.words[i];
-    d->reset(RESET_POWER_ON);
-    d->cycle(static_cast<unsigned>(cycles));
-  }
+  const double scale = argc > 1 ? std::strtod(argv[1], nullptr) : 1.0;
+  Printer printer;
+  kivo_bench::runKaWorkload(printer, scale);
   return 0;
 }
