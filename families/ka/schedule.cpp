@@ -1,13 +1,19 @@
 // Evaluation of the KA model: the convergence loops, one pass and the change
 // detection, all driven by the tables of schedule.h and change.h.
 #include "families/common/eval_engine.h"
+#include <cstdio>
+#include <cstring>
+
+#include "families/common/eval_quiet.h"
 #include "families/ka/change.h"
+#include "families/ka/quiet.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
 
 namespace {
 
 using Engine = kivo::eval::Engine<ka::Schedule>;
+using QuietPath = kivo::eval::QuietPath<ka::Quiet>;
 
 // File and hierarchy argument of the convergence failures.
 constexpr const char* kModelSource = "Vsim_top.cpp";
@@ -32,9 +38,52 @@ inline uint64_t passAndDetect(Vsim_top__Syms* syms) {
 
 void Vsim_top::eval() {
   Vsim_top__Syms* const syms = symbol_table;
-  if (!syms->eval_initialised) _eval_initial_loop(syms);
+  if (!syms->eval_initialised) {
+    _eval_initial_loop(syms);
+  } else if (eval_settled && eval_mode != kivo::eval::EvalMode::Full && ka::Quiet::allowed(*this)) {
+    if (eval_mode == kivo::eval::EvalMode::Check) {
+      if (_eval_quiet_checked(syms)) return;
+    } else if (QuietPath::run(*this, syms, eval_quiet, detectChange<true>)) {
+      ++eval_quiet_count;
+      return;
+    }
+  }
+  _eval_full(syms);
+}
+
+void Vsim_top::_eval_full(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  const bool fast = m.eval_mode != kivo::eval::EvalMode::Full;
+  if (fast) QuietPath::beginWhole(m, m.eval_quiet);
   kivo::eval::runUntilStable(
       [syms] { return passAndDetect(syms); }, kModelSource, kConvergeLine, "Verilated model didn't converge");
+  m.eval_settled = fast && QuietPath::endWhole(m, m.eval_quiet);
+}
+
+bool Vsim_top::_eval_quiet_checked(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  unsigned char* const state = reinterpret_cast<unsigned char*>(&m.state_begin_);
+  const std::size_t size = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&m.state_end_) - state);
+  kivo::eval::QuietWorkspace& w = m.eval_quiet;
+  w.before.resize(size);
+  w.quietResult.resize(size);
+  std::memcpy(w.before.data(), state, size);
+  if (!QuietPath::run(m, syms, w, detectChange<true>)) return false;
+  ++m.eval_quiet_count;
+  std::memcpy(w.quietResult.data(), state, size);
+  std::memcpy(state, w.before.data(), size);
+  _eval_full(syms);
+  if (std::memcmp(w.quietResult.data(), state, size) != 0) {
+    ++m.eval_check_failures;
+    std::size_t shown = 0;
+    for (std::size_t k = 0; k < size && shown < 8; ++k) {
+      if (w.quietResult[k] == state[k]) continue;
+      std::fprintf(stderr, "quiet evaluation differs at state byte %zu: %02x, whole evaluation %02x\n", k,
+                   w.quietResult[k], state[k]);
+      ++shown;
+    }
+  }
+  return true;
 }
 
 void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) {

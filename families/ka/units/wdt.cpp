@@ -368,6 +368,21 @@ PhaseOut nextPhase(const PhaseIn& in) {
 }  // namespace tmrd_seq
 }  // namespace ka
 
+// Timer D's clock: source 0 through its gate latch, which follows while the
+// source is low, or one of three alternative sources. It runs right after
+// the system block, apart from it so that the evaluations in which only the
+// oscillators move run it alone.
+void Vsim_top::tmrd_clock_gate(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  const bool test = ka::sysin::test_mode(m) & 1u;
+  const unsigned source0 = (m.clock_tree >> 5) & 1u;
+  if (!source0) m.tmrd_gate_latch = test || (ka::sysin::timer_d_gate_enable(m) & 1u) || line(m, 4);
+  const unsigned sel = m.psc_clock_select & 3u;
+  const unsigned alt = ka::sysin::timer_d_clock_sources(m);
+  m.clock_net[kSlotTmrdClock] =
+      static_cast<uint8_t>(sel == 0 ? ((m.tmrd_gate_latch & 1u) & source0) : (alt >> (sel - 1)) & 1u);
+}
+
 // System block: reset and clock nets, the clock controller's strobes and
 // read-back, the watchdog compares, the sleep status, timer D's clock and the
 // programming interface's link nets.
@@ -382,14 +397,7 @@ void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
   m.clock_net[kSlotWatchdogReset] = m.reset_line0;
   m.clock_net[kSlotRtcDomainReset] = static_cast<uint8_t>(line(m, 1));
 
-  // Timer D's clock: source 0 through its gate latch, which follows while
-  // the source is low, or one of three alternative sources.
-  const unsigned source0 = (m.clock_tree >> 5) & 1u;
-  if (!source0) m.tmrd_gate_latch = test || (ka::sysin::timer_d_gate_enable(m) & 1u) || line(m, 4);
-  const unsigned sel = m.psc_clock_select & 3u;
-  const unsigned alt = ka::sysin::timer_d_clock_sources(m);
-  m.clock_net[kSlotTmrdClock] =
-      static_cast<uint8_t>(sel == 0 ? ((m.tmrd_gate_latch & 1u) & source0) : (alt >> (sel - 1)) & 1u);
+  // Timer D's clock follows, from tmrd_clock_gate (nothing below reads it).
 
   // Timer D's register access: the slave word of IO 0x0A80-0x0ABF.
   {
