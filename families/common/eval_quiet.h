@@ -116,8 +116,8 @@ struct StateImage {
 
 // Per-model working memory of the quiet path (sized once, when the model is
 // made): the image of what quiet steps may write, taken before each quiet
-// evaluation; the image of the whole state but its read-only memories, taken
-// before each whole evaluation; and the two state copies of the check mode
+// evaluation; the image of the state a whole evaluation from an unsettled
+// state must leave unchanged; and the two state copies of the check mode
 // (sized on first use).
 struct QuietWorkspace {
   StateImage quiet;
@@ -243,17 +243,18 @@ class QuietPath {
     w.fallPrivateBefore.assign(Quiet::kFallPrivateSlots.size(), 0);
   }
 
-  // A whole evaluation is framed by these two: the state counts as settled
-  // afterwards (the next evaluation may be quiet) when the whole evaluation
-  // changed nothing but private state. Then every step outside the quiet set
-  // computed again what it had computed before, so the state is one that
-  // another pass would leave as it is; an evaluation that moved anything else
-  // (a main-clock edge, a response that a block takes one evaluation late)
-  // is followed by another whole one.
+  // A whole evaluation that starts from an unsettled state (one whose last
+  // evaluation still moved shared state) is framed by these two: the state
+  // counts as settled afterwards (the next evaluation may be quiet) when the
+  // evaluation changed nothing but private state. Then every step outside
+  // the quiet set computed again what it had computed before, so another
+  // pass would leave the state as it is. A main-clock edge, or a response
+  // that a block takes one evaluation late, moves shared state: the
+  // evaluation after it is a whole one too.
   static void beginWhole(const Model& m, QuietWorkspace& w) {
     w.settle.save(reinterpret_cast<const unsigned char*>(&m.state_begin_));
   }
-  static bool endWhole(const Model& m, const QuietWorkspace& w) {
+  static bool settledAfterWhole(const Model& m, const QuietWorkspace& w) {
     return w.settle.sharedUnchanged(reinterpret_cast<const unsigned char*>(&m.state_begin_));
   }
 

@@ -95,11 +95,12 @@ struct Quiet {
             span(m, &m.wdt_ctrl_reg, &m.misc_word_b + 1), span(m, &m.psc_enable, &m.tmrd_div_count_next + 1)};
   }
 
-  // What a whole evaluation must leave unchanged (but for private state) for
-  // the state to count as settled: all of it but the program memory and the
-  // boot ROM with its data-space window, which only programming changes.
+  // What the last pass of a whole evaluation must leave unchanged (but for
+  // private state) for the state to count as settled: all of it but the
+  // memory arrays, whose writes come with changes of the units that make
+  // them.
   static std::vector<ByteRange> settledState(const Model& m) {
-    return {span(m, &m.state_begin_, &m.flash_array), span(m, &m.eeprom_array, &m.boot_rom),
+    return {span(m, &m.state_begin_, &m.flash_array), span(m, &m.sram_read_latch, &m.boot_rom),
             span(m, &m.rom_flag_window + 1, &m.state_end_)};
   }
 

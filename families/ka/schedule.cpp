@@ -38,26 +38,34 @@ inline uint64_t passAndDetect(Vsim_top__Syms* syms) {
 
 void Vsim_top::eval() {
   Vsim_top__Syms* const syms = symbol_table;
-  if (!syms->eval_initialised) {
-    _eval_initial_loop(syms);
-  } else if (eval_settled && eval_mode != kivo::eval::EvalMode::Full && ka::Quiet::allowed(*this)) {
+  if (!syms->eval_initialised) _eval_initial_loop(syms);
+  if (eval_mode == kivo::eval::EvalMode::Full || !ka::Quiet::allowed(*this)) {
+    _eval_full(syms);
+    eval_settled = false;
+    return;
+  }
+  if (eval_settled) {
+    // Only the clock inputs moved: the quiet path, else (it touched shared
+    // state, which it put back) the whole evaluation, after which the state
+    // is not settled.
     if (eval_mode == kivo::eval::EvalMode::Check) {
       if (_eval_quiet_checked(syms)) return;
     } else if (QuietPath::run(*this, syms, eval_quiet, detectChange<true>)) {
       ++eval_quiet_count;
       return;
     }
+    _eval_full(syms);
+    eval_settled = false;
+    return;
   }
+  QuietPath::beginWhole(*this, eval_quiet);
   _eval_full(syms);
+  eval_settled = QuietPath::settledAfterWhole(*this, eval_quiet);
 }
 
 void Vsim_top::_eval_full(Vsim_top__Syms* syms) {
-  Vsim_top& m = *syms->top_model;
-  const bool fast = m.eval_mode != kivo::eval::EvalMode::Full;
-  if (fast) QuietPath::beginWhole(m, m.eval_quiet);
   kivo::eval::runUntilStable(
       [syms] { return passAndDetect(syms); }, kModelSource, kConvergeLine, "Verilated model didn't converge");
-  m.eval_settled = fast && QuietPath::endWhole(m, m.eval_quiet);
 }
 
 bool Vsim_top::_eval_quiet_checked(Vsim_top__Syms* syms) {
