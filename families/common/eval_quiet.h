@@ -1,53 +1,69 @@
 // Quiet evaluations: the evaluation engine's fast path for the many
-// evaluations in which only a fast clock and the counters it drives move.
+// evaluations in which only an oscillator and the counters it drives move.
 //
 // A clock input that toggles while nothing else happens (the oscillator
 // between two main-clock edges, with the prescaler counting) still asks the
 // model for a whole evaluation: every step of the pass, the change detection
-// and the convergence loop, usually to find that nothing but a few nets and
-// counters of the oscillator's own domain changed. A quiet evaluation runs
-// only the steps of that domain (the quiet steps) and proves afterwards that
-// the result is the one the whole evaluation gives:
+// and the convergence loop, to find that nothing but a few nets and counters
+// of the oscillator's own domain changed. A quiet evaluation runs only the
+// steps of that domain (the quiet steps) and proves afterwards that the
+// result is the one the whole evaluation gives:
 //
-//  - Every step not in the quiet set reads only state the quiet steps left
-//    as it was. The family names the private state: the fields and clock
-//    nets that only quiet steps read (as a level or as a clock edge). After
-//    the quiet passes every byte of the checked state (the whole state but
-//    the memory arrays) that is not private must equal its value from before
-//    the evaluation; otherwise the state is put back and the whole
-//    evaluation runs. So a quiet evaluation that reaches a shared net (the
-//    prescaler's tick, a main-clock edge) simply costs one snapshot more.
+//  - It starts from a settled state: the last whole evaluation changed
+//    nothing but private state (so every other step computed again what it
+//    had computed before, and another pass would leave the state as it is),
+//    no host operation wrote the state since (the family's bridge wrappers
+//    clear the flag), and the family's allowed() agrees (not the power-on
+//    request that toggles every input). An evaluation that moved shared
+//    state, such as a main-clock edge, is followed by a whole one.
+//  - Every step outside the quiet set reads only state that stayed as it
+//    was. The family names the private state: fields and clock nets that
+//    only quiet steps read, as a level or as a clock edge. After the quiet
+//    passes every byte the quiet steps may write (checkedState) that is not
+//    private must equal its value from before; otherwise the state is put
+//    back and the whole evaluation runs, so a quiet evaluation that reaches
+//    shared state (the prescaler's tick rising, a main-clock edge) costs one
+//    attempt more and is never wrong.
 //  - A step that did not run saw no edge: a private net's edge listeners
-//    must all be quiet steps (checked at compile time from the schedule),
-//    and a shared net that changed makes the evaluation fall back. A net
-//    whose falling edge only quiet steps listen to, while a step outside
-//    listens to its rising edge (the prescaler's tick), may be declared
-//    private when falling: it may fall in a quiet evaluation but not rise.
+//    and producer must all be quiet steps (checked at compile time against
+//    the schedule). A net whose falling edge only quiet steps see, while a
+//    step outside listens to its rising edge, may be declared private when
+//    falling: it may fall in a quiet evaluation but not rise.
 //  - The quiet steps see what they would see in a whole evaluation: they run
-//    in schedule order, clocked ones on the same edges, over passes that end
-//    with the same copy update and change detection, until nothing changes.
-//  - The evaluation started from a settled state that only the clock inputs
-//    moved since: the family's allowed() says when (no host write since the
-//    last whole evaluation, no power-on toggling of every input, ...).
+//    in schedule order, clocked ones on the same edges (noted right after the
+//    producing step, as the pass does), over passes that end with the same
+//    copy update and change detection, until nothing changes.
 //
-// How a family declares its quiet domain (see families/ka/quiet.h):
+// How a family declares its quiet domain (families/ka/quiet.h is KA's):
 //
 //   struct MyQuiet {
-//     using Schedule = ...;                      // the family's schedule tables
-//     static constexpr std::array<const char*, N> kSteps = {...};  // quiet steps by name
-//     static constexpr std::array<uint16_t, P> kPrivateSlots = {...};
-//     static constexpr std::array<uint16_t, R> kFallPrivateSlots = {...};
-//     static std::vector<ByteRange> privateFields(const Model&);  // offsets from state_begin_
-//     static std::vector<ByteRange> checkedState(const Model&);   // what the check compares and restores
-//     static uint32_t netOffset(uint16_t slot), triggerCopyOffset(uint16_t slot);
-//     static bool allowed(const Model&);                 // may this evaluation be quiet?
+//     using Schedule = ...;   // the family's schedule tables (eval_engine.h)
+//     static constexpr std::array<const char*, N> kSteps;           // quiet steps, by name
+//     static constexpr std::array<uint16_t, P> kPrivateSlots;       // nets only they read
+//     static constexpr std::array<uint16_t, R> kFallPrivateSlots;   // nets private when falling
+//     static std::vector<ByteRange> privateFields(const Model&);    // fields only they read
+//     static std::vector<ByteRange> checkedState(const Model&);     // all that they may write
+//     static std::vector<ByteRange> settledState(const Model&);     // what settles a whole evaluation
+//     static uint32_t netOffset(const Model&, uint16_t slot);
+//     static uint32_t triggerCopyOffset(const Model&, uint16_t slot);
+//     static bool allowed(const Model&);
 //   };
 //
-// The private declarations are the part a compiler cannot check: a field
-// called private that some other step reads would let that step miss a
-// change. The check mode (EvalMode::Check) finds such faults: it runs every
-// quiet evaluation a second time as a whole evaluation from the same state
-// and compares the whole state; EvalMode::Full switches the fast path off.
+// The model holds an EvalMode, a settled flag and a QuietWorkspace outside
+// its state block; its eval() calls QuietPath::run when the state is settled
+// and frames other whole evaluations with beginWhole / settledAfterWhole.
+// A family whose blocks mix the oscillator's logic with other units moves
+// the oscillator's part into a step of its own, next to the block, so the
+// quiet set stays small (KA's clock_sources, clock_tree_nets, ...).
+//
+// The declarations a compiler cannot check are the private ones (a field
+// called private that another step reads would let that step miss a change)
+// and checkedState (a quiet step writing outside it would escape the check).
+// Two runtime switches check them (EvalMode, or KIVO_EVAL in the
+// environment): Full runs every evaluation whole (the reference), Check runs
+// each quiet evaluation a second time as a whole evaluation from the same
+// state and counts and reports every difference. The KA trace test compares
+// the fast path with Full over the state-trace workload, cycle by cycle.
 #pragma once
 
 #include <array>
