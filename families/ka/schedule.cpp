@@ -58,9 +58,24 @@ void Vsim_top::eval() {
     eval_settled = false;
     return;
   }
+  // From an unsettled state: a whole evaluation, framed to learn whether it
+  // settles the state. While evaluations keep failing to settle (every tick
+  // a main-clock edge, with the prescaler off) most go unframed, which is
+  // always safe: the state then just does not count as settled.
+  if (eval_settle_skip > 0) {
+    --eval_settle_skip;
+    _eval_full(syms);
+    return;
+  }
   QuietPath::beginWhole(*this, eval_quiet);
   _eval_full(syms);
   eval_settled = QuietPath::settledAfterWhole(*this, eval_quiet);
+  if (eval_settled) {
+    eval_settle_misses = 0;
+  } else if (++eval_settle_misses >= 4) {
+    eval_settle_misses = 0;
+    eval_settle_skip = 16;
+  }
 }
 
 void Vsim_top::_eval_full(Vsim_top__Syms* syms) {

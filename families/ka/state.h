@@ -67,6 +67,10 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   // The last evaluation left the state settled and no host operation has
   // written it since (every writing bridge wrapper clears it).
   bool eval_settled = false;
+  // Whole evaluations in a row that did not settle the state, and how many
+  // more go unframed (see eval()).
+  uint8_t eval_settle_misses = 0;
+  uint8_t eval_settle_skip = 0;
   kivo::eval::QuietWorkspace eval_quiet;
   // Evaluations taken by the quiet path; in check mode, the quiet results
   // that differed from the whole evaluation's.
