@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "families/common/dpi_export.h"
+#include "families/common/eval_quiet.h"
+#include "families/ka/quiet.h"
 #include "families/ka/state.h"
 
 namespace {
@@ -69,6 +71,7 @@ Vsim_top__Syms::Vsim_top__Syms(Vsim_top* top, const char* name)
 Vsim_top::Vsim_top(const char* name) : VerilatedModule(name) {
   symbol_table = new Vsim_top__Syms(this, this->name());
   _ctor_var_reset();
+  kivo::eval::QuietPath<ka::Quiet>::prepare(*this, eval_quiet);
 }
 
 Vsim_top::~Vsim_top() {
@@ -98,7 +101,9 @@ void Vsim_top::_ctor_var_reset() {
 
 // ---------------------------------------------------------------------------
 // Wrappers: each makes this model's scope current, finds the body registered
-// under the operation's name, copies the inputs in and the outputs out.
+// under the operation's name, copies the inputs in and the outputs out. A
+// wrapper whose body may write the state (or reads through the memory map)
+// clears eval_settled, so the next evaluation is a whole one.
 
 namespace {
 
@@ -129,6 +134,7 @@ void Vsim_top::dpiGetLifetimeCounter(uint32_t* value) {
 }
 
 void Vsim_top::dpiSetLifetimeCounter(const uint32_t* value) {
+  eval_settled = false;
   KA_FIND(dpiSetLifetimeCounter, uint64_t);
   fn_(syms_, join(value));
 }
@@ -148,6 +154,7 @@ void Vsim_top::dpiGetSib(uint32_t* text) {
 }
 
 void Vsim_top::dpiSetDevSel(const uint32_t* selector, const uint32_t* extra) {
+  eval_settled = false;
   KA_FIND(dpiSetDevSel, uint32_t, uint32_t);
   fn_(syms_, *selector, *extra);
 }
@@ -196,12 +203,14 @@ uint32_t Vsim_top::dpiPeekReg(const uint32_t* reg, int core) {
 }
 
 void Vsim_top::dpiPokeReg(const uint32_t* reg, const uint32_t* value, int core) {
+  eval_settled = false;
   KA_FIND(dpiPokeReg, uint32_t, uint32_t, uint32_t);
   fn_(syms_, *reg, *value, core32(core));
 }
 
 #define KA_CORE_SET(NAME)                             \
   void Vsim_top::NAME(const uint32_t* value, int core) { \
+    eval_settled = false;                             \
     KA_FIND(NAME, uint32_t, uint32_t);                \
     fn_(syms_, *value, core32(core));                 \
   }
@@ -219,17 +228,20 @@ void Vsim_top::dpiGetCycleCounter(uint32_t* value, int core) {
 }
 
 void Vsim_top::dpiSetCycleCounter(const uint32_t* value, int core) {
+  eval_settled = false;
   KA_FIND(dpiSetCycleCounter, uint64_t, uint32_t);
   fn_(syms_, join(value), core32(core));
 }
 
 void Vsim_top::dpiStopReset(int core) {
+  eval_settled = false;
   KA_FIND(dpiStopReset, uint32_t);
   fn_(syms_, core32(core));
 }
 
 void Vsim_top::dpiPeekMemory(const uint32_t* address, uint32_t* length, const uint32_t* segment,
                              uint32_t* data, int core) {
+  eval_settled = false;
   KA_FIND(dpiPeekMemory, uint32_t, uint32_t&, uint32_t, uint32_t&, uint32_t);
   uint32_t len = *length;
   uint32_t value = 0;
@@ -240,6 +252,7 @@ void Vsim_top::dpiPeekMemory(const uint32_t* address, uint32_t* length, const ui
 
 void Vsim_top::dpiPokeMemory(const uint32_t* address, uint32_t* length, const uint32_t* segment,
                              const uint32_t* data, int core) {
+  eval_settled = false;
   KA_FIND(dpiPokeMemory, uint32_t, uint32_t&, uint32_t, uint32_t, uint32_t);
   uint32_t len = *length;
   fn_(syms_, *address, len, *segment, *data, core32(core));
@@ -247,6 +260,7 @@ void Vsim_top::dpiPokeMemory(const uint32_t* address, uint32_t* length, const ui
 }
 
 uint32_t Vsim_top::dpiPeekFuses(const uint32_t* address) {
+  eval_settled = false;
   KA_FIND(dpiPeekFuses, uint32_t, uint32_t&);
   uint32_t result = 0;
   fn_(syms_, *address, result);
@@ -254,6 +268,7 @@ uint32_t Vsim_top::dpiPeekFuses(const uint32_t* address) {
 }
 
 void Vsim_top::dpiPokeFuses(const uint32_t* address, const uint32_t* value) {
+  eval_settled = false;
   KA_FIND(dpiPokeFuses, uint32_t, uint32_t);
   fn_(syms_, *address, *value);
 }
@@ -267,6 +282,7 @@ uint32_t Vsim_top::dpiGetSupportedAccessType(const uint32_t* segment, int core) 
 
 uint32_t Vsim_top::dpiCheckWatchHit(const uint32_t* address, const uint32_t* length,
                                     uint32_t* kinds, const uint32_t* segment, int core) {
+  eval_settled = false;
   KA_FIND(dpiCheckWatchHit, uint32_t, uint32_t, uint32_t&, uint32_t, uint32_t, uint32_t&);
   uint32_t k = *kinds;
   uint32_t result = 0;

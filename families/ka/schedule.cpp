@@ -1,13 +1,19 @@
 // Evaluation of the KA model: the convergence loops, one pass and the change
 // detection, all driven by the tables of schedule.h and change.h.
 #include "families/common/eval_engine.h"
+#include <cstdio>
+#include <cstring>
+
+#include "families/common/eval_quiet.h"
 #include "families/ka/change.h"
+#include "families/ka/quiet.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
 
 namespace {
 
 using Engine = kivo::eval::Engine<ka::Schedule>;
+using QuietPath = kivo::eval::QuietPath<ka::Quiet>;
 
 // File and hierarchy argument of the convergence failures.
 constexpr const char* kModelSource = "Vsim_top.cpp";
@@ -33,8 +39,74 @@ inline uint64_t passAndDetect(Vsim_top__Syms* syms) {
 void Vsim_top::eval() {
   Vsim_top__Syms* const syms = symbol_table;
   if (!syms->eval_initialised) _eval_initial_loop(syms);
+  if (eval_mode == kivo::eval::EvalMode::Full || !ka::Quiet::allowed(*this)) {
+    _eval_full(syms);
+    eval_settled = false;
+    return;
+  }
+  if (eval_settled) {
+    // Only the clock inputs moved: the quiet path, else (it touched shared
+    // state, which it put back) the whole evaluation, after which the state
+    // is not settled.
+    if (eval_mode == kivo::eval::EvalMode::Check) {
+      if (_eval_quiet_checked(syms)) return;
+    } else if (QuietPath::run(*this, syms, eval_quiet, detectChange<true>)) {
+      ++eval_quiet_count;
+      return;
+    }
+    _eval_full(syms);
+    eval_settled = false;
+    return;
+  }
+  // From an unsettled state: a whole evaluation, framed to learn whether it
+  // settles the state. While evaluations keep failing to settle (every tick
+  // a main-clock edge, with the prescaler off) most go unframed, which is
+  // always safe: the state then just does not count as settled.
+  if (eval_settle_skip > 0) {
+    --eval_settle_skip;
+    _eval_full(syms);
+    return;
+  }
+  QuietPath::beginWhole(*this, eval_quiet);
+  _eval_full(syms);
+  eval_settled = QuietPath::settledAfterWhole(*this, eval_quiet);
+  if (eval_settled) {
+    eval_settle_misses = 0;
+  } else if (++eval_settle_misses >= 4) {
+    eval_settle_misses = 0;
+    eval_settle_skip = 16;
+  }
+}
+
+void Vsim_top::_eval_full(Vsim_top__Syms* syms) {
   kivo::eval::runUntilStable(
       [syms] { return passAndDetect(syms); }, kModelSource, kConvergeLine, "Verilated model didn't converge");
+}
+
+bool Vsim_top::_eval_quiet_checked(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  unsigned char* const state = reinterpret_cast<unsigned char*>(&m.state_begin_);
+  const std::size_t size = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&m.state_end_) - state);
+  kivo::eval::QuietWorkspace& w = m.eval_quiet;
+  w.before.resize(size);
+  w.quietResult.resize(size);
+  std::memcpy(w.before.data(), state, size);
+  if (!QuietPath::run(m, syms, w, detectChange<true>)) return false;
+  ++m.eval_quiet_count;
+  std::memcpy(w.quietResult.data(), state, size);
+  std::memcpy(state, w.before.data(), size);
+  _eval_full(syms);
+  if (std::memcmp(w.quietResult.data(), state, size) != 0) {
+    ++m.eval_check_failures;
+    std::size_t shown = 0;
+    for (std::size_t k = 0; k < size && shown < 8; ++k) {
+      if (w.quietResult[k] == state[k]) continue;
+      std::fprintf(stderr, "quiet evaluation differs at state byte %zu: %02x, whole evaluation %02x\n", k,
+                   w.quietResult[k], state[k]);
+      ++shown;
+    }
+  }
+  return true;
 }
 
 void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) {

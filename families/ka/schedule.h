@@ -22,12 +22,12 @@ struct Schedule {
   // Per slot: tested through its delayed copy, and the step that computes its net.
   static constexpr std::array<kivo::eval::SlotInfo, kSlots> kSlotInfo = {{
       {true, "_combo__TOP__553"},  // 0
-      {true, "_combo__TOP__401"},  // 1
+      {true, "main_clock_net"},  // 1
       {true, "_combo__TOP__577"},  // 2
       {true, "_combo__TOP__577"},  // 3
       {true, "_combo__TOP__499"},  // 4
       {true, "_combo__TOP__499"},  // 5
-      {true, "_combo__TOP__431"},  // 6
+      {true, "tmrd_clock_gate"},  // 6
       {true, "_combo__TOP__159"},  // 7
       {true, "_combo__TOP__159"},  // 8
       {true, "_combo__TOP__159"},  // 9
@@ -85,7 +85,7 @@ struct Schedule {
       {true, "_combo__TOP__159"},  // 61
       {true, "_combo__TOP__431"},  // 62
       {true, "_combo__TOP__159"},  // 63
-      {false, "_combo__TOP__4"},  // 64
+      {false, "clock_sources"},  // 64
       {true, "_combo__TOP__431"},  // 65
       {true, "_combo__TOP__159"},  // 66
       {false, "_combo__TOP__4"},  // 67
@@ -148,13 +148,13 @@ struct Schedule {
       {false, "_combo__TOP__4"},  // 124
       {false, "_combo__TOP__4"},  // 125
       {true, "_combo__TOP__467"},  // 126
-      {false, "_combo__TOP__4"},  // 127
-      {false, "_combo__TOP__4"},  // 128
+      {false, "clock_sources"},  // 127
+      {false, "clock_sources"},  // 128
       {false, "_combo__TOP__4"},  // 129
       {false, "_combo__TOP__4"},  // 130
       {false, "_combo__TOP__4"},  // 131
       {false, "_combo__TOP__4"},  // 132
-      {false, "_combo__TOP__4"},  // 133
+      {false, "clock_sources"},  // 133
       {false, "_combo__TOP__4"},  // 134
       {false, "_combo__TOP__4"},  // 135
       {false, "_combo__TOP__4"},  // 136
@@ -174,25 +174,25 @@ struct Schedule {
       {true, "_combo__TOP__499"},  // 150
       {false, "_combo__TOP__286"},  // 151
       {true, "_combo__TOP__499"},  // 152
-      {false, "_combo__TOP__286"},  // 153
+      {false, "clock_tree_nets"},  // 153
       {true, "_combo__TOP__499"},  // 154
       {false, "_combo__TOP__286"},  // 155
       {true, "_combo__TOP__499"},  // 156
       {false, "_combo__TOP__286"},  // 157
       {true, "_combo__TOP__499"},  // 158
       {false, "_combo__TOP__286"},  // 159
-      {false, "_combo__TOP__286"},  // 160
+      {false, "clock_tree_nets"},  // 160
       {true, "_combo__TOP__431"},  // 161
-      {false, "_combo__TOP__286"},  // 162
+      {false, "clock_tree_nets"},  // 162
       {false, "_combo__TOP__286"},  // 163
       {false, "_combo__TOP__286"},  // 164
       {true, "_combo__TOP__431"},  // 165
       {true, "_combo__TOP__431"},  // 166
       {false, "_combo__TOP__286"},  // 167
       {true, "_combo__TOP__431"},  // 168
-      {false, "_combo__TOP__286"},  // 169
-      {false, "_combo__TOP__286"},  // 170
-      {false, "_combo__TOP__286"},  // 171
+      {false, "clock_tree_nets"},  // 169
+      {false, "clock_tree_nets"},  // 170
+      {false, "clock_tree_nets"},  // 171
       {true, "_combo__TOP__353"},  // 172
       {false, "_combo__TOP__286"},  // 173
       {true, "_combo__TOP__401"},  // 174
@@ -208,7 +208,7 @@ struct Schedule {
       {true, "_combo__TOP__401"},  // 184
       {false, "_combo__TOP__286"},  // 185
       {false, "_combo__TOP__286"},  // 186
-      {false, "_combo__TOP__286"},  // 187
+      {false, "clock_tree_nets"},  // 187
       {false, "_combo__TOP__286"},  // 188
       {false, "_combo__TOP__286"},  // 189
       {false, "_combo__TOP__286"},  // 190
@@ -241,7 +241,7 @@ struct Schedule {
       {true, "_combo__TOP__431"},  // 217
       {true, "_combo__TOP__401"},  // 218
       {true, "nvm_lane_decode"},  // 219
-      {false, "_combo__TOP__353"},  // 220
+      {false, "tick_clock_net"},  // 220
       {false, "_combo__TOP__353"},  // 221
       {true, "_combo__TOP__451"},  // 222
       {false, "_combo__TOP__353"},  // 223
@@ -312,9 +312,11 @@ struct Schedule {
   }};
 
   // One pass, in order.
-  static constexpr std::array<Step, 377> kSteps = {{
+  static constexpr std::array<Step, 382> kSteps = {{
       {&Vsim_top::_sequent__TOP__2, "_sequent__TOP__2", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1)})},
+      {&Vsim_top::clock_sources, "clock_sources", kivo::eval::StepKind::Inline,
+       kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_combo__TOP__4, "_combo__TOP__4", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::timer16_tick, "timer16_tick", kivo::eval::StepKind::Inline,
@@ -719,6 +721,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::fall(142), kivo::eval::rise(179)})},
       {&Vsim_top::_multiclk__TOP__285, "_multiclk__TOP__285", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(1), kivo::eval::rise(6), kivo::eval::rise(13), kivo::eval::rise(28), kivo::eval::rise(78)})},
+      {&Vsim_top::clock_tree_nets, "clock_tree_nets", kivo::eval::StepKind::Inline,
+       kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_combo__TOP__286, "_combo__TOP__286", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_multiclk__TOP__288, "_multiclk__TOP__288", kivo::eval::StepKind::Clocked,
@@ -801,6 +805,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(26), kivo::eval::rise(159)})},
       {&Vsim_top::_combo__TOP__353, "_combo__TOP__353", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
+      {&Vsim_top::tick_clock_net, "tick_clock_net", kivo::eval::StepKind::Inline,
+       kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::prog_test_mode_update, "prog_test_mode_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(26), kivo::eval::rise(215)})},
       {&Vsim_top::_sequent__TOP__358, "_sequent__TOP__358", kivo::eval::StepKind::Clocked,
@@ -845,6 +851,8 @@ struct Schedule {
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(224)})},
       {&Vsim_top::_combo__TOP__401, "_combo__TOP__401", kivo::eval::StepKind::Combinational,
        kivo::eval::everyPass<kSlots>()},
+      {&Vsim_top::main_clock_net, "main_clock_net", kivo::eval::StepKind::Inline,
+       kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_sequent__TOP__407, "_sequent__TOP__407", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::fall(188), kivo::eval::fall(189), kivo::eval::fall(190), kivo::eval::fall(191), kivo::eval::fall(192)})},
       {&Vsim_top::nvm_flash_read_register, "nvm_flash_read_register", kivo::eval::StepKind::Inline,
@@ -884,6 +892,8 @@ struct Schedule {
       {&Vsim_top::port2_pin_ctrl_update, "port2_pin_ctrl_update", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(0), kivo::eval::rise(1), kivo::eval::rise(175)})},
       {&Vsim_top::_combo__TOP__431, "_combo__TOP__431", kivo::eval::StepKind::Combinational,
+       kivo::eval::everyPass<kSlots>()},
+      {&Vsim_top::tmrd_clock_gate, "tmrd_clock_gate", kivo::eval::StepKind::Inline,
        kivo::eval::everyPass<kSlots>()},
       {&Vsim_top::_multiclk__TOP__434, "_multiclk__TOP__434", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(27), kivo::eval::rise(215), kivo::eval::fall(182), kivo::eval::fall(188), kivo::eval::fall(189), kivo::eval::fall(190), kivo::eval::fall(191), kivo::eval::fall(192)})},

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "families/common/eval_quiet.h"
 #include "framework/model_verilated.h"
 #include "verilated.h"
 
@@ -59,6 +60,23 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   uint8_t state_end_;
   // ---------------------------------------------------------------------------
 
+  // ---- evaluation bookkeeping (not model state) -----------------------------
+  // Fast paths on, off (every evaluation whole) or checked (see
+  // families/common/eval_quiet.h); KIVO_EVAL in the environment sets the start value.
+  kivo::eval::EvalMode eval_mode = kivo::eval::defaultEvalMode();
+  // The last evaluation left the state settled and no host operation has
+  // written it since (every writing bridge wrapper clears it).
+  bool eval_settled = false;
+  // Whole evaluations in a row that did not settle the state, and how many
+  // more go unframed (see eval()).
+  uint8_t eval_settle_misses = 0;
+  uint8_t eval_settle_skip = 0;
+  kivo::eval::QuietWorkspace eval_quiet;
+  // Evaluations taken by the quiet path; in check mode, the quiet results
+  // that differed from the whole evaluation's.
+  uint64_t eval_quiet_count = 0;
+  uint64_t eval_check_failures = 0;
+
   explicit Vsim_top(const char* name = "TOP");
   ~Vsim_top() override;
   Vsim_top(const Vsim_top&) = delete;
@@ -79,6 +97,11 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   static void _eval_settle(Vsim_top__Syms* symbols);
   static void _eval_initial_loop(Vsim_top__Syms* symbols);
   static uint64_t _change_request(Vsim_top__Syms* symbols);
+  // The whole evaluation: passes of the full schedule until nothing changes.
+  static void _eval_full(Vsim_top__Syms* symbols);
+  // The quiet path in check mode: true when it applied (the state is then the
+  // whole evaluation's, and any difference was counted).
+  static bool _eval_quiet_checked(Vsim_top__Syms* symbols);
   // The initial block: memories, boot ROM, oscillator table, toggle times and
   // the start values of a few registers (run once, by _eval_initial).
   static void _initial__TOP__1(Vsim_top__Syms* symbols);

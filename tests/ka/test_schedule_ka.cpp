@@ -88,9 +88,11 @@ TEST(KaSlots, DelayedNetsPerProducer) {
     int direct;
   };
   const Case cases[] = {
-      {"_combo__TOP__4", 0, 87},    {"_sequent__TOP__7", 0, 1},   {"_combo__TOP__159", 16, 3},
-      {"_combo__TOP__237", 8, 0},   {"_combo__TOP__272", 4, 0},   {"_combo__TOP__286", 0, 48},
-      {"_combo__TOP__353", 5, 6},   {"_combo__TOP__401", 6, 1},   {"_combo__TOP__431", 12, 1},
+      {"_combo__TOP__4", 0, 83},    {"_sequent__TOP__7", 0, 1},   {"_combo__TOP__159", 16, 3},
+      {"_combo__TOP__237", 8, 0},   {"_combo__TOP__272", 4, 0},   {"_combo__TOP__286", 0, 41},
+      {"_combo__TOP__353", 5, 5},   {"_combo__TOP__401", 5, 1},   {"_combo__TOP__431", 11, 1},
+      {"clock_sources", 0, 4},      {"clock_tree_nets", 0, 7},    {"tick_clock_net", 0, 1},
+      {"main_clock_net", 1, 0},     {"tmrd_clock_gate", 1, 0},
       {"_combo__TOP__451", 4, 0},   {"_combo__TOP__467", 2, 8},   {"_combo__TOP__499", 11, 20},
       {"_combo__TOP__553", 10, 6},  {"_combo__TOP__577", 18, 5},  {"_combo__TOP__585", 4, 0},
       {"nvm_lane_decode", 2, 0},
@@ -107,7 +109,7 @@ TEST(KaSlots, DelayedNetsPerProducer) {
     total += delayed + direct;
   }
   EXPECT_EQ(total, 288) << "every slot has one of these producers";
-  EXPECT_EQ(kivo::eval::producerIndex<Schedule>(1), stepIndex("_combo__TOP__401")) << "main_clock";
+  EXPECT_EQ(kivo::eval::producerIndex<Schedule>(1), stepIndex("main_clock_net")) << "main_clock";
   EXPECT_EQ(kivo::eval::producerIndex<Schedule>(141), stepIndex("_sequent__TOP__7"));
 }
 
@@ -174,8 +176,9 @@ TEST(KaSchedule, EdgesOfBlocks) {
 
 TEST(KaSchedule, TablesKeepTheSlotRule) {
   EXPECT_EQ(kivo::eval::checkSchedule<Schedule>(), kivo::eval::ScheduleError::None);
-  // The lane decode of the NVM controller is the one unit that runs every
-  // pass, between _combo__TOP__451 and _sequent__TOP__466.
+  // The lane decode of the NVM controller runs every pass, between
+  // _combo__TOP__451 and _sequent__TOP__466; so do the clock-distribution
+  // pieces that run apart from their blocks for the quiet evaluations.
   const int decode = stepIndex("nvm_lane_decode");
   ASSERT_GT(decode, 0);
   EXPECT_TRUE(Schedule::kSteps[decode].guard.everyPass);
@@ -184,7 +187,7 @@ TEST(KaSchedule, TablesKeepTheSlotRule) {
   int everyPassUnits = 0;
   for (const auto& st : Schedule::kSteps)
     if (st.kind == StepKind::Inline && st.guard.everyPass) ++everyPassUnits;
-  EXPECT_EQ(everyPassUnits, 1);
+  EXPECT_EQ(everyPassUnits, 6);
 }
 
 // ---- a constructed model ---------------------------------------------------

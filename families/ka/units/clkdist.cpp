@@ -195,3 +195,13 @@ void cpuClockEnable(Vsim_top& m) {
 }  // namespace clkdist
 
 }  // namespace ka
+
+// The clock-distribution pieces as steps of the schedule, each right where
+// the block it was part of places it (clock_sources before _combo__TOP__4,
+// clock_tree_nets before _combo__TOP__286, tick_clock_net after
+// _combo__TOP__353, main_clock_net after _combo__TOP__401): the evaluations
+// in which only the oscillators move run these alone.
+void Vsim_top::clock_sources(Vsim_top__Syms* vlSymsp) { ka::clkdist::sources(*vlSymsp->top_model); }
+void Vsim_top::clock_tree_nets(Vsim_top__Syms* vlSymsp) { ka::clkdist::tree(*vlSymsp->top_model); }
+void Vsim_top::tick_clock_net(Vsim_top__Syms* vlSymsp) { ka::clkdist::tickClock(*vlSymsp->top_model); }
+void Vsim_top::main_clock_net(Vsim_top__Syms* vlSymsp) { ka::clkdist::mainClock(*vlSymsp->top_model); }

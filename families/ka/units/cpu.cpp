@@ -354,7 +354,7 @@ void Vsim_top::_combo__TOP__353(Vsim_top__Syms* vlSymsp) {
   registerBlockDecode(m);
   ka::sram::portResponseByte(m);
   ka::rstctrl::powerOnSource(m);
-  ka::clkdist::tickClock(m);
+  // The tick clock follows, from tick_clock_net (nothing below reads it).
   // clock_net[177] is set for the pass by the clock tree.
   ka::nvm::arrayClock(m);
   ka::nvm::responseWaits(m);

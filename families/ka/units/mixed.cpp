@@ -19,8 +19,7 @@ using namespace ka;
 // Clock nets derived from the clock inputs and the reset request.
 void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  // model_status is formed first in every pass.
-  clkdist::sources(m);
+  // The clock sources and model_status come first, from clock_sources.
   rstctrl::passStart(m);
   // The sleep controller's clock is formed with the reset controller's gated clocks.
   sleep::clockNet(m);
@@ -43,7 +42,7 @@ void Vsim_top::_combo__TOP__401(Vsim_top__Syms* vlSymsp) {
   rstctrl::line12Net(m);
   // Reset line 5 as the asynchronous reset of the NVM clock-request flops.
   m.clock_net[ka::slot::kNvmClockRequestReset] = static_cast<uint8_t>((m.reset_lines >> 5) & 1u);
-  clkdist::mainClock(m);
+  // main_clock follows, from main_clock_net.
 }
 
 // Port and virtual-port registers, IO 0x008B.

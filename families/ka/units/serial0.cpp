@@ -96,8 +96,8 @@ void Vsim_top::ser0_state5(Vsim_top__Syms* vlSymsp) {
 // Serial units' combinational outputs and clock-tree nets.
 void Vsim_top::_combo__TOP__286(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  // The clock tree first: the statements below see this pass's clocks.
-  ka::clkdist::tree(m);
+  // The clock tree comes first, from clock_tree_nets: the statements below
+  // see this pass's clocks.
   // The watchdog counter's clear and the watchdog domain clock.
   m.clock_net[ka::slot::kWdtCountClear] = m.wdt_count_clear & 1u;
   m.clock_net[164] = m.clock_net[ka::slot::kWdtClock] & 1u;

@@ -385,6 +385,19 @@ kivo::units::timer_d::Controls counterControls(unsigned mode, unsigned step, uns
 }  // namespace tmrd_seq
 }  // namespace ka
 
+// Timer D's counting clock: the source that IO 0x0A80 bits 6-5 select in the
+// clock tree (bit 5), through its gate latch, which follows while the source
+// is low. It runs right after
+// the system block, apart from it so that the evaluations in which only the
+// oscillators move run it alone.
+void Vsim_top::tmrd_clock_gate(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  const bool test = ka::sysin::test_mode(m) & 1u;
+  const unsigned source0 = (m.clock_tree >> 5) & 1u;
+  if (!source0) m.tmrd_gate_latch = test || (m.timer_d_gate_enable & 1u) || line(m, 4);
+  m.clock_net[kSlotTmrdClock] = static_cast<uint8_t>((m.tmrd_gate_latch & 1u) & source0);
+}
+
 // System block: reset and clock nets, the clock controller's strobes and
 // read-back, the watchdog compares, the sleep status, timer D's clock and the
 // programming interface's link nets.
@@ -399,12 +412,7 @@ void Vsim_top::_combo__TOP__431(Vsim_top__Syms* vlSymsp) {
   m.clock_net[kSlotWatchdogReset] = m.reset_line0;
   m.clock_net[kSlotRtcDomainReset] = static_cast<uint8_t>(line(m, 1));
 
-  // Timer D's counting clock: the source that IO 0x0A80 bits 6-5 select in
-  // the clock tree (bit 5), through its gate latch, which follows while the
-  // source is low.
-  const unsigned source0 = (m.clock_tree >> 5) & 1u;
-  if (!source0) m.tmrd_gate_latch = test || (m.timer_d_gate_enable & 1u) || line(m, 4);
-  m.clock_net[kSlotTmrdClock] = static_cast<uint8_t>((m.tmrd_gate_latch & 1u) & source0);
+  // Timer D's clock follows, from tmrd_clock_gate (nothing below reads it).
 
   // Timer D's register access: the slave word of IO 0x0A80-0x0ABF.
   {

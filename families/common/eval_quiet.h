@@ -1,0 +1,365 @@
+// Quiet evaluations: the evaluation engine's fast path for the many
+// evaluations in which only an oscillator and the counters it drives move.
+//
+// A clock input that toggles while nothing else happens (the oscillator
+// between two main-clock edges, with the prescaler counting) still asks the
+// model for a whole evaluation: every step of the pass, the change detection
+// and the convergence loop, to find that nothing but a few nets and counters
+// of the oscillator's own domain changed. A quiet evaluation runs only the
+// steps of that domain (the quiet steps) and proves afterwards that the
+// result is the one the whole evaluation gives:
+//
+//  - It starts from a settled state: the last whole evaluation changed
+//    nothing but private state (so every other step computed again what it
+//    had computed before, and another pass would leave the state as it is),
+//    no host operation wrote the state since (the family's bridge wrappers
+//    clear the flag), and the family's allowed() agrees (not the power-on
+//    request that toggles every input). An evaluation that moved shared
+//    state, such as a main-clock edge, is followed by a whole one.
+//  - Every step outside the quiet set reads only state that stayed as it
+//    was. The family names the private state: fields and clock nets that
+//    only quiet steps read, as a level or as a clock edge. After the quiet
+//    passes every byte the quiet steps may write (checkedState) that is not
+//    private must equal its value from before; otherwise the state is put
+//    back and the whole evaluation runs, so a quiet evaluation that reaches
+//    shared state (the prescaler's tick rising, a main-clock edge) costs one
+//    attempt more and is never wrong.
+//  - A step that did not run saw no edge: a private net's edge listeners
+//    and producer must all be quiet steps (checked at compile time against
+//    the schedule). A net whose falling edge only quiet steps see, while a
+//    step outside listens to its rising edge, may be declared private when
+//    falling: it may fall in a quiet evaluation but not rise.
+//  - The quiet steps see what they would see in a whole evaluation: they run
+//    in schedule order, clocked ones on the same edges (noted right after the
+//    producing step, as the pass does), over passes that end with the same
+//    copy update and change detection, until nothing changes.
+//
+// How a family declares its quiet domain (families/ka/quiet.h is KA's):
+//
+//   struct MyQuiet {
+//     using Schedule = ...;   // the family's schedule tables (eval_engine.h)
+//     static constexpr std::array<const char*, N> kSteps;           // quiet steps, by name
+//     static constexpr std::array<uint16_t, P> kPrivateSlots;       // nets only they read
+//     static constexpr std::array<uint16_t, R> kFallPrivateSlots;   // nets private when falling
+//     static std::vector<ByteRange> privateFields(const Model&);    // fields only they read
+//     static std::vector<ByteRange> checkedState(const Model&);     // all that they may write
+//     static std::vector<ByteRange> settledState(const Model&);     // what settles a whole evaluation
+//     static uint32_t netOffset(const Model&, uint16_t slot);
+//     static uint32_t triggerCopyOffset(const Model&, uint16_t slot);
+//     static bool allowed(const Model&);
+//   };
+//
+// The model holds an EvalMode, a settled flag and a QuietWorkspace outside
+// its state block; its eval() calls QuietPath::run when the state is settled
+// and frames other whole evaluations with beginWhole / settledAfterWhole.
+// A family whose blocks mix the oscillator's logic with other units moves
+// the oscillator's part into a step of its own, next to the block, so the
+// quiet set stays small (KA's clock_sources, clock_tree_nets, ...).
+//
+// The declarations a compiler cannot check are the private ones (a field
+// called private that another step reads would let that step miss a change)
+// and checkedState (a quiet step writing outside it would escape the check).
+// Two runtime switches check them (EvalMode, or KIVO_EVAL in the
+// environment): Full runs every evaluation whole (the reference), Check runs
+// each quiet evaluation a second time as a whole evaluation from the same
+// state and counts and reports every difference. The KA trace test compares
+// the fast path with Full over the state-trace workload, cycle by cycle.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "families/common/eval_engine.h"
+#include "families/common/eval_mode.h"
+
+namespace kivo {
+namespace eval {
+
+// A range of the model's state, in bytes from its state_begin_ field.
+struct ByteRange {
+  uint32_t offset;
+  uint32_t size;
+};
+
+// A copy of some ranges of a model's state, with a mask of the bytes a
+// comparison ignores (0xFF: private to the quiet steps).
+struct StateImage {
+  std::vector<ByteRange> ranges;
+  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> privateMask;
+
+  void save(const unsigned char* base) {
+    uint8_t* out = bytes.data();
+    for (const ByteRange& r : ranges) {
+      std::memcpy(out, base + r.offset, r.size);
+      out += r.size;
+    }
+  }
+  void restore(unsigned char* base) const {
+    const uint8_t* in = bytes.data();
+    for (const ByteRange& r : ranges) {
+      std::memcpy(base + r.offset, in, r.size);
+      in += r.size;
+    }
+  }
+  // True when no byte outside the private ones differs from the copy.
+  bool sharedUnchanged(const unsigned char* base) const {
+    const uint8_t* old = bytes.data();
+    const uint8_t* mask = privateMask.data();
+    uint64_t diff = 0;
+    for (const ByteRange& r : ranges) {
+      const unsigned char* p = base + r.offset;
+      uint32_t k = 0;
+      for (; k + 8 <= r.size; k += 8) diff |= (load8(p + k) ^ load8(old + k)) & ~load8(mask + k);
+      for (; k < r.size; ++k) diff |= static_cast<uint64_t>((p[k] ^ old[k]) & ~mask[k]);
+      old += r.size;
+      mask += r.size;
+    }
+    return diff == 0;
+  }
+
+ private:
+  static inline uint64_t load8(const void* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  }
+};
+
+// Per-model working memory of the quiet path (sized once, when the model is
+// made): the image of what quiet steps may write, taken before each quiet
+// evaluation; the image of the state a whole evaluation from an unsettled
+// state must leave unchanged; and the two state copies of the check mode
+// (sized on first use).
+struct QuietWorkspace {
+  StateImage quiet;
+  StateImage settle;
+  std::vector<uint8_t> fallPrivateBefore;  // the nets private when falling, before the evaluation
+  std::vector<uint8_t> before, quietResult;
+};
+
+template <class Quiet>
+class QuietPath {
+ public:
+  using Schedule = typename Quiet::Schedule;
+  using Model = typename Schedule::Model;
+  using Syms = typename Schedule::Syms;
+  static constexpr std::size_t kSlots = Schedule::kSlots;
+  static constexpr std::size_t kQuiet = Quiet::kSteps.size();
+
+  static constexpr int stepIndex(const char* name) {
+    for (std::size_t i = 0; i < Schedule::kSteps.size(); ++i)
+      if (sameName(Schedule::kSteps[i].name, name)) return static_cast<int>(i);
+    return -1;
+  }
+
+  // Quiet steps by schedule index, ascending.
+  static constexpr std::array<uint16_t, kQuiet> makeOrder() {
+    std::array<uint16_t, kQuiet> order{};
+    for (std::size_t q = 0; q < kQuiet; ++q) {
+      const int i = stepIndex(Quiet::kSteps[q]);
+      if (i < 0) throw "quiet step not in the schedule";
+      order[q] = static_cast<uint16_t>(i);
+    }
+    for (std::size_t a = 0; a < kQuiet; ++a)
+      for (std::size_t b = a + 1; b < kQuiet; ++b)
+        if (order[b] < order[a]) {
+          const uint16_t t = order[a];
+          order[a] = order[b];
+          order[b] = t;
+        } else if (order[b] == order[a]) {
+          throw "quiet step named twice";
+        }
+    return order;
+  }
+  static constexpr std::array<uint16_t, kQuiet> kOrder = makeOrder();
+  static_assert(kQuiet <= 64, "one due bit per quiet step");
+
+  static constexpr bool isQuietStep(std::size_t i) {
+    for (std::size_t q = 0; q < kQuiet; ++q)
+      if (kOrder[q] == i) return true;
+    return false;
+  }
+
+  // Every edge listener of a private slot is a quiet step, and its producer
+  // is one too (a private net is computed and consumed inside the domain).
+  static constexpr bool privateSlotsSound() {
+    for (uint16_t s : Quiet::kPrivateSlots) {
+      if (s >= kSlots) return false;
+      if (!isQuietStep(static_cast<std::size_t>(producerIndex<Schedule>(s)))) return false;
+      for (std::size_t i = 0; i < Schedule::kSteps.size(); ++i)
+        if (Schedule::kSteps[i].guard.listens(s) && !isQuietStep(i)) return false;
+    }
+    return true;
+  }
+  static_assert(privateSlotsSound(), "a private slot is produced or listened to outside the quiet steps");
+
+  static constexpr bool fallPrivateSlotsSound() {
+    for (uint16_t s : Quiet::kFallPrivateSlots) {
+      if (s >= kSlots || Schedule::kSlotInfo[s].delayed) return false;
+      if (!isQuietStep(static_cast<std::size_t>(producerIndex<Schedule>(s)))) return false;
+      for (std::size_t i = 0; i < Schedule::kSteps.size(); ++i)
+        if (Schedule::kSteps[i].guard.falling.test(s) && !isQuietStep(i)) return false;
+    }
+    return true;
+  }
+  static_assert(fallPrivateSlotsSound(),
+                "a slot private when falling is delayed, produced outside the quiet steps or has a falling-edge "
+                "listener outside them");
+
+  // Per slot, the quiet steps (bit q) on its rising and falling edges.
+  struct Listeners {
+    std::array<uint64_t, kSlots> rise{}, fall{};
+  };
+  static constexpr Listeners makeListeners() {
+    Listeners l{};
+    for (std::size_t q = 0; q < kQuiet; ++q) {
+      const auto& g = Schedule::kSteps[kOrder[q]].guard;
+      for (std::size_t s = 0; s < kSlots; ++s) {
+        if (g.rising.test(s)) l.rise[s] |= uint64_t{1} << q;
+        if (g.falling.test(s)) l.fall[s] |= uint64_t{1} << q;
+      }
+    }
+    return l;
+  }
+  static constexpr Listeners kListeners = makeListeners();
+
+  // The direct slots produced by quiet step q that some quiet step listens
+  // to; their edges are noted right after q runs.
+  static constexpr std::size_t producedCount(std::size_t q) {
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (!Schedule::kSlotInfo[s].delayed && producerIndex<Schedule>(s) == kOrder[q] &&
+          (kListeners.rise[s] | kListeners.fall[s]) != 0)
+        ++n;
+    return n;
+  }
+  template <std::size_t Q>
+  static constexpr auto makeProduced() {
+    std::array<uint16_t, producedCount(Q)> slots{};
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (!Schedule::kSlotInfo[s].delayed && producerIndex<Schedule>(s) == kOrder[Q] &&
+          (kListeners.rise[s] | kListeners.fall[s]) != 0)
+        slots[n++] = static_cast<uint16_t>(s);
+    return slots;
+  }
+  template <std::size_t Q>
+  static constexpr auto kProduced = makeProduced<Q>();
+
+  // ---- run time ----
+
+  static void prepare(const Model& m, QuietWorkspace& w) {
+    prepareImage(m, w.quiet, Quiet::checkedState(m));
+    prepareImage(m, w.settle, Quiet::settledState(m));
+    w.fallPrivateBefore.assign(Quiet::kFallPrivateSlots.size(), 0);
+  }
+
+  // A whole evaluation that starts from an unsettled state (one whose last
+  // evaluation still moved shared state) is framed by these two: the state
+  // counts as settled afterwards (the next evaluation may be quiet) when the
+  // evaluation changed nothing but private state. Then every step outside
+  // the quiet set computed again what it had computed before, so another
+  // pass would leave the state as it is. A main-clock edge, or a response
+  // that a block takes one evaluation late, moves shared state: the
+  // evaluation after it is a whole one too.
+  static void beginWhole(const Model& m, QuietWorkspace& w) {
+    w.settle.save(reinterpret_cast<const unsigned char*>(&m.state_begin_));
+  }
+  static bool settledAfterWhole(const Model& m, const QuietWorkspace& w) {
+    return w.settle.sharedUnchanged(reinterpret_cast<const unsigned char*>(&m.state_begin_));
+  }
+
+  // Runs one quiet evaluation: passes of the quiet steps until the change
+  // detection `detect` (the family's, as after a whole pass) finds nothing.
+  // True when it stood; false when it touched shared state, which is then
+  // put back as it was before the call (the caller runs the whole
+  // evaluation).
+  template <class Detect>
+  static bool run(Model& m, Syms* syms, QuietWorkspace& w, Detect&& detect, unsigned limit = 100) {
+    unsigned char* const base = reinterpret_cast<unsigned char*>(&m.state_begin_);
+    w.quiet.save(base);
+    for (std::size_t k = 0; k < Quiet::kFallPrivateSlots.size(); ++k)
+      w.fallPrivateBefore[k] = m.clock_net[Quiet::kFallPrivateSlots[k]];
+    for (unsigned passes = 0;; ++passes) {
+      uint64_t due = 0;
+      runSteps(m, syms, due, std::make_index_sequence<kQuiet>{});
+      Engine<Schedule>::updateCopies(m);
+      if (!detect(m)) break;
+      if (passes >= limit) {
+        w.quiet.restore(base);
+        return false;
+      }
+    }
+    if (!w.quiet.sharedUnchanged(base) || roseAny(m, w)) {
+      w.quiet.restore(base);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  static void prepareImage(const Model& m, StateImage& image, std::vector<ByteRange> ranges) {
+    image.ranges = std::move(ranges);
+    std::size_t total = 0;
+    for (const ByteRange& r : image.ranges) total += r.size;
+    image.bytes.assign(total, 0);
+    image.privateMask.assign(total, 0);
+    auto markPrivate = [&](uint32_t offset, uint32_t size) {
+      std::size_t at = 0;
+      for (const ByteRange& r : image.ranges) {
+        for (uint32_t b = offset; b < offset + size; ++b)
+          if (b >= r.offset && b < r.offset + r.size) image.privateMask[at + b - r.offset] = 0xFF;
+        at += r.size;
+      }
+    };
+    for (const ByteRange& f : Quiet::privateFields(m)) markPrivate(f.offset, f.size);
+    for (uint16_t s : Quiet::kPrivateSlots) {
+      markPrivate(Quiet::netOffset(m, s), 1);
+      markPrivate(Quiet::triggerCopyOffset(m, s), 1);
+    }
+    for (uint16_t s : Quiet::kFallPrivateSlots) {
+      markPrivate(Quiet::netOffset(m, s), 1);
+      markPrivate(Quiet::triggerCopyOffset(m, s), 1);
+    }
+  }
+
+  // Whether a net that is private only when falling rose.
+  static bool roseAny(const Model& m, const QuietWorkspace& w) {
+    bool rose = false;
+    for (std::size_t k = 0; k < Quiet::kFallPrivateSlots.size(); ++k)
+      rose = rose || ((m.clock_net[Quiet::kFallPrivateSlots[k]] & 1u) && !(w.fallPrivateBefore[k] & 1u));
+    return rose;
+  }
+  template <std::size_t Q, std::size_t... J>
+  [[gnu::always_inline]] static inline void noteProduced(const Model& m, uint64_t& due, std::index_sequence<J...>) {
+    (noteSlot<kProduced<Q>[J]>(m, due), ...);
+  }
+  template <std::size_t S>
+  [[gnu::always_inline]] static inline void noteSlot(const Model& m, uint64_t& due) {
+    const uint8_t value = m.clock_net[S], copy = m.clock_trigger_copy[S];
+    if ((value ^ copy) & 1u) due |= (value & 1u) ? kListeners.rise[S] : kListeners.fall[S];
+  }
+
+  template <std::size_t Q>
+  [[gnu::always_inline]] static inline void runStep(Model& m, Syms* syms, uint64_t& due) {
+    constexpr auto& step = Schedule::kSteps[kOrder[Q]];
+    if constexpr (step.guard.everyPass) {
+      step.fn(syms);
+    } else {
+      if (due & (uint64_t{1} << Q)) step.fn(syms);
+    }
+    noteProduced<Q>(m, due, std::make_index_sequence<kProduced<Q>.size()>{});
+  }
+  template <std::size_t... Q>
+  [[gnu::always_inline]] static inline void runSteps(Model& m, Syms* syms, uint64_t& due, std::index_sequence<Q...>) {
+    (runStep<Q>(m, syms, due), ...);
+  }
+};
+
+}  // namespace eval
+}  // namespace kivo
