@@ -148,6 +148,40 @@ INSTANTIATE_TEST_SUITE_P(
                       WaveCase{3, 12, 2, join({range(12, 1), range(0, 11)}), "222220000001" "555444444666"}),
     [](const ::testing::TestParamInfo<WaveCase>& i) { return "mode" + std::to_string(i.param.mode); });
 
+// The outputs at the pins: with the output enables in IO 0x0A92 bits 7..4
+// (from fuse 4, which the boot program copies there), timer D takes over PA4
+// (A), PA5 (B), PC0 (C) and PC1 (D): each enabled pin is driven with its
+// output's level and the input registers (IO 0x0002, 0x000A) show it; a pin
+// whose output is not enabled keeps its own (undriven, 0) level.
+class KaTimerDPins : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(KaTimerDPins, EnabledOutputsDriveTheirPins) {
+  const unsigned enables = GetParam();
+  KaCpuHarness h;
+  uint32_t fuse = 0x1284, value = enables << 4;
+  h.m().dpiPokeFuses(&fuse, &value);
+  std::string src = kWaves;
+  src.replace(src.find("MODE"), 4, "0");
+  h.load(src);
+  // From the start of a period of the running timer.
+  ASSERT_TRUE(runUntil(h, 400, [&] { return h.m().psc_counter == 5; }));
+  ASSERT_TRUE(runUntil(h, 400, [&] { return h.m().psc_counter == 0 && h.m().psc_phase == 0; }));
+  EXPECT_EQ(peekIo(h, 0x0A92) >> 4, enables);
+  unsigned seenHigh = 0;
+  for (int i = 0; i < 24; ++i) {
+    const unsigned wave = h.m().timer_d_wave_out & 15u;
+    const unsigned pa = peekIo(h, 0x0002), pc = peekIo(h, 0x000A);
+    const unsigned pins = ((pa >> 4) & 1u) | ((pa >> 5) & 1u) << 1 | (pc & 1u) << 2 | ((pc >> 1) & 1u) << 3;
+    EXPECT_EQ(pins, wave & enables) << "cycle " << i;
+    seenHigh |= pins;
+    h.cycle();
+  }
+  EXPECT_EQ(seenHigh, enables) << "every enabled pin went high in a period";
+}
+
+INSTANTIATE_TEST_SUITE_P(Enables, KaTimerDPins, ::testing::Values(0x0u, 0x5u, 0xFu),
+                         [](const ::testing::TestParamInfo<unsigned>& i) { return "enables" + std::to_string(i.param); });
+
 // A software capture (0x0A84 bit 3) while the counter runs: the value stays
 // readable through the low byte until the high byte is read.
 constexpr const char* kCapture = R"(

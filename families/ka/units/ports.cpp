@@ -230,15 +230,17 @@ struct PinNets {
   bool route0f02Def = false, route0f02Alt = false;
   bool clockOut = false, mainClock = false;
   bool ssDef = false, ssAlt = false;  // the SPI's slave selects (PA4, PC3)
-  uint32_t key() const {
-    uint32_t k = 0;
+  uint8_t tmrdEnable = 0, tmrdLevel = 0;  // timer D's outputs A-D: drive enables and levels
+  uint64_t key() const {
+    uint64_t k = 0;
     unsigned n = 0;
-    auto put = [&](bool b) { k |= uint32_t{b} << n++; };
+    auto put = [&](bool b) { k |= uint64_t{b} << n++; };
     put(test), put(reset6), put(reset9), put(reset12), put(spiMasterDef), put(spiSlaveDef), put(spiMasterAlt);
     put(spiSlaveAlt), put(spiDef), put(spiAlt), put(spiMaster), put(evout & 1u), put(evout & 2u), put(evout & 4u);
     put(capt0Def), put(capt0Alt), put(capt1Def), put(capt1Alt), put(route0f02Def), put(route0f02Alt);
     put(clockOut), put(mainClock), put(ssDef), put(ssAlt);
-    return k | (1u << 31);  // never the key of a model that has not resolved yet
+    for (unsigned b = 0; b < 4; ++b) put((tmrdEnable >> b) & 1u), put((tmrdLevel >> b) & 1u);
+    return k | (uint64_t{1} << 63);  // never the key of a model that has not resolved yet
   }
 };
 
@@ -268,6 +270,9 @@ PinNets pinNets(const Vsim_top& m) {
   n.mainClock = n.clockOut && (m.main_clock & 1u);
   n.ssDef = pinBit(m.pin_in, 4);
   n.ssAlt = pinBit(m.pin_in, 19);
+  n.tmrdEnable = m.psc_output_enable_vector & 15u;
+  // A level matters only while its output is driven.
+  n.tmrdLevel = m.timer_d_wave_out & n.tmrdEnable;
   return n;
 }
 
@@ -279,7 +284,7 @@ constexpr uint8_t kPaLevelWidths[8] = {1, 3, 3, 4, 5, 8, 1, 3};
 constexpr uint8_t kPcLevelWidths[6] = {4, 4, 3, 2, 4, 2};
 
 // Requesters whose nets belong to units this model does not form (touch
-// line drives, timer A's split outputs, timer D's outputs, the comparators'
+// line drives, timer A's split outputs, the comparators'
 // pin outputs, the configurable logic's pin outputs, the serial unit's line
 // drive, the system block's pin pairs and test nets) stand as 0 in their
 // positions; so do the output values of the units not formed (the SPI's
@@ -301,9 +306,10 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
       pin[2].add(n.evout & 1u, 1), pin[2].add(misoReleaseDef, 0);
   pin[3].add(n.test, 0), pin[3].add(kOff, 1), pin[3].add(n.reset9, 0), pin[3].add(n.capt1Def, 1),
       pin[3].add(n.spiSlaveDef, 0);
-  pin[4].add(n.test, 0), pin[4].add(kOff, 1), pin[4].add(n.reset9, 0), pin[4].add(kOff, 1), pin[4].add(n.spiSlaveDef, 0),
+  pin[4].add(n.test, 0), pin[4].add(n.tmrdEnable & 1u, 1), pin[4].add(n.reset9, 0), pin[4].add(kOff, 1), pin[4].add(n.spiSlaveDef, 0),
       pin[4].add(kOff, 1);
-  pin[5].add(n.test, 0), pin[5].add(kOff, 1), pin[5].add(n.reset9, 0), pin[5].add(kOff, 1), pin[5].add(n.capt0Def, 1),
+  pin[5].add(n.test, 0), pin[5].add(n.tmrdEnable & 2u, 1), pin[5].add(n.reset9, 0), pin[5].add(kOff, 1),
+      pin[5].add(n.capt0Def, 1),
       pin[5].add(kOff, 1), pin[5].add(kOff, 1), pin[5].add(kOff, 1);
   pin[6].add(kOff, 0), pin[6].add(n.test, 0), pin[6].add(n.reset9, 0), pin[6].add(kOff, 1);
   pin[7].add(n.test, 0), pin[7].add(n.reset9, 0), pin[7].add(kOff, 1), pin[7].add(kOff, 1);
@@ -318,9 +324,9 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
   pin[14].add(n.test, 0), pin[14].add(n.reset9, 0);
   pin[15].add(n.test, 0), pin[15].add(n.reset9, 0);
   // Port 2.
-  pin[16].add(n.test, 0), pin[16].add(kOff, 1), pin[16].add(n.reset9, 0), pin[16].add(n.capt0Alt, 1),
+  pin[16].add(n.test, 0), pin[16].add(n.tmrdEnable & 4u, 1), pin[16].add(n.reset9, 0), pin[16].add(n.capt0Alt, 1),
       pin[16].add(n.spiSlaveAlt, 0), pin[16].add(kOff, 1);
-  pin[17].add(n.test, 0), pin[17].add(kOff, 1), pin[17].add(n.reset9, 0), pin[17].add(kOff, 1),
+  pin[17].add(n.test, 0), pin[17].add(n.tmrdEnable & 8u, 1), pin[17].add(n.reset9, 0), pin[17].add(kOff, 1),
       pin[17].add(misoReleaseAlt, 0), pin[17].add(kOff, 1);
   pin[18].add(n.test, 0), pin[18].add(n.reset9, 0), pin[18].add(n.evout & 4u, 1), pin[18].add(n.spiSlaveAlt, 0),
       pin[18].add(kOff, 1);
@@ -339,16 +345,20 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   pin[1].add(n.route0f02Def, 0), pin[1].add(kOff, 0), pin[1].add(n.spiMasterDef, 0);
   pin[2].add(kOff, 0), pin[2].add(n.evout & 1u, 0), pin[2].add(misoDriveDef, 0);
   pin[3].add(kOff, 0), pin[3].add(kOff, 0), pin[3].add(n.capt1Def, 0), pin[3].add(n.spiMasterDef, 0);
-  pin[4].add(kOff, 0), pin[4].add(kOff, 0), pin[4].add(kOff, 0), pin[4].add(kOff, 0), pin[4].add(kOff, 0);
-  pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(n.capt0Def, 0), pin[5].add(kOff, 0),
+  pin[4].add(kOff, 0), pin[4].add(n.tmrdEnable & 1u, n.tmrdLevel & 1u), pin[4].add(kOff, 0), pin[4].add(kOff, 0),
+      pin[4].add(kOff, 0);
+  pin[5].add(kOff, 0), pin[5].add(n.tmrdEnable & 2u, n.tmrdLevel & 2u), pin[5].add(kOff, 0), pin[5].add(n.capt0Def, 0),
+      pin[5].add(kOff, 0),
       pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(kOff, 0);
   pin[6].add(kOff, 0);
   pin[7].add(kOff, 0), pin[7].add(kOff, 0), pin[7].add(kOff, 0);
   // Port 1: only the clock output on pin 5 asks for a level here.
   pin[13].add(n.clockOut, n.mainClock);
   // Port 2.
-  pin[16].add(kOff, 0), pin[16].add(n.capt0Alt, 0), pin[16].add(n.spiMasterAlt, 0), pin[16].add(kOff, 0);
-  pin[17].add(kOff, 0), pin[17].add(kOff, 0), pin[17].add(misoDriveAlt, 0), pin[17].add(kOff, 0);
+  pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, 0), pin[16].add(n.spiMasterAlt, 0),
+      pin[16].add(kOff, 0);
+  pin[17].add(n.tmrdEnable & 8u, n.tmrdLevel & 8u), pin[17].add(kOff, 0), pin[17].add(misoDriveAlt, 0),
+      pin[17].add(kOff, 0);
   pin[18].add(n.evout & 4u, 0), pin[18].add(n.spiMasterAlt, 0), pin[18].add(kOff, 0);
   pin[19].add(kOff, 0), pin[19].add(kOff, 0);
   pin[20].add(n.route0f02Alt, 0), pin[20].add(kOff, 0), pin[20].add(kOff, 0), pin[20].add(n.capt1Alt, 0);
@@ -481,7 +491,7 @@ void pinBlock(Vsim_top& m) {
   // The requesters depend on a few nets only: the resolution is redone when
   // they change, and otherwise applied as the pins it takes over.
   const PinNets n = pinNets(m);
-  const uint32_t key = n.key();
+  const uint64_t key = n.key();
   if (key != m.pin_net_key) {
     m.pin_net_key = key;
     Slice dirs[22], levels[22];
