@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "families/common/eval_engine.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
 #include "families/ka/units/clk_support.h"
 
 namespace clk_test {
+
+// Brings every slot's copies up to date, as the engine does at the end of a
+// pass (defined once in test_clk_support.cpp: instantiating the engine for
+// the whole schedule is costly to compile).
+void updateCopies(Vsim_top& m);
 
 // Lane qualifiers of an IO write.
 constexpr uint32_t kOverride = 1u << 0;
@@ -66,7 +70,7 @@ class ClkModelTest : public ::testing::Test {
     m().clock_trigger_copy[slot] = !rising;
   }
   // Ends the pass: every edge shown so far is consumed.
-  void endPass() { kivo::eval::Engine<ka::Schedule>::updateCopies(m()); }
+  void endPass() { updateCopies(m()); }
 
   // Runs the unit `fn` once, as in a pass in which the rising edges of
   // `slots` are present, and ends the pass.
@@ -106,7 +110,7 @@ class Passes {
       else if (units_.count(name))
         st.fn(m_.symbol_table);
     }
-    kivo::eval::Engine<ka::Schedule>::updateCopies(m_);
+    updateCopies(m_);
     return edges;
   }
 
