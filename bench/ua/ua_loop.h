@@ -1,29 +1,19 @@
-// The UA benchmark's workload: a CPU-bound loop (arithmetic, SRAM stores and
-// loads, calls) with timer 0 counting beside it, shared by the speed
-// benchmark and the state trace.
+// The UA benchmark's workload: the CPU-bound loop over SRAM 0x100-0x13F with
+// timer 0 counting beside it, shared by the speed benchmark and the state
+// trace.
 #pragma once
+
+#include "bench/cpu_loop.h"
 
 namespace ua_bench {
 
 inline constexpr const char* kUaLoop = R"(
         .org 0
-start:  ldi   r16, 1
+        .equ LOOP_PAGE, 0x01
+        .equ LOOP_FIRST, 0x00
+        .equ LOOP_END, 0x40
+        ldi   r16, 1
         out   0x25, r16          ; TCCR0B: timer 0 at /1
-        ldi   r26, 0x00
-        ldi   r27, 0x01          ; X = start of SRAM
-        ldi   r16, 0
-        ldi   r17, 0
-loop:   inc   r16
-        add   r17, r16
-        st    [x+], r17
-        bsr   sub
-        cmpi  r26, 0x40
-        bfc   1, loop            ; until X reaches 0x140
-        ldi   r26, 0x00
-        bra   loop
-sub:    ld    r18, [-x]
-        ld    r18, [x+]
-        ret
-)";
+)" KIVO_BENCH_CPU_LOOP;
 
 }  // namespace ua_bench
