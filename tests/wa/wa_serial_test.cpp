@@ -32,6 +32,9 @@ class SerialLine {
   void hold(unsigned bits) { levels_.insert(levels_.end(), bits, 1u); }
   bool idle() const { return next_ >= levels_.size(); }
   unsigned cyclesPerBit = 16;
+  // Also drives pin 9 as the bit clock: high in the first half of every
+  // bit time, low (the sampling edge falls) in the second.
+  bool driveClock = false;
 
  private:
   static void onCycle(Model*, void* user) { static_cast<SerialLine*>(user)->step(); }
@@ -46,8 +49,9 @@ class SerialLine {
         ++next_;
       }
     }
-    const uint8_t port = d_.io(0x04);
-    d_.pokeIo(0x04, static_cast<uint8_t>((port & 0x7u) | (level << 3)));
+    uint8_t port = static_cast<uint8_t>((d_.io(0x04) & 0x7u) | (level << 3));
+    if (driveClock) port = static_cast<uint8_t>((port & ~0x2u) | (cycle_ < cyclesPerBit / 2 ? 0x2u : 0u));
+    d_.pokeIo(0x04, port);
   }
   WaDevice& d_;
   bool loop_ = false;
@@ -232,6 +236,78 @@ done:   bra done
   EXPECT_EQ(first, 1u) << "most significant bit first";
   EXPECT_EQ(clockEdges, 8u);
   EXPECT_EQ(d.reg(20), 0x81);
+}
+
+// Synchronous mode with the clock from outside on pin 9: a frame clocked in
+// by the host, one bit per clock period; the start flag comes with it.
+TEST(WaSerial, SynchronousReceiveWithExternalClock) {
+  WaDevice d;
+  d.load(R"(
+        ldi r16, 0x46       ; mode 1, 8 bits
+        out 0x0C, r16
+        ldi r16, 0x10
+        out 0x0D, r16
+wait:   skios 0x0E, 7
+        bra wait
+        in r20, 0x0B
+        in r21, 0x08
+        in r22, 0x0E
+done:   bra done
+)");
+  SerialLine line(d);
+  line.driveClock = true;
+  line.hold(3);
+  line.frame(0xC5, 8);
+  d.reset();
+  ASSERT_TRUE(d.runUntil(600, [&] { return d.pc() == d.symbol("done"); }));
+  EXPECT_EQ(d.reg(21), 0xC5);
+  EXPECT_EQ(d.reg(20) & 0x40u, 0x40u) << "start flag";
+  EXPECT_EQ(d.reg(22) & 0x1Cu, 0u);
+}
+
+// Transmit complete on vector 15 after the last frame; the handler clears
+// the enable. Multi-processor mode drops a frame whose ninth bit is 0.
+TEST(WaSerial, TransmitCompleteAndMultiProcessorFilter) {
+  WaDevice d;
+  d.load(R"(
+        .org 0
+        bra start
+        .org 30
+        bra txc
+start:  ldi r16, 0x06
+        out 0x0C, r16       ; 9 bits with size bit 2
+        ldi r16, 0x01
+        out 0x0E, r16       ; multi-processor mode
+        ldi r16, 0x5C       ; transmit-complete interrupt, rx, tx, size bit 2, ninth bit 0
+        out 0x0D, r16
+        ldi r16, 0x12
+        out 0x08, r16       ; ninth bit 0: dropped
+        fset 7
+w1:     skeq r18, r19
+        bra next
+        bra w1
+next:   ldi r16, 0x5D       ; ninth bit 1
+        out 0x0D, r16
+        ldi r16, 0x34
+        out 0x08, r16
+w2:     skios 0x0E, 7
+        bra w2
+        in r20, 0x08
+        in r21, 0x0D
+done:   bra done
+txc:    inc r18
+        inc r19
+        inc r19
+        reti
+)");
+  SerialLine line(d);
+  line.loopback();
+  d.reset();
+  ASSERT_TRUE(d.runUntil(1200, [&] { return d.pc() == d.symbol("done"); }));
+  EXPECT_EQ(d.reg(20), 0x34) << "the first frame was dropped";
+  EXPECT_EQ(d.reg(21) & 0x02u, 0x02u) << "ninth bit";
+  d.cycle(60);
+  EXPECT_EQ(d.reg(18), 2) << "one transmit-complete entry per frame";
 }
 
 // Timer interrupt, serial transmit on data-empty interrupts and a pin

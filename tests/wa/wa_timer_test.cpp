@@ -161,6 +161,58 @@ TEST(WaTimer, NoiseCancellerNeedsFourEqualSamples) {
   EXPECT_EQ(m.timer_flags & 0x20u, 0x20u);
 }
 
+// After a prescaler reset the count restarts at 1, so the first
+// divide-by-8 tick comes seven IO clocks later.
+TEST(WaTimer, PrescalerResetRestartsAtOne) {
+  TimerBench b;
+  Vsim_top& m = b.m;
+  m.timer_control_b = 2;
+  m.timer_prescaler_count = 0x155;
+  m.timer_sync_control = 0x81;  // synchronisation mode holds the reset
+  wa::portsClock(m);
+  EXPECT_EQ(m.timer_prescaler_count, 1u);
+  m.timer_sync_control = 0;
+  unsigned clocks = 0;
+  while (!(m.timer_prescaler_ticks & 4u) && clocks < 20) {
+    wa::portsClock(m);
+    ++clocks;
+  }
+  EXPECT_EQ(clocks, 7u);
+}
+
+// In WGM 8 the capture register is TOP: pin edges do not overwrite it.
+// Force strobes act in the non-buffered modes only, set no flag, read 0.
+TEST(WaTimer, CaptureAsTopAndForceStrobes) {
+  TimerBench b;
+  Vsim_top& m = b.m;
+  m.timer_control_b = 0x40u | (2u << 3) | 1u;  // rising edges, WGM 8, every clock
+  m.timer_capture = 50;
+  m.pin_sync = 1u << 8;
+  for (int i = 0; i < 5; ++i) b.clock();
+  EXPECT_EQ(m.timer_capture, 50u);
+
+  WaDevice d;
+  d.load(R"(
+        ldi r16, 0x40
+        out 0x2E, r16       ; WGM 0, output A toggles
+        ldi r16, 0x80
+        out 0x2C, r16
+        in r20, 0x2C
+        in r21, 0x2A
+        ldi r16, 0x41
+        out 0x2E, r16       ; WGM 1: buffered
+        ldi r16, 0x80
+        out 0x2C, r16
+stop:   bra stop
+)");
+  d.reset();
+  ASSERT_TRUE(d.runUntil(60, [&] { return d.pc() == d.symbol("stop"); }));
+  d.cycle(2);
+  EXPECT_EQ(d.m().timer_outputs & 1u, 1u) << "one toggle: the second strobe came in a buffered mode";
+  EXPECT_EQ(d.reg(20), 0);
+  EXPECT_EQ(d.reg(21), 0);
+}
+
 // Firmware: 16-bit access through the shared high byte.
 TEST(WaTimer, SixteenBitAccess) {
   WaDevice d;
