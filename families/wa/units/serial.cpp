@@ -238,11 +238,29 @@ void serialClock(Vsim_top& m) {
     m.serial_rx_data = headOf(m);
     return;
   }
+  const bool pin11 = (m.pin_input >> 11) & 1u;
+  // An idle unit (asynchronous mode, both directions off, nothing staged,
+  // no bus access) only moves its input samplers: skip the rest.
+  if (!(m.serial_control_d & (kTxEnable | kRxEnable)) && !(m.serial_control_c & 0x40u) && !m.tx_frame_state &&
+      !m.serial_tx_pending && !m.tx_data_ready && !m.serial_rx_enable_prev && !m.serial_baud_restart &&
+      !m.rx_sample_state && !m.rx_bit_count && !m.serial_idle_history && !((m.clock_enable >> 9) & 1u) &&
+      !((m.slave_write | m.slave_read) & 1u) && !m.irq_ack) {
+    m.serial_rx_sample_prev = m.serial_rx_sample;
+    m.serial_rx_sample = pin11;
+    m.serial_clock_history = static_cast<uint8_t>(((m.serial_clock_history << 1) | m.serial_clock_pin_sample) & 3u);
+    m.serial_clock_pin_sample = (m.pin_input >> 9) & 1u;
+    const unsigned h = m.serial_rx_history;
+    m.rx_line_high = ((h & 1u) + ((h >> 1) & 1u) + (pin11 ? 1u : 0u)) >= 2 ? 1 : 0;
+    m.rx_start_seen = 0;
+    m.serial_rx_parity = (m.serial_control_c >> 4) & 1u;
+    m.serial_rx_busy_prev = m.serial_rx_busy;
+    m.serial_rx_busy = 0;
+    return;
+  }
   Nets n = netsOf(m);
   const uint8_t data = m.cpu_wdata, op = m.io_bit_op;
   const unsigned md = mode(m);
   const bool txEnable = m.serial_control_d & kTxEnable, rxEnable = m.serial_control_d & kRxEnable;
-  const bool pin11 = (m.pin_input >> 11) & 1u;
   const bool readData = ioRead(m, 0x08);
   // The frame sequencer moves, and its strobes act, at a bit tick while a
   // frame runs or the transmitter is enabled.

@@ -199,6 +199,13 @@ void timerClock(Vsim_top& m) {
     m.timer_outputs = 0;
     return;
   }
+  // A stopped timer with no bus access and a settled capture input keeps
+  // every register as it is: skip the work.
+  const uint8_t filter = m.timer_filter_state;
+  const bool pin = (m.pin_sync >> kCapturePin) & 1u;
+  if (!(m.timer_control_b & 7u) && !((m.slave_write | m.slave_read) & 1u) && !m.irq_ack && m.timer_direction &&
+      ((filter == 0 && !pin) || (filter == 6 && pin)))
+    return;
   const Mode d = modeOf(m);
   const Events e = eventsOf(m, d);
   const uint8_t data = m.cpu_wdata, op = m.io_bit_op;
@@ -252,8 +259,7 @@ void timerClock(Vsim_top& m) {
   else if (e.top) m.timer_direction = 0;
   else if (e.bottom) m.timer_direction = 1;
 
-  m.timer_filter_state =
-      filterNext(m.timer_filter_state, (m.timer_control_b & 0x80u) != 0, (m.pin_sync >> kCapturePin) & 1u);
+  m.timer_filter_state = filterNext(filter, (m.timer_control_b & 0x80u) != 0, pin);
   m.timer_outputs = static_cast<uint8_t>(outputs);
 }
 
