@@ -60,6 +60,20 @@ class SerialLine {
   unsigned cycle_ = 0;
 };
 
+// The 8N1 frames in per-clock samples of a line, `bit` clocks a bit.
+std::string decode(const std::vector<unsigned>& line, unsigned bit) {
+  std::string text;
+  for (std::size_t i = 1; i + 10 * bit < line.size(); ++i) {
+    if (line[i - 1] == 1 && line[i] == 0) {
+      unsigned v = 0;
+      for (unsigned b = 0; b < 8; ++b) v |= line[i + bit / 2 + bit * (b + 1)] << b;
+      text.push_back(static_cast<char>(v));
+      i += 9 * bit;
+    }
+  }
+  return text;
+}
+
 std::string hex(unsigned v) { return "0x" + [&] { char b[8]; std::snprintf(b, sizeof b, "%02X", v); return std::string(b); }(); }
 
 TEST(WaSerial, LoopbackEverySizeAndParity) {
@@ -122,6 +136,34 @@ loop:   bra loop
   const unsigned expected[] = {0, 1, 1, 0, 1, 0, 1, 1, 1};  // start, 5 data, parity, 2 stop
   for (unsigned bit = 0; bit < 9; ++bit) EXPECT_EQ(pin[start + bit * 48 + 24], expected[bit]) << "bit " << bit;
   EXPECT_EQ(d.io(0x0E) & 0x40u, 0x40u) << "transmit complete";
+}
+
+// Two characters written back to back at a slow baud rate both leave: the
+// second waits while the first is staged, and neither is lost.
+TEST(WaSerial, BackToBackWritesAtASlowBaudRate) {
+  WaDevice d;
+  d.load(R"(
+        ldi r16, 20
+        out 0x09, r16       ; a bit is 21 x 16 clocks
+        ldi r16, 0x08
+        out 0x0D, r16
+        ldi r16, 0x41
+        out 0x08, r16
+        ldi r16, 0x42
+        out 0x08, r16
+        ldi r16, 0x43
+        out 0x08, r16       ; lost: both places are taken
+        in r20, 0x0E
+loop:   bra loop
+)");
+  d.reset();
+  std::vector<unsigned> pin;
+  for (int i = 0; i < 2 * 10 * 336 + 800; ++i) {
+    d.cycle(1);
+    pin.push_back((d.m().pin_input >> 10) & 1u);
+  }
+  EXPECT_EQ(decode(pin, 336), "AB");
+  EXPECT_EQ(d.reg(20) & 0x20u, 0u) << "data register not empty after two writes";
 }
 
 // Two characters wait in the queue and a third in the shift register; a
@@ -365,17 +407,7 @@ send:   ldi r16, 0x41
     d.cycle(1);
     pin.push_back((d.m().pin_input >> 10) & 1u);
   }
-  // Decode 8N1 frames of 16 clocks a bit from the samples of pin 10.
-  std::string text;
-  for (std::size_t i = 1; i + 160 < pin.size(); ++i) {
-    if (pin[i - 1] == 1 && pin[i] == 0) {
-      unsigned v = 0;
-      for (unsigned b = 0; b < 8; ++b) v |= pin[i + 8 + 16 * (b + 1)] << b;
-      text.push_back(static_cast<char>(v));
-      i += 9 * 16;
-    }
-  }
-  EXPECT_EQ(text, "ABC");
+  EXPECT_EQ(decode(pin, 16), "ABC");
   EXPECT_EQ(d.reg(17), 2) << "two pin changes";
   EXPECT_GE(d.reg(18), 8);
   EXPECT_LE(d.reg(18), 10) << "an overflow every 200 clocks";

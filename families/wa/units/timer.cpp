@@ -62,7 +62,7 @@ Mode modeOf(const Vsim_top& m) {
 }
 
 bool prescalerHeld(const Vsim_top& m) {
-  return (m.timer_sync_control & 1u) || (ioWrite(m, 0x2F) && (m.cpu_wdata & 1u)) || status(m, 3);
+  return (m.timer_sync_control & 1u) || (ioWrite(m, 0x2F) && (m.cpu_wdata & 1u) && m.io_bit_op != 1) || status(m, 3);
 }
 
 // The count enable of this timer clock.
