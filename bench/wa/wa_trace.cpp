@@ -2,7 +2,8 @@
 // prints one hash of the model's whole state block after every main-clock
 // cycle (those of the resets included) for a fixed set of runs: each device
 // through creation and power-on reset, then firmware that exercises the CPU,
-// SRAM, IO space, sleep, the watchdog and the NVM controller. Two builds
+// SRAM, IO space, sleep, the watchdog and the NVM controller, and the
+// timer, ADC and serial unit together. Two builds
 // whose evaluation is meant to be equivalent must print identical traces:
 //   wa_trace [cycles] > a.txt   (old build)     wa_trace [cycles] > b.txt   (new build)
 //   cmp a.txt b.txt
@@ -97,6 +98,53 @@ sweep:  st [x+], r16
         bfc 1, sweep
         ldi r26, 0x00
         bra sweep
+)"},
+    {"peripherals", R"(
+        .core reduced
+        .org 0
+        bra start
+        .org 10
+        bra tovf
+        .org 22
+        bra adc
+        .org 28
+        bra udre
+start:  ldi r16, 0x02
+        out 0x05, r16       ; pin 9 output (timer output A)
+        out 0x01, r16       ; pin 1 output (timer output B)
+        ldi r16, 0
+        out 0x23, r16
+        ldi r16, 99
+        out 0x22, r16       ; TOP = 99
+        ldi r16, 30
+        out 0x26, r16
+        ldi r16, 60
+        out 0x24, r16
+        ldi r16, 0xA2
+        out 0x2E, r16       ; both outputs clear at their match
+        ldi r16, 0x01
+        out 0x2B, r16
+        ldi r16, 0x1A
+        out 0x2D, r16       ; WGM 14, clock / 8
+        ldi r16, 0xE9
+        out 0x1D, r16       ; ADC back to back, interrupt, clock / 2
+        ldi r16, 3
+        out 0x09, r16
+        ldi r16, 0x38
+        out 0x0D, r16       ; receiver (pin 11 low: frame errors), transmitter, data-empty interrupt
+        fset 7
+loop:   in r20, 0x28
+        in r21, 0x29
+        bra loop
+tovf:   inc r18
+        reti
+adc:    in r22, 0x19
+        in r23, 0x1A
+        reti
+udre:   out 0x08, r18
+        in r24, 0x08
+        in r25, 0x0E
+        reti
 )"},
 };
 

@@ -13,6 +13,7 @@
 #include "families/common/watch_hit.h"
 #include "families/wa/constants.h"
 #include "families/wa/state.h"
+#include "families/wa/units/units.h"
 
 double sc_time_stamp();
 
@@ -47,15 +48,6 @@ void sramWrite(V& m, uint32_t b, uint8_t v) { m.sram_bytes[b & 31u] = v; }
 
 // ---- IO rows
 
-// A peripheral register byte: the bits in Mask are read and written.
-template <unsigned A, uint8_t Mask>
-uint8_t regRead(const V& m) {
-  return m.port_registers[A] & Mask;
-}
-template <unsigned A, uint8_t Mask>
-void regWrite(V& m, uint8_t v) {
-  m.port_registers[A] = static_cast<uint8_t>((m.port_registers[A] & ~Mask) | (v & Mask));
-}
 template <uint8_t V::*Field, uint8_t Mask>
 uint8_t fieldRead(const V& m) {
   return m.*Field & Mask;
@@ -65,8 +57,26 @@ void fieldWrite(V& m, uint8_t v) {
   m.*Field = static_cast<uint8_t>((m.*Field & ~Mask) | (v & Mask));
 }
 
-#define REG(A, MASK) {A, &regRead<A, MASK>, &regWrite<A, MASK>}
+// A byte of a 16-bit register: the low byte at Shift 0, the high at 8. The
+// debugger sees and sets the register itself, not the CPU's shared high byte.
+template <uint16_t V::*Field, unsigned Shift>
+uint8_t wordRead(const V& m) {
+  return static_cast<uint8_t>(m.*Field >> Shift);
+}
+template <uint16_t V::*Field, unsigned Shift>
+void wordWrite(V& m, uint8_t v) {
+  m.*Field = static_cast<uint16_t>((m.*Field & ~(0xFFu << Shift)) | (v << Shift));
+}
+// A compare register byte: the active value and its buffer alike, so that a
+// buffered mode's next update keeps what the debugger wrote.
+template <uint16_t V::*Active, uint16_t V::*Buffer, unsigned Shift>
+void compareWrite(V& m, uint8_t v) {
+  wordWrite<Active, Shift>(m, v);
+  wordWrite<Buffer, Shift>(m, v);
+}
+
 #define FIELD(A, F, MASK) {A, &fieldRead<&V::F, MASK>, &fieldWrite<&V::F, MASK>}
+#define WORD(A, F, SHIFT) {A, &wordRead<&V::F, SHIFT>, &wordWrite<&V::F, SHIFT>}
 
 const IoRegister<V> kIo[] = {
     {0x00, [](const V& m) { return static_cast<uint8_t>(m.pin_input); },
@@ -75,41 +85,67 @@ const IoRegister<V> kIo[] = {
     {0x04, [](const V& m) { return static_cast<uint8_t>((m.pin_input >> 8) & 0xFu); },
      [](V& m, uint8_t v) { m.pin_input = static_cast<uint16_t>((m.pin_input & 0xFFu) | ((v & 0xFu) << 8)); }},
     FIELD(0x05, port_b_dir, 0x0F), FIELD(0x06, port_b_out, 0x0F), FIELD(0x07, port_b_pullup, 0x0F),
-    {0x08, [](const V& m) { return static_cast<uint8_t>(m.serial_rx_word); },
-     [](V& m, uint8_t v) { m.serial_tx_word = static_cast<uint16_t>((m.serial_tx_word & 0x100u) | v); }},
+    // The serial unit: IO 0x08 shows the received character and sets the
+    // transmit buffer, without popping or sending anything.
+    {0x08, [](const V& m) { return static_cast<uint8_t>(m.serial_rx_data); },
+     [](V& m, uint8_t v) { m.serial_tx_buffer = static_cast<uint16_t>((m.serial_tx_buffer & 0x100u) | v); }},
     {0x09, [](const V& m) { return static_cast<uint8_t>(m.serial_baud); },
      [](V& m, uint8_t v) { m.serial_baud = static_cast<uint16_t>((m.serial_baud & 0xF00u) | v); }},
     {0x0A, [](const V& m) { return static_cast<uint8_t>((m.serial_baud >> 8) & 0xFu); },
      [](V& m, uint8_t v) { m.serial_baud = static_cast<uint16_t>((m.serial_baud & 0xFFu) | ((v & 0xFu) << 8)); }},
-    REG(0x0B, 0xE0), REG(0x0C, 0xFF),
+    FIELD(0x0B, serial_control_b, 0xE0),
+    {0x0C, &fieldRead<&V::serial_control_c, 0xFF>,
+     [](V& m, uint8_t v) {
+       m.serial_control_c = v;
+       m.char_size = (v >> 6) == 3 ? 3 : static_cast<uint8_t>(((m.serial_control_d >> 2) & 1u) * 4u + ((v >> 1) & 3u));
+     }},
     {0x0D,
      [](const V& m) {
-       return static_cast<uint8_t>((m.port_registers[0x0D] & 0xFCu) | (((m.serial_rx_word >> 8) & 1u) << 1) |
-                                   ((m.serial_tx_word >> 8) & 1u));
+       bool served = false;
+       return wa::serialIoRead(m, 0x0D, served);
      },
      [](V& m, uint8_t v) {
-       m.port_registers[0x0D] = static_cast<uint8_t>((m.port_registers[0x0D] & 3u) | (v & 0xFCu));
-       m.serial_tx_word = static_cast<uint16_t>((m.serial_tx_word & 0xFFu) | ((v & 1u) << 8));
+       m.serial_control_d = v & 0xFCu;
+       m.serial_tx_buffer = static_cast<uint16_t>((m.serial_tx_buffer & 0xFFu) | ((v & 1u) << 8));
+       if ((m.serial_control_c >> 6) != 3)
+         m.char_size = static_cast<uint8_t>(((v >> 2) & 1u) * 4u + ((m.serial_control_c >> 1) & 3u));
      }},
     {0x0E,
      [](const V& m) {
-       return static_cast<uint8_t>((m.port_registers[0x0E] & 0xE7u) | ((((m.serial_rx_word >> 10) & 1u) ^ 1u) << 4) |
-                                   (((m.serial_rx_word >> 11) & 1u) << 3));
+       bool served = false;
+       return wa::serialIoRead(m, 0x0E, served);
      },
-     &regWrite<0x0E, 0xC3>},
+     [](V& m, uint8_t v) {
+       m.serial_rx_complete = (v >> 7) & 1u;
+       m.serial_tx_complete = (v >> 6) & 1u;
+       m.serial_control_e = v & 3u;
+     }},
     FIELD(0x0F, pcmask_a, 0xFF), FIELD(0x10, pcmask_b, 0x0F), FIELD(0x11, pc_flags, 0x03),
     FIELD(0x12, pc_control, 0x03), FIELD(0x13, exint_enable, 0x01),
     {0x14, [](const V& m) { return static_cast<uint8_t>(m.exint_flag & 1u); },
      [](V& m, uint8_t v) { m.exint_clear = v & 1u; }},
     FIELD(0x15, exint_sense, 0x03),
     FIELD(0x16, io16_register, 0x03),
-    REG(0x17, 0xFF),
-    FIELD(0x19, adc_bridge_byte, 0xFF), FIELD(0x1A, adc_bridge_byte, 0xFF),
-    REG(0x1B, 0xC7), REG(0x1C, 0x87), REG(0x1D, 0xFF), FIELD(0x1E, io1e_register, 0x03),
+    FIELD(0x17, adc_input_disable, 0xFF),
+    WORD(0x19, adc_result, 0), WORD(0x1A, adc_result, 8),
+    FIELD(0x1B, adc_mux, 0xC7), FIELD(0x1C, adc_control_b, 0x87), {0x1D,
+     [](const V& m) {
+       bool served = false;
+       return wa::adcIoRead(m, 0x1D, served);  // the start bit as the CPU reads it
+     },
+     &fieldWrite<&V::adc_control_a, 0xBF>},
+    FIELD(0x1E, io1e_register, 0x03),
     FIELD(0x1F, acomp_control, 0xFF),
-    REG(0x22, 0xFF), REG(0x23, 0xFF), REG(0x24, 0xFF), REG(0x25, 0xFF),
-    REG(0x26, 0xFF), REG(0x27, 0xFF), REG(0x28, 0xFF), REG(0x29, 0xFF),
-    REG(0x2A, 0x27), REG(0x2B, 0x27), REG(0x2C, 0xC0), REG(0x2D, 0xDF), REG(0x2E, 0xF3), REG(0x2F, 0x83),
+    WORD(0x22, timer_capture, 0), WORD(0x23, timer_capture, 8),
+    {0x24, &wordRead<&V::timer_compare_b, 0>, &compareWrite<&V::timer_compare_b, &V::timer_buffer_b, 0>},
+    {0x25, &wordRead<&V::timer_compare_b, 8>, &compareWrite<&V::timer_compare_b, &V::timer_buffer_b, 8>},
+    {0x26, &wordRead<&V::timer_compare_a, 0>, &compareWrite<&V::timer_compare_a, &V::timer_buffer_a, 0>},
+    {0x27, &wordRead<&V::timer_compare_a, 8>, &compareWrite<&V::timer_compare_a, &V::timer_buffer_a, 8>},
+    WORD(0x28, timer_count, 0), WORD(0x29, timer_count, 8),
+    FIELD(0x2A, timer_flags, 0x27), FIELD(0x2B, timer_mask, 0x27),
+    FIELD(0x2C, timer_force_byte, 0xC0),
+    FIELD(0x2D, timer_control_b, 0xDF), FIELD(0x2E, timer_control_a, 0xF3),
+    FIELD(0x2F, timer_sync_control, 0x83),
     {0x31,
      [](const V& m) {
        return static_cast<uint8_t>((m.watchdog_irq_flag << 7) | (m.watchdog_irq_enable << 6) |
@@ -145,8 +181,8 @@ const IoRegister<V> kIo[] = {
      [](V& m, uint8_t v) { m.stack_pointer = static_cast<uint16_t>((m.stack_pointer & 0x00FFu) | (v << 8)) & 0x7Fu; }},
     FIELD(0x3F, status_register, 0xFF),
 };
-#undef REG
 #undef FIELD
+#undef WORD
 
 constexpr uint32_t kData = segmentBit(1);
 const Region<V> kRegions[] = {

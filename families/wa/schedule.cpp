@@ -65,7 +65,7 @@ struct Schedule {
       {false, "clock_network"}, {true, "reset_chain"},
   }};
 
-  static constexpr std::array<Step, 22> kSteps = {{
+  static constexpr std::array<Step, 26> kSteps = {{
       {call<clockNetwork>, "clock_network", StepKind::Combinational, everyPass<kSlots>()},
       {call<prescalerCount>, "prescaler", StepKind::Clocked, onEdges<kSlots>({fall(kSlotSysClock)})},
       {call<selectSyncMain>, "select_sync_main", StepKind::Clocked, onEdges<kSlots>({rise(kSlotOscMain)})},
@@ -82,10 +82,14 @@ struct Schedule {
       {call<monitorDomain>, "monitor_domain", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree7), rise(kSlotReset)})},
       {call<watchdogFlag>, "watchdog_flag", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree7), rise(kSlotReset)})},
       {call<pinChangeFlags>, "pin_change_flags", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree7), rise(kSlotReset)})},
+      {call<adcClock>, "adc", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree6), rise(kSlotReset)})},
+      {call<timerClock>, "timer", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree9), rise(kSlotReset)})},
+      {call<serialClock>, "serial", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree12), rise(kSlotReset)})},
       {call<portsClock>, "ports", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree8), rise(kSlotReset)})},
       {call<cpuClock>, "cpu", StepKind::Clocked, onEdges<kSlots>({rise(kSlotTree10), rise(kSlotReset)})},
       {call<sramWrite>, "sram_write", StepKind::Clocked, onEdges<kSlots>({fall(kSlotTree10)})},
       {call<resetChain>, "reset_chain", StepKind::Combinational, everyPass<kSlots>()},
+      {call<serialNets>, "serial_nets", StepKind::Combinational, everyPass<kSlots>()},
       {call<portNets>, "port_nets", StepKind::Combinational, everyPass<kSlots>()},
       {call<cpuNets>, "cpu_nets", StepKind::Combinational, everyPass<kSlots>()},
   }};
@@ -166,6 +170,7 @@ void Vsim_top::_eval_settle(Vsim_top__Syms* syms) {
   Vsim_top& m = *syms->top_model;
   wa::clockNetwork(m);
   wa::resetChain(m);
+  wa::serialNets(m);
   wa::portNets(m);
   wa::cpuNets(m);
 }

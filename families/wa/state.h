@@ -284,15 +284,100 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   uint16_t pin_level;          // 12
   uint16_t pin_sample_enable;  // 12
 
-  // -- peripheral registers (debug bridge rows; their logic is separate)
-  uint8_t port_registers[0x40];  // IO bytes of the ports, timer, ADC and serial unit
-  uint16_t pin_input;            // 12: first pin-input stage
-  uint8_t adc_bridge_byte;       // 8: the byte IO 0x19/0x1A show to the debugger
-  uint16_t serial_rx_word;       // 12: bits 8:0 received data, bit 10 NOT frame error, bit 11 overrun
-  uint16_t serial_tx_word;       // 9: data to transmit
+  uint16_t pin_input;           // 12: first pin-input stage
+  uint8_t exint_flag;           // 1: IO 0x14 bit 0 as read
+  uint8_t exint_clear;          // 1: IO 0x14 bit 0 as the debugger last wrote it
+  uint8_t interrupt_flag_image;  // 7: peripheral flags the ADC's auto trigger selects from
+
+  // -- timer prescaler (units/ports.cpp, IO clock)
+  uint16_t timer_prescaler_count;  // 10
+  uint16_t timer_prescaler_ticks;  // 10: bit k set when count bit k fell in the last IO clock
+  uint8_t timer_sync_control;      // 8: IO 0x2F bits 7, 1, 0
+  uint8_t timer_ext_edges;         // 2: bit 0 rising, bit 1 falling edge of pin 0 in the last IO clock
+
+  // -- 16-bit timer (units/timer.cpp)
+  uint16_t timer_capture;      // 16: IO 0x22/0x23
+  uint16_t timer_compare_b;    // 16: IO 0x24/0x25 (active value)
+  uint16_t timer_compare_a;    // 16: IO 0x26/0x27 (active value)
+  uint16_t timer_count;        // 16: IO 0x28/0x29
+  uint16_t timer_buffer_a;     // 16
+  uint16_t timer_buffer_b;     // 16
+  uint8_t timer_flags;         // 8: IO 0x2A bits 0, 1, 2, 5
+  uint8_t timer_mask;          // 8: IO 0x2B bits 0, 1, 2, 5
+  uint8_t timer_control_b;     // 8: IO 0x2D
+  uint8_t timer_control_a;     // 8: IO 0x2E
+  uint8_t timer_temp;          // 8: high-byte buffer of 16-bit accesses
+  uint8_t timer_count_written; // 1
+  uint8_t timer_direction;     // 1: 1 counting up
+  uint8_t timer_filter_state;  // 3: input-capture noise canceller
+  uint8_t timer_outputs;       // 2: bit 0 output A level, bit 1 output B level
+  uint8_t timer_force_byte;    // 8: IO 0x2C as the debugger wrote it (the CPU's writes are strobes)
+
+  // -- ADC interface (units/adc.cpp)
+  uint8_t adc_control_a;       // 8: IO 0x1D (bit 6 as stored is unused: the start bit reads the state)
+  uint8_t adc_control_b;       // 8: IO 0x1C bits 0-3, 7
+  uint8_t adc_mux;             // 8: IO 0x1B bits 0-1, 6-7
+  uint8_t adc_input_disable;   // 8: IO 0x17
+  uint16_t adc_result;         // 16: IO 0x19/0x1A
+  uint8_t adc_prescaler;       // 7
+  uint8_t adc_state;           // 3
+  uint8_t adc_step;            // 4
+  uint16_t adc_trial;          // 10
+  uint16_t adc_sar;            // 10
+  uint8_t adc_result_lock;     // 1
+  uint8_t adc_start_request;   // 1
+  uint8_t adc_done;            // 1
+  uint8_t adc_trigger_sample;  // 1: the selected trigger bit at the last ADC clock
+  uint8_t adc_input;           // 1: comparator decision, a model input nothing drives
+
+  // -- serial unit (units/serial.cpp)
   uint16_t serial_baud;          // 12: IO 0x09 and 0x0A bits 3:0
-  uint8_t exint_flag;            // 1: IO 0x14 bit 0 as read
-  uint8_t exint_clear;           // 1: IO 0x14 bit 0 as written
+  uint8_t serial_control_b;      // 8: IO 0x0B bits 7, 6 (start flag), 5
+  uint8_t serial_control_c;      // 8: IO 0x0C: serial_mode 7:6, parity_mode 5:4, two_stop_bits 3, size 2:1, polarity 0
+  uint8_t serial_control_d;      // 8: IO 0x0D bits 7:2 (rx_enable bit 4, transmit enable bit 3)
+  uint8_t serial_control_e;      // 2: IO 0x0E bit 1 double_speed, bit 0 multi-processor mode
+  uint8_t serial_tx_complete;    // 1: IO 0x0E bit 6
+  uint8_t char_size;             // 3
+  uint16_t serial_baud_counter;  // 12
+  uint8_t serial_baud_restart;   // 1
+  uint8_t serial_sample_counter; // 4
+  uint8_t serial_clock_level;    // 1
+  uint8_t serial_clock_out;      // 1
+  uint8_t sync_internal_clock;   // 1: every pass; the unit drives pin 9
+  uint16_t serial_tx_buffer;     // 9
+  uint8_t serial_tx_pending;     // 1
+  uint8_t serial_tx_enable_at_write;  // 1
+  uint16_t serial_tx_stage;      // 9
+  uint8_t tx_data_ready;         // 1
+  uint16_t serial_tx_shift;      // 10
+  uint8_t serial_tx_parity;      // 1
+  uint8_t serial_tx_line;        // 1: every pass, driven on pin 10
+  uint8_t serial_data_empty;     // 1: every pass, IO 0x0E bit 5
+  uint8_t tx_frame_state;        // 4
+  uint8_t tx_active;             // 1: every pass
+  uint8_t serial_rx_sample;      // 1
+  uint8_t serial_rx_sample_prev; // 1
+  uint8_t serial_rx_history;     // 2
+  uint8_t rx_line_high;          // 1
+  uint8_t rx_start_seen;         // 1
+  uint8_t rx_sample_state;       // 4
+  uint8_t rx_bit_count;          // 4
+  uint16_t serial_rx_shift;      // 10
+  uint8_t serial_rx_parity;      // 1
+  uint8_t serial_rx_stop_hold;   // 1
+  uint8_t serial_rx_waiting;     // 1
+  uint8_t serial_rx_overrun;     // 1
+  uint16_t serial_rx_queue[2];   // 12 each: 8:0 data, 9 parity mismatch, 10 stop bit, 11 overrun
+  uint8_t serial_rx_write_index, serial_rx_read_index;  // 1 each
+  uint8_t serial_rx_complete;    // 1: IO 0x0E bit 7
+  uint8_t serial_rx_full;        // 1
+  uint8_t serial_rx_busy;        // 1
+  uint8_t serial_rx_busy_prev;   // 1
+  uint8_t serial_rx_enable_prev; // 1
+  uint16_t serial_rx_data;       // 12: the head entry masked to the character size
+  uint8_t serial_clock_history;  // 2
+  uint8_t serial_clock_pin_sample;  // 1: pin 9 at the last serial clock
+  uint8_t serial_idle_history;   // 3
 
   uint8_t state_end_;
   // ---------------------------------------------------------------------------

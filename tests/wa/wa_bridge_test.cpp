@@ -102,9 +102,11 @@ TEST_F(WaBridge, IoRows) {
   }
   // 0x00 and 0x04 share the 12-bit pin-input register.
   EXPECT_EQ(d.m().pin_input, 0xFA5);
-  // The ADC addresses reach one byte.
+  // IO 0x19 and 0x1A are the ADC result's low and high byte.
   poke(4, 0x19, 0x5A);
-  EXPECT_EQ(peek(4, 0x1A).data, 0x5Au);
+  poke(4, 0x1A, 0x02);
+  EXPECT_EQ(d.m().adc_result, 0x025Au);
+  EXPECT_EQ(peek(4, 0x19).data, 0x5Au);
   // The watchdog prescaler's bit 3 is also the enable.
   poke(4, 0x31, 0x28);
   EXPECT_EQ(d.m().watchdog_prescaler, 8);

@@ -1,23 +1,22 @@
 // The peripheral units' share of the bus and the interrupt word: the CPU's
-// reads of their IO registers and their request bits. The ports are their own
-// unit (ports.cpp); the timer, ADC and serial unit's registers are held in
-// port_registers, where the debug bridge reads and writes them; those units'
-// clocked logic is not part of this model yet, so their registers keep what
-// the debugger wrote and request no interrupt.
+// reads of their IO registers and their request bits, gathered from the
+// ports (ports.cpp), the timer (timer.cpp), the ADC (adc.cpp) and the serial
+// unit (serial.cpp). Addresses no unit serves read 0.
 #include "families/wa/units/units.h"
 
 namespace wa {
 
 uint8_t peripheralIoRead(const Vsim_top& m, unsigned address) {
   bool served = false;
-  const uint8_t port = portIoRead(m, address, served);
-  if (served) return port;
-  switch (address) {
-    case 0x19: case 0x1A: return m.adc_bridge_byte;
-    default: return m.port_registers[address & 0x3Fu];
-  }
+  uint8_t value = portIoRead(m, address, served);
+  if (served) return value;
+  value = timerIoRead(m, address, served);
+  if (served) return value;
+  value = adcIoRead(m, address, served);
+  if (served) return value;
+  return serialIoRead(m, address, served);
 }
 
-uint16_t peripheralRequests(const Vsim_top& m) { return portRequests(m); }
+uint16_t peripheralRequests(const Vsim_top& m) { return portRequests(m) | timerRequests(m) | adcRequests(m) | serialRequests(m); }
 
 }  // namespace wa

@@ -16,6 +16,14 @@
 //   0x15  external-interrupt sense: 0 low level, 1 any edge, 2 falling, 3 rising edge
 //   0x1E  two stored bits; bit 1 takes pin 11 over (driven 0)
 //   0x1F  comparator: bits 1:0 mode, 3 interrupt enable, 4 flag, 5 output (vector 8)
+//   0x2F  timer prescaler: bit 0 prescaler reset (stays set only with bit 7,
+//         the synchronisation mode), bit 1 moves the timer outputs from pins
+//         9 and 1 to pins 3 and 5
+//
+// The timer prescaler counts IO clocks while the timer's clock select is not
+// 0; a prescaler reset restarts it at 1. Its ticks (bit k set when count bit
+// k fell) give the timer's divide-by-8, 64, 256 and 1024 taps. The edges of
+// pin 0, the timer's external clock, are taken here after the synchroniser.
 //
 // The host drives an input pin by poking the pin-input register (IO 0x00 and
 // 0x04 of the debug bridge): only output pins are sampled into it, so an
@@ -50,6 +58,8 @@ void portsClock(Vsim_top& m) {
     m.exint_flag = 0;
     m.acomp_control = m.acomp_sync = 0;
     m.io1e_register = 0;
+    m.timer_prescaler_count = m.timer_prescaler_ticks = 0;
+    m.timer_sync_control = m.timer_ext_edges = 0;
     return;
   }
   const uint8_t d = m.cpu_wdata, op = m.io_bit_op;
@@ -80,6 +90,26 @@ void portsClock(Vsim_top& m) {
   m.pin_sync = m.pin_input & 0xFFFu;
   const unsigned was9 = (m.pin_sync_prev >> 9) & 1u, now9 = (m.pin_sync >> 9) & 1u;
   m.exint_edges = static_cast<uint8_t>((now9 && !was9 ? 1u : 0u) | (!now9 && was9 ? 2u : 0u));
+  const unsigned was0 = m.pin_sync_prev & 1u, now0 = m.pin_sync & 1u;
+  m.timer_ext_edges = static_cast<uint8_t>((now0 && !was0 ? 1u : 0u) | (!now0 && was0 ? 2u : 0u));
+
+  // Timer prescaler and its control register.
+  const bool resetWrite = ioWrite(m, 0x2F) && (d & 1u) && op != 1;
+  if ((m.timer_sync_control & 1u) || resetWrite) {
+    m.timer_prescaler_count = 1;
+    m.timer_prescaler_ticks = 0;
+  } else if (m.timer_control_b & 7u) {
+    const uint16_t next = static_cast<uint16_t>((m.timer_prescaler_count + 1u) & 0x3FFu);
+    m.timer_prescaler_ticks = static_cast<uint16_t>(m.timer_prescaler_count & ~next);
+    m.timer_prescaler_count = next;
+  } else {
+    m.timer_prescaler_ticks = 0;
+  }
+  if (ioWrite(m, 0x2F)) {
+    const uint8_t v = applyBitOp(m.timer_sync_control, d, op);
+    const uint8_t sync = (v & 0x80u) | (m.timer_sync_control & 0x80u);
+    m.timer_sync_control = static_cast<uint8_t>((v & 0x82u) | ((v & 1u) && sync ? 1u : 0u));
+  }
 
   // External-interrupt flag: the event through two stages while a sense is
   // set; a write of 1 to IO 0x14 clears it for that one clock only.
@@ -139,10 +169,26 @@ void portNets(Vsim_top& m) {
     default: m.exint_event = (m.exint_edges & 1u) ? 1 : 0; break;
   }
 
-  // Pin multiplexers: the reset pin, the clock output and the IO 0x1E
-  // take-over, else the port registers.
+  // Pin multiplexers: the reset pin, the clock output, the peripherals'
+  // take-overs (timer outputs, IO 0x1E), else the port registers.
   uint16_t level = static_cast<uint16_t>(m.port_a_out | ((m.port_b_out & 0xFu) << 8));
   uint16_t sample = m.dir_copy;
+  const uint8_t timerPins = timerPinEnables(m);
+  const bool moved = m.timer_sync_control & 2u;
+  const auto drive = [&level](unsigned pin, unsigned value) {
+    level = static_cast<uint16_t>((level & ~(1u << pin)) | ((value & 1u) << pin));
+  };
+  if (m.sync_internal_clock) drive(9, m.serial_clock_out);
+  else if ((timerPins & 1u) && !moved) drive(9, m.timer_outputs);
+  if ((timerPins & 1u) && moved) drive(3, m.timer_outputs);
+  if (timerPins & 2u) drive(moved ? 5 : 1, m.timer_outputs >> 1);
+  // The serial unit drives pin 10 while it transmits (and samples it back);
+  // its receiver keeps pin 11 as the outside drives it.
+  if ((m.serial_control_d & 0x08u) || m.tx_active) {
+    drive(10, m.serial_tx_line);
+    sample |= 0x400u;
+  }
+  if (m.serial_control_d & 0x10u) sample &= static_cast<uint16_t>(~0x800u);
   if (m.config_bits & 4u) {
     level = static_cast<uint16_t>((level & ~0x200u) | ((m.clock_tree & 1u) << 9));
     sample |= 0x200u;
@@ -158,6 +204,10 @@ void portNets(Vsim_top& m) {
   m.pin_level = level & 0xFFFu;
   m.pin_sample_enable = sample & 0xFFFu;
   m.pin_input = static_cast<uint16_t>((m.pin_input & ~m.pin_sample_enable) | (m.pin_level & m.pin_sample_enable));
+
+  // The peripheral flags the ADC's auto trigger selects from.
+  m.interrupt_flag_image = static_cast<uint8_t>(((m.acomp_control >> 4) & 1u) | ((m.pc_flags & 1u) << 5) |
+                                                timerFlagImage(m));
 }
 
 uint16_t portRequests(const Vsim_top& m) {
@@ -194,6 +244,7 @@ uint8_t portIoRead(const Vsim_top& m, unsigned address, bool& served) {
     case 0x15: return m.exint_sense;
     case 0x1E: return m.io1e_register;
     case 0x1F: return m.acomp_control;
+    case 0x2F: return m.timer_sync_control;
     default: served = false; return 0;
   }
 }

@@ -56,6 +56,24 @@ void portNets(Vsim_top& m);            // every pass: events and pin multiplexer
 uint16_t portRequests(const Vsim_top& m);
 uint8_t portIoRead(const Vsim_top& m, unsigned address, bool& served);
 
+// ---- timer.cpp: the 16-bit timer
+void timerClock(Vsim_top& m);          // rising clock_tree bit 9
+uint8_t timerPinEnables(const Vsim_top& m);  // bit 0 output A, bit 1 output B drives its pin
+uint16_t timerRequests(const Vsim_top& m);
+uint8_t timerFlagImage(const Vsim_top& m);
+uint8_t timerIoRead(const Vsim_top& m, unsigned address, bool& served);
+
+// ---- adc.cpp: the ADC interface
+void adcClock(Vsim_top& m);            // rising clock_tree bit 6
+uint16_t adcRequests(const Vsim_top& m);
+uint8_t adcIoRead(const Vsim_top& m, unsigned address, bool& served);
+
+// ---- serial.cpp: the serial unit
+void serialClock(Vsim_top& m);         // rising clock_tree bit 12
+void serialNets(Vsim_top& m);          // every pass, before the pins: transmit line, data empty
+uint16_t serialRequests(const Vsim_top& m);
+uint8_t serialIoRead(const Vsim_top& m, unsigned address, bool& served);
+
 // ---- peripherals.cpp: the peripheral units' IO reads and interrupt requests
 uint8_t peripheralIoRead(const Vsim_top& m, unsigned address);
 uint16_t peripheralRequests(const Vsim_top& m);
@@ -76,6 +94,14 @@ inline uint8_t applyBitOp(uint8_t old, uint8_t data, uint8_t op) {
 // A CPU write strobe of IO address `address` in this cycle.
 inline bool ioWrite(const Vsim_top& m, unsigned address) {
   return (m.slave_write & 1u) && (m.data_addr & 0x3Fu) == address;
+}
+// A CPU read strobe of IO address `address` in this cycle.
+inline bool ioRead(const Vsim_top& m, unsigned address) {
+  return (m.slave_read & 1u) && (m.data_addr & 0x3Fu) == address;
+}
+// The acknowledge of interrupt vector `vector` in this cycle.
+inline bool acknowledged(const Vsim_top& m, unsigned vector) {
+  return m.irq_ack && (m.instruction_register & 0xFu) == vector;
 }
 // Bit n of the model status vector.
 inline bool status(const Vsim_top& m, unsigned bit) { return (m.model_status >> bit) & 1u; }
