@@ -62,7 +62,10 @@
 // Two runtime switches check them (EvalMode, or KIVO_EVAL in the
 // environment): Full runs every evaluation whole (the reference), Check runs
 // each quiet evaluation a second time as a whole evaluation from the same
-// state and counts and reports every difference. The KA trace test compares
+// state, reports the bytes that differ and stops the process through the
+// runtime's fatal error. One of the two test builds runs the family's whole
+// test suite in Check mode (an ENVIRONMENT property on its tests), so a
+// declaration that a later change of a step's body made wrong fails there. The KA trace test compares
 // the fast path with Full over the state-trace workload, cycle by cycle.
 #pragma once
 
@@ -86,11 +89,21 @@ struct ByteRange {
 };
 
 // A copy of some ranges of a model's state, with a mask of the bytes a
-// comparison ignores (0xFF: private to the quiet steps).
+// comparison ignores (0xFF: private to the quiet steps). The bytes that take
+// part in the comparison are also kept as runs (a run's place in the state
+// and in the copy), found once by seal(), so that the comparison is a few
+// block compares and never looks at a byte's mask.
 struct StateImage {
+  struct Run {
+    uint32_t stateOffset;
+    uint32_t imageOffset;
+    uint32_t size;
+  };
+
   std::vector<ByteRange> ranges;
   std::vector<uint8_t> bytes;
   std::vector<uint8_t> privateMask;
+  std::vector<Run> shared;  // the bytes outside privateMask, run by run
 
   void save(const unsigned char* base) {
     uint8_t* out = bytes.data();
@@ -106,27 +119,30 @@ struct StateImage {
       in += r.size;
     }
   }
+  // Finds the shared runs from ranges and privateMask; called once they are set.
+  void seal() {
+    shared.clear();
+    uint32_t at = 0;
+    for (const ByteRange& r : ranges) {
+      for (uint32_t k = 0; k < r.size;) {
+        if (privateMask[at + k]) {
+          ++k;
+          continue;
+        }
+        uint32_t end = k;
+        while (end < r.size && !privateMask[at + end]) ++end;
+        shared.push_back(Run{r.offset + k, at + k, end - k});
+        k = end;
+      }
+      at += r.size;
+    }
+  }
   // True when no byte outside the private ones differs from the copy.
   bool sharedUnchanged(const unsigned char* base) const {
     const uint8_t* old = bytes.data();
-    const uint8_t* mask = privateMask.data();
-    uint64_t diff = 0;
-    for (const ByteRange& r : ranges) {
-      const unsigned char* p = base + r.offset;
-      uint32_t k = 0;
-      for (; k + 8 <= r.size; k += 8) diff |= (load8(p + k) ^ load8(old + k)) & ~load8(mask + k);
-      for (; k < r.size; ++k) diff |= static_cast<uint64_t>((p[k] ^ old[k]) & ~mask[k]);
-      old += r.size;
-      mask += r.size;
-    }
-    return diff == 0;
-  }
-
- private:
-  static inline uint64_t load8(const void* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    return v;
+    for (const Run& run : shared)
+      if (std::memcmp(base + run.stateOffset, old + run.imageOffset, run.size) != 0) return false;
+    return true;
   }
 };
 
@@ -326,6 +342,7 @@ class QuietPath {
       markPrivate(Quiet::netOffset(m, s), 1);
       markPrivate(Quiet::triggerCopyOffset(m, s), 1);
     }
+    image.seal();
   }
 
   // Whether a net that is private only when falling rose.

@@ -28,6 +28,16 @@ uint64_t detectChange(Vsim_top& m) {
   return kivo::eval::ChangeDetector<Vsim_top>::run<bytes, ka::kWatchWords16, ka::kWatchWords32, ka::kWatchWords64>(m);
 }
 
+// Prints the first few state bytes in which `a` and `b` differ (check mode).
+void reportDifferences(const char* format, const unsigned char* a, const unsigned char* b, std::size_t size) {
+  std::size_t shown = 0;
+  for (std::size_t k = 0; k < size && shown < 8; ++k) {
+    if (a[k] == b[k]) continue;
+    std::fprintf(stderr, format, k, a[k], b[k]);
+    ++shown;
+  }
+}
+
 // One pass followed by the change detection; non-zero when another pass is needed.
 inline uint64_t passAndDetect(Vsim_top__Syms* syms) {
   Engine::pass(*syms->top_model, syms);
@@ -91,20 +101,26 @@ bool Vsim_top::_eval_quiet_checked(Vsim_top__Syms* syms) {
   w.before.resize(size);
   w.quietResult.resize(size);
   std::memcpy(w.before.data(), state, size);
-  if (!QuietPath::run(m, syms, w, detectChange<true>)) return false;
+  if (!QuietPath::run(m, syms, w, detectChange<true>)) {
+    // The attempt touched shared state: it must have put back all it wrote.
+    if (std::memcmp(w.before.data(), state, size) != 0) {
+      ++m.eval_check_failures;
+      reportDifferences("state put back after a quiet attempt differs at state byte %zu: %02x, before %02x\n",
+                        state, w.before.data(), size);
+      VL_FATAL_MT(kModelSource, __LINE__, kModelSource, "a quiet step wrote outside its checked state");
+    }
+    return false;
+  }
   ++m.eval_quiet_count;
   std::memcpy(w.quietResult.data(), state, size);
   std::memcpy(state, w.before.data(), size);
   _eval_full(syms);
   if (std::memcmp(w.quietResult.data(), state, size) != 0) {
     ++m.eval_check_failures;
-    std::size_t shown = 0;
-    for (std::size_t k = 0; k < size && shown < 8; ++k) {
-      if (w.quietResult[k] == state[k]) continue;
-      std::fprintf(stderr, "quiet evaluation differs at state byte %zu: %02x, whole evaluation %02x\n", k,
-                   w.quietResult[k], state[k]);
-      ++shown;
-    }
+    reportDifferences("quiet evaluation differs at state byte %zu: %02x, whole evaluation %02x\n",
+                      w.quietResult.data(), state, size);
+    // A wrong quiet declaration: stop, so that a test run in this mode fails.
+    VL_FATAL_MT(kModelSource, __LINE__, kModelSource, "quiet evaluation differs from the whole evaluation");
   }
   return true;
 }
