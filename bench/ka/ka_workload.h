@@ -378,6 +378,57 @@ ovf:      push r16
           reti
 )";
 
+// The event system, the configurable logic and the CRC scan: PA1's level on
+// channel 0 feeds LUT 0 (through its filter) and a software strobe on
+// channel 1 captures in capture timer 0; LUT 1 inverts LUT 0, the sequencer
+// is a D flip-flop; the CRC scan checks the signature row over and over.
+inline constexpr const char* kEvents = R"(
+          .org 0
+          ldi r16, 0x02
+          st [0x0000], r16
+          ldi r16, 11
+          st [0x0182], r16
+          ldi r16, 3
+          st [0x0194], r16
+          ldi r16, 4
+          st [0x0192], r16
+          ldi r16, 2
+          st [0x0A41], r16
+          ldi r16, 1
+          st [0x0A44], r16
+          st [0x0A40], r16
+          st [0x01C1], r16
+          ldi r16, 0x03
+          st [0x01C6], r16
+          ldi r16, 0xAA
+          st [0x01C8], r16
+          ldi r16, 0x29
+          st [0x01C5], r16
+          ldi r16, 0x02
+          st [0x01CA], r16
+          ldi r16, 0x55
+          st [0x01CC], r16
+          ldi r16, 0x09
+          st [0x01C9], r16
+          ldi r16, 1
+          st [0x01C0], r16
+          ldi r16, 0x33
+          st [0x0121], r16
+          ldi r16, 1
+          st [0x0120], r16
+          ldi r17, 0x02
+loop:     ld r16, [0x0001]
+          xor r16, r17
+          st [0x0001], r16
+          st [0x0180], r17
+          ld r19, [0x0122]
+          ld r20, [0x0A46]
+          ldi r21, 15
+wait:     dec r21
+          bfc 1, wait
+          bra loop
+)";
+
 struct Runner {
   KaWorkloadObserver& observer;
   double scale;
@@ -436,7 +487,7 @@ struct Runner {
 
 }  // namespace ka_workload
 
-// Runs the whole workload; `scale` 1 is the full length (about 560,000 cycles).
+// Runs the whole workload; `scale` 1 is the full length (about 580,000 cycles).
 inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   using ka_workload::Runner;
   Runner r{observer, scale, nullptr, nullptr, {}};
@@ -532,6 +583,10 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
 
   // Timer D and the capture timers.
   r.start("timers", ka_workload::kTimers);
+  r.cycles(r.scaled(20000));
+
+  // The event system, the configurable logic and the CRC scan.
+  r.start("events", ka_workload::kEvents);
   r.cycles(r.scaled(20000));
 
   r.device.reset();

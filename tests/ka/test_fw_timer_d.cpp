@@ -519,3 +519,39 @@ TEST_F(TimerDCount, CountPrescalerTicksEveryFourClocks) {
 
 }  // namespace
 }  // namespace ka_test
+
+namespace ka_test {
+namespace {
+
+// The fault control at IO 0x0A92 is protected: firmware writes it within the
+// IO-register protection window (key 0xC3 to IO 0x0034), and a plain write
+// is ignored.
+TEST(KaTimerDProtected, FaultControlTakesAWriteAfterTheKeyOnly) {
+  for (bool key : {true, false}) {
+    KaCpuHarness h;
+    h.load(key ? R"(
+        .org 0
+        ldi r16, 0xC3
+        ldi r17, 0xA5
+        st  [0x0034], r16
+        st  [0x0A92], r17
+        ldi r16, 1
+        st  [0x3800], r16
+loop:   bra loop
+)"
+               : R"(
+        .org 0
+        ldi r17, 0xA5
+        st  [0x0A92], r17
+        ldi r16, 1
+        st  [0x3800], r16
+loop:   bra loop
+)");
+    ASSERT_TRUE(runUntil(h, 500, [&] { return h.sram(0x3800) == 1; }));
+    for (int i = 0; i < 10; ++i) h.cycle();
+    EXPECT_EQ(peekIo(h, 0x0A92), key ? 0xA5 : 0x00) << (key ? "after the key" : "without the key");
+  }
+}
+
+}  // namespace
+}  // namespace ka_test

@@ -84,7 +84,7 @@ TEST_F(GlueTest, TimerATapByClockSelect) {
 
 TEST_F(GlueTest, CaptureCountEnableTakesTwoEdges) {
   m.capt_enable[1] = m.capt_event_enable[1] = 1;
-  m.periph_tick = 1u << 11;
+  m.async_user_events = 1u << 11;
   rise(&Vsim_top::capt1_count_enable, {92});
   EXPECT_EQ(m.capt_count_enable[1], 1);
   level(92, 0);

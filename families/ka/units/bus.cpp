@@ -16,6 +16,7 @@
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/per_support.h"
 #include "families/ka/units/ports_logic.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sys_logic.h"
@@ -503,8 +504,12 @@ void Vsim_top::_combo__TOP__585(Vsim_top__Syms* vlSymsp) {
 void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   dbus::masterRequests(m);
-  // The system configuration's answer in slot 37 before the read multiplexer.
+  // The answers of the system configuration (slot 37), the event system,
+  // the configurable logic and the CRC scan before the read multiplexer.
   syscfg::readResponse(m);
+  events::readBack(m);
+  ccl_unit::readBack(m);
+  crcscan::readBack(m);
   iobus::portResponse(m);
   readnet::busRead(m);
   dbus::readReturn(m);
@@ -512,6 +517,10 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   cpu::waits(m);
   // Pin synchroniser and catcher resets, the ports' interrupt requests.
   ports::requests(m);
-  // The configurable logic, events, timers and the debug interface's
-  // statements of this block follow here when those units are built.
+  // The event routing, then the configurable logic, which reads the users
+  // (its own outputs reach the routing on the next pass).
+  events::routing(m);
+  ccl_unit::network(m);
+  // Timer D's and the debug interface's statements of this block follow
+  // here when those units are built.
 }

@@ -77,7 +77,7 @@ void countEnable(Vsim_top& m, unsigned t) {
     return;
   }
   const bool eventCount = (m.capt_mode[t] & 7u) == 6 && (m.capt_async[t] & 1u);
-  const uint8_t tick = eventCount ? (m.capt_event_count_in[t] & 1u) : ((m.periph_tick >> (t ? 11 : 0)) & 1u);
+  const uint8_t tick = eventCount ? (m.capt_event_count_in[t] & 1u) : ((m.async_user_events >> (t ? 11 : 0)) & 1u);
   const uint8_t stage1 = (m.capt_enable[t] & m.capt_event_enable[t] & 1u) & tick;
   m.capt_count_enable[t] = static_cast<uint8_t>(((m.capt_count_enable[t] & 1u) << 1) | stage1);
 }

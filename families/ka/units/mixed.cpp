@@ -30,6 +30,8 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   // Timer D's register-side clocks and the capture timers' clocks.
   psc::clockNets(m);
   capture::clockNets(m);
+  events::clockNet(m);
+  ccl_unit::clockNets(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -121,6 +123,7 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   supply::startFlagSet(m);
   ports::readAnswers(m);
   portmux::readAnswer(m);
+  ccl_unit::runNets(m);
   // Core control, timers, serial units, converters, comparators, event
   // system and configurable logic statements: not built yet.
 }

@@ -131,6 +131,30 @@ void commandRegister(Vsim_top& m);
 // Event inputs, fault conditions and output levels (_combo__TOP__588).
 void outputStage(Vsim_top& m);
 }  // namespace psc
+namespace events {
+// evsys_clock (_combo__TOP__4).
+void clockNet(Vsim_top& m);
+// The read answer of the register slot (_combo__TOP__577, before the read multiplexer).
+void readBack(Vsim_top& m);
+// Generators to channels to users (_combo__TOP__577).
+void routing(Vsim_top& m);
+}  // namespace events
+namespace ccl_unit {
+// ccl_clock and the sequencer's clock (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// The run nets of the LUTs' clocked stages and of the sequencer (_combo__TOP__159).
+void runNets(Vsim_top& m);
+// The read answer of the register slot (_combo__TOP__577).
+void readBack(Vsim_top& m);
+// The LUT network and sequencer output (_combo__TOP__577, after the routing).
+void network(Vsim_top& m);
+}  // namespace ccl_unit
+namespace crcscan {
+// crc_clock (_combo__TOP__353).
+void clockNet(Vsim_top& m);
+// The read answer of the register slot and the NMI request (_combo__TOP__577).
+void readBack(Vsim_top& m);
+}  // namespace crcscan
 namespace capture {
 // The register and count clocks of both capture timers (_combo__TOP__4).
 void clockNets(Vsim_top& m);

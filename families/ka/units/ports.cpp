@@ -231,6 +231,9 @@ struct PinNets {
   bool clockOut = false, mainClock = false;
   bool ssDef = false, ssAlt = false;  // the SPI's slave selects (PA4, PC3)
   uint8_t tmrdEnable = 0, tmrdLevel = 0;  // timer D's outputs A-D: drive enables and levels
+  bool capt0Level = false, capt1Level = false;  // the capture timers' output levels
+  uint8_t evLevel = 0;                          // the event pins' levels (users 8, 9, 10)
+  uint8_t cclDef = 0, cclAlt = 0, cclLevel = 0; // the LUT outputs: pin enables and levels
   uint64_t key() const {
     uint64_t k = 0;
     unsigned n = 0;
@@ -240,6 +243,9 @@ struct PinNets {
     put(capt0Def), put(capt0Alt), put(capt1Def), put(capt1Alt), put(route0f02Def), put(route0f02Alt);
     put(clockOut), put(mainClock), put(ssDef), put(ssAlt);
     for (unsigned b = 0; b < 4; ++b) put((tmrdEnable >> b) & 1u), put((tmrdLevel >> b) & 1u);
+    put(capt0Level), put(capt1Level);
+    for (unsigned b = 0; b < 3; ++b) put((evLevel >> b) & 1u);
+    for (unsigned b = 0; b < 2; ++b) put((cclDef >> b) & 1u), put((cclAlt >> b) & 1u), put((cclLevel >> b) & 1u);
     return k | (uint64_t{1} << 63);  // never the key of a model that has not resolved yet
   }
 };
@@ -258,7 +264,10 @@ PinNets pinNets(const Vsim_top& m) {
   n.spiDef = m.pmux_spi_def & 1u;
   n.spiAlt = m.pmux_spi_alt & 1u;
   n.spiMaster = (m.spi_ctrl_a >> 5) & 1u;
-  n.evout = m.pmux_event_sel & 7u;
+  // The event pins from IO 0x0200 bits 2-0 as they stand, gated by their
+  // users' connection (the registered select lags a write of IO 0x0200 that
+  // shares its edge).
+  n.evout = m.portmux_a & m.pmux_event_enable & 7u;
   n.capt0Def = m.capt_pin_def[0] & 1u;
   n.capt0Alt = m.capt_pin_alt[0] & 1u;
   n.capt1Def = m.capt_pin_def[1] & 1u;
@@ -273,6 +282,13 @@ PinNets pinNets(const Vsim_top& m) {
   n.tmrdEnable = m.psc_output_enable_vector & 15u;
   // A level matters only while its output is driven.
   n.tmrdLevel = m.timer_d_wave_out & n.tmrdEnable;
+  // The capture timers offer their output while enabled.
+  n.capt0Level = (n.capt0Def || n.capt0Alt) && (m.capt_output[0] & m.capt_enable[0] & 1u);
+  n.capt1Level = (n.capt1Def || n.capt1Alt) && (m.capt_output[1] & m.capt_enable[1] & 1u);
+  n.evLevel = static_cast<uint8_t>((m.async_user_events >> 8) & 7u & n.evout);
+  n.cclDef = m.ccl_out_default & 3u;
+  n.cclAlt = m.ccl_out_alt & 3u;
+  n.cclLevel = m.ccl_pin_out & (n.cclDef | n.cclAlt) & 3u;
   return n;
 }
 
@@ -284,12 +300,10 @@ constexpr uint8_t kPaLevelWidths[8] = {1, 3, 3, 4, 5, 8, 1, 3};
 constexpr uint8_t kPcLevelWidths[6] = {4, 4, 3, 2, 4, 2};
 
 // Requesters whose nets belong to units this model does not form (touch
-// line drives, timer A's split outputs, the comparators'
-// pin outputs, the configurable logic's pin outputs, the serial unit's line
-// drive, the system block's pin pairs and test nets) stand as 0 in their
-// positions; so do the output values of the units not formed (the SPI's
-// data outputs, the event outputs, the capture timers' levels, the IO 0x0F02
-// routed bit). A requester that takes a pin as an input imposes direction 0,
+// line drives, timer A's split outputs, the comparators' pin outputs, the
+// serial unit's line drive, the system block's pin pairs and test nets)
+// stand as 0 in their positions; so do the output values of the units not
+// formed (the SPI's data outputs, the IO 0x0F02 routed bit). A requester that takes a pin as an input imposes direction 0,
 // one that drives it direction 1; the resets, test mode and the
 // programming pin's hold (PA0) release the pins.
 void directionSlices(const PinNets& n, Slice (&pin)[22]) {
@@ -306,27 +320,28 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
       pin[2].add(n.evout & 1u, 1), pin[2].add(misoReleaseDef, 0);
   pin[3].add(n.test, 0), pin[3].add(kOff, 1), pin[3].add(n.reset9, 0), pin[3].add(n.capt1Def, 1),
       pin[3].add(n.spiSlaveDef, 0);
-  pin[4].add(n.test, 0), pin[4].add(n.tmrdEnable & 1u, 1), pin[4].add(n.reset9, 0), pin[4].add(kOff, 1), pin[4].add(n.spiSlaveDef, 0),
+  pin[4].add(n.test, 0), pin[4].add(n.tmrdEnable & 1u, 1), pin[4].add(n.reset9, 0), pin[4].add(n.cclDef & 1u, 1),
+      pin[4].add(n.spiSlaveDef, 0),
       pin[4].add(kOff, 1);
   pin[5].add(n.test, 0), pin[5].add(n.tmrdEnable & 2u, 1), pin[5].add(n.reset9, 0), pin[5].add(kOff, 1),
       pin[5].add(n.capt0Def, 1),
       pin[5].add(kOff, 1), pin[5].add(kOff, 1), pin[5].add(kOff, 1);
   pin[6].add(kOff, 0), pin[6].add(n.test, 0), pin[6].add(n.reset9, 0), pin[6].add(kOff, 1);
-  pin[7].add(n.test, 0), pin[7].add(n.reset9, 0), pin[7].add(kOff, 1), pin[7].add(kOff, 1);
+  pin[7].add(n.test, 0), pin[7].add(n.reset9, 0), pin[7].add(n.cclDef & 2u, 1), pin[7].add(kOff, 1);
   // Port 1.
   pin[8].add(kOff, 0), pin[8].add(n.test, 0), pin[8].add(n.reset9, 0), pin[8].add(kOff, 1);
   pin[9].add(kOff, 0), pin[9].add(n.test, 0), pin[9].add(n.reset9, 0), pin[9].add(kOff, 1);
   pin[10].add(n.test, 0), pin[10].add(n.reset9, 0), pin[10].add(kOff, 1), pin[10].add(kOff, 1),
       pin[10].add(n.evout & 2u, 1), pin[10].add(kOff, 1);
   pin[11].add(n.test, 0), pin[11].add(n.reset9, 0), pin[11].add(kOff, 1), pin[11].add(kOff, 1), pin[11].add(kOff, 1);
-  pin[12].add(n.test, 0), pin[12].add(n.reset9, 0), pin[12].add(kOff, 1), pin[12].add(kOff, 1);
+  pin[12].add(n.test, 0), pin[12].add(n.reset9, 0), pin[12].add(n.cclAlt & 1u, 1), pin[12].add(kOff, 1);
   pin[13].add(n.test, 0), pin[13].add(n.reset9, 0), pin[13].add(n.clockOut, 1), pin[13].add(kOff, 1);
   pin[14].add(n.test, 0), pin[14].add(n.reset9, 0);
   pin[15].add(n.test, 0), pin[15].add(n.reset9, 0);
   // Port 2.
   pin[16].add(n.test, 0), pin[16].add(n.tmrdEnable & 4u, 1), pin[16].add(n.reset9, 0), pin[16].add(n.capt0Alt, 1),
       pin[16].add(n.spiSlaveAlt, 0), pin[16].add(kOff, 1);
-  pin[17].add(n.test, 0), pin[17].add(n.tmrdEnable & 8u, 1), pin[17].add(n.reset9, 0), pin[17].add(kOff, 1),
+  pin[17].add(n.test, 0), pin[17].add(n.tmrdEnable & 8u, 1), pin[17].add(n.reset9, 0), pin[17].add(n.cclAlt & 2u, 1),
       pin[17].add(misoReleaseAlt, 0), pin[17].add(kOff, 1);
   pin[18].add(n.test, 0), pin[18].add(n.reset9, 0), pin[18].add(n.evout & 4u, 1), pin[18].add(n.spiSlaveAlt, 0),
       pin[18].add(kOff, 1);
@@ -343,25 +358,30 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   // Port 0.
   pin[0].add(kOff, 0);
   pin[1].add(n.route0f02Def, 0), pin[1].add(kOff, 0), pin[1].add(n.spiMasterDef, 0);
-  pin[2].add(kOff, 0), pin[2].add(n.evout & 1u, 0), pin[2].add(misoDriveDef, 0);
-  pin[3].add(kOff, 0), pin[3].add(kOff, 0), pin[3].add(n.capt1Def, 0), pin[3].add(n.spiMasterDef, 0);
-  pin[4].add(kOff, 0), pin[4].add(n.tmrdEnable & 1u, n.tmrdLevel & 1u), pin[4].add(kOff, 0), pin[4].add(kOff, 0),
-      pin[4].add(kOff, 0);
-  pin[5].add(kOff, 0), pin[5].add(n.tmrdEnable & 2u, n.tmrdLevel & 2u), pin[5].add(kOff, 0), pin[5].add(n.capt0Def, 0),
+  pin[2].add(kOff, 0), pin[2].add(n.evout & 1u, n.evLevel & 1u), pin[2].add(misoDriveDef, 0);
+  pin[3].add(kOff, 0), pin[3].add(kOff, 0), pin[3].add(n.capt1Def, n.capt1Level), pin[3].add(n.spiMasterDef, 0);
+  pin[4].add(kOff, 0), pin[4].add(n.tmrdEnable & 1u, n.tmrdLevel & 1u), pin[4].add(n.cclDef & 1u, n.cclLevel & 1u),
+      pin[4].add(kOff, 0), pin[4].add(kOff, 0);
+  pin[5].add(kOff, 0), pin[5].add(n.tmrdEnable & 2u, n.tmrdLevel & 2u), pin[5].add(kOff, 0),
+      pin[5].add(n.capt0Def, n.capt0Level),
       pin[5].add(kOff, 0),
       pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(kOff, 0);
   pin[6].add(kOff, 0);
-  pin[7].add(kOff, 0), pin[7].add(kOff, 0), pin[7].add(kOff, 0);
-  // Port 1: only the clock output on pin 5 asks for a level here.
+  pin[7].add(kOff, 0), pin[7].add(n.cclDef & 2u, n.cclLevel & 2u), pin[7].add(kOff, 0);
+  // Port 1: the event output on PB2, LUT 0 on PB4 and the clock output on
+  // PB5 ask for a level here.
+  pin[10].add(n.evout & 2u, n.evLevel & 2u);
+  pin[12].add(n.cclAlt & 1u, n.cclLevel & 1u);
   pin[13].add(n.clockOut, n.mainClock);
   // Port 2.
-  pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, 0), pin[16].add(n.spiMasterAlt, 0),
+  pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, n.capt0Level), pin[16].add(n.spiMasterAlt, 0),
       pin[16].add(kOff, 0);
-  pin[17].add(n.tmrdEnable & 8u, n.tmrdLevel & 8u), pin[17].add(kOff, 0), pin[17].add(misoDriveAlt, 0),
+  pin[17].add(n.tmrdEnable & 8u, n.tmrdLevel & 8u), pin[17].add(n.cclAlt & 2u, n.cclLevel & 2u),
+      pin[17].add(misoDriveAlt, 0),
       pin[17].add(kOff, 0);
-  pin[18].add(n.evout & 4u, 0), pin[18].add(n.spiMasterAlt, 0), pin[18].add(kOff, 0);
+  pin[18].add(n.evout & 4u, n.evLevel & 4u), pin[18].add(n.spiMasterAlt, 0), pin[18].add(kOff, 0);
   pin[19].add(kOff, 0), pin[19].add(kOff, 0);
-  pin[20].add(n.route0f02Alt, 0), pin[20].add(kOff, 0), pin[20].add(kOff, 0), pin[20].add(n.capt1Alt, 0);
+  pin[20].add(n.route0f02Alt, 0), pin[20].add(kOff, 0), pin[20].add(kOff, 0), pin[20].add(n.capt1Alt, n.capt1Level);
   pin[21].add(kOff, 0), pin[21].add(kOff, 0);
 }
 

@@ -303,10 +303,9 @@ void commandRegister(Vsim_top& m) {
 }
 
 // Timer D's event inputs, fault conditions and output levels. The event
-// inputs come from asynchronous event users 6 and 7, which the event
-// routing does not drive yet (they read 0).
+// inputs come from asynchronous event users 6 and 7.
 void outputStage(Vsim_top& m) {
-  uint8_t in = 0;  // users 6 and 7
+  const uint8_t in = (m.async_user_events >> 6) & 3u;  // users 6 and 7
   for (unsigned k = 0; k < 2; ++k) {
     const uint8_t level = (m.psc_event_edge[k] & 1u) ^ 1u;  // 1 passes the event, 0 inverts it
     const uint8_t ev = static_cast<uint8_t>(((in >> k) & 1u) ^ (level ^ 1u));

@@ -1,0 +1,361 @@
+// The event system (IO 0x0180), the configurable logic (IO 0x01C0) and the
+// CRC scan (IO 0x0120) under firmware on a booted KA device: software
+// strobes and pin events routed to the capture timers, timer D and the event
+// pins; LUT truth tables and the sequencer at the pins; a scan over flash
+// with a good and a bad checksum.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "families/common/units/crc_scan.h"
+#include "framework/model_verilated.h"
+#include "tests/ka/ka_cpu_harness.h"
+
+namespace ka_test {
+namespace {
+
+uint8_t peekIo(KaCpuHarness& h, uint32_t address) {
+  uint32_t length = 1, segment = SEG_DATA, data = 0;
+  h.m().dpiPeekMemory(&address, &length, &segment, &data, 0);
+  return static_cast<uint8_t>(data);
+}
+
+// Replaces every occurrence of `key` in `src`.
+std::string with(std::string src, const std::string& key, const std::string& value) {
+  for (std::size_t at = src.find(key); at != std::string::npos; at = src.find(key, at + value.size()))
+    src.replace(at, key.size(), value);
+  return src;
+}
+
+// ---- the event system ------------------------------------------------------------
+
+// 0xF5 written to the strobe register shows 0x05 for one clock of the unit.
+TEST(KaEventsFirmware, StrobeShowsForOneClock) {
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, 0xF5
+        st  [0x0180], r16
+loop:   bra loop
+)");
+  ASSERT_TRUE(runUntil(h, 200, [&] { return h.m().ev_strobe_async != 0; }));
+  EXPECT_EQ(peekIo(h, 0x0180), 0x05);
+  h.cycle();
+  EXPECT_EQ(h.m().ev_strobe_async, 0);
+  for (int i = 0; i < 20; ++i) h.cycle();
+  EXPECT_EQ(h.m().ev_strobe_async, 0);
+}
+
+// A software event on asynchronous channel 0 reaches capture timer 0 (user
+// 0) in capture mode: the timer captures its count and flags.
+TEST(KaEventsFirmware, SoftwareEventCapturesInCaptureTimer) {
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, 3
+        st  [0x0192], r16      ; user 0 (capture timer 0) on asynchronous channel 0
+        ldi r16, 2
+        st  [0x0A41], r16      ; capture on event
+        ldi r16, 1
+        st  [0x0A44], r16      ; event input enabled
+        st  [0x0A40], r16      ; timer enabled
+        ldi r17, 40
+d1:     dec r17
+        bfc 1, d1
+        st  [0x0180], r16      ; the strobe
+        ldi r17, 10
+d2:     dec r17
+        bfc 1, d2
+        ld  r16, [0x0A46]
+        st  [0x3800], r16
+        ldi r16, 1
+        st  [0x3801], r16
+loop:   bra loop
+)");
+  ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3801) == 1; }));
+  EXPECT_EQ(h.sram(0x3800) & 1u, 1) << "the capture flag";
+  EXPECT_GT(h.m().capt_compare[0], 40) << "the count at the event";
+  EXPECT_LT(h.m().capt_compare[0], 200);
+  EXPECT_EQ(h.m().capt_flag[1], 0) << "user 11 selects no channel";
+}
+
+// Timer D's input A (user 6) captures the counter on a routed software
+// event (event control 0x0A88: enable, capture on the event).
+TEST(KaEventsFirmware, SoftwareEventCapturesInTimerD) {
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, 3
+        st  [0x0198], r16      ; user 6 (timer D input A) on asynchronous channel 0
+        ldi r16, 0x05
+        st  [0x0A88], r16
+        ldi r16, 200
+        st  [0x0AAE], r16
+        ldi r16, 0x61
+        st  [0x0A80], r16
+        ldi r17, 30
+d1:     dec r17
+        bfc 1, d1
+        ldi r16, 1
+        st  [0x0180], r16
+        ldi r17, 10
+d2:     dec r17
+        bfc 1, d2
+        ld  r16, [0x0AA2]
+        st  [0x3800], r16
+        ld  r16, [0x0AA3]
+        st  [0x3801], r16
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+)");
+  ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3802) == 1; }));
+  const unsigned captured = h.sram(0x3800) | h.sram(0x3801) << 8;
+  EXPECT_GT(captured, 0u);
+  EXPECT_LT(captured, 200u);
+}
+
+// A pin as generator: PA1's level on asynchronous channel 0 reaches the event
+// output on PB2 (user 9, IO 0x0200 bit 1). The program drives PA1 high, then
+// low, and stores PB2's input bit each time. On a device without the full
+// channel set (configuration byte 3 bit 3 clear), channel 2 is refused.
+constexpr const char* kPinEvent = R"(
+        .org 0
+        ldi r16, 0x02
+        st  [0x0000], r16      ; PA1 output
+        ldi r16, GEN
+        st  [CHANNEL], r16
+        ldi r16, USER
+        st  [0x019B], r16      ; user 9: the event output on PB2
+        ldi r16, 0x02
+        st  [0x0200], r16
+        st  [0x0001], r16      ; PA1 high
+        nop
+        nop
+        ld  r16, [0x0006]
+        st  [0x3800], r16
+        ldi r16, 0
+        st  [0x0001], r16      ; PA1 low
+        nop
+        nop
+        ld  r16, [0x0006]
+        st  [0x3801], r16
+        ld  r16, [CHANNEL]
+        st  [0x3802], r16
+        ldi r16, 1
+        st  [0x3803], r16
+loop:   bra loop
+)";
+
+TEST(KaEventsFirmware, PinEventReachesTheEventOutput) {
+  struct Case {
+    const char* name;
+    const char* channel;  // generator register
+    const char* gen;
+    const char* user;
+    bool kbDevice;
+    uint8_t expectHigh;  // PB2 with PA1 high
+    uint8_t expectGen;   // the generator register as read back
+  };
+  const Case cases[] = {
+      {"channel0_pa1", "0x0182", "11", "3", false, 1, 11},
+      {"channel0_other_pin", "0x0182", "12", "3", false, 0, 12},
+      {"channel2_on_ka", "0x0184", "11", "5", false, 0, 11},  // PC1 (11) on channel 2: low
+      {"channel2_refused_on_kb", "0x0184", "11", "5", true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    KaCpuHarness h;
+    if (c.kbDevice) h.m().cfg13_b3 = 0;
+    std::string src = with(with(with(kPinEvent, "GEN", c.gen), "CHANNEL", c.channel), "USER", c.user);
+    h.load(src);
+    if (c.kbDevice) {
+      h.m().cfg13_b3 = 0;
+    }
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3803) == 1; })) << c.name;
+    EXPECT_EQ((h.sram(0x3800) >> 2) & 1u, c.expectHigh) << c.name;
+    EXPECT_EQ((h.sram(0x3801) >> 2) & 1u, 0) << c.name;
+    EXPECT_EQ(h.sram(0x3802), c.expectGen) << c.name;
+  }
+}
+
+// ---- the configurable logic ------------------------------------------------------
+
+// LUT 0 with inputs from PA1 or from the event users, its output enabled on
+// PA4: the program drives PA1 low and high and stores PA4 each time.
+constexpr const char* kLut = R"(
+        .org 0
+        ldi r16, 0x02
+        st  [0x0000], r16      ; PA1 output
+        ldi r16, 11
+        st  [0x0182], r16      ; channel 0: PA1
+        ldi r16, 3
+        st  [0x0194], r16      ; user 2 (LUT 0 event A): channel 0
+        ldi r16, SELECTS
+        st  [0x01C6], r16
+        ldi r16, TRUTH
+        st  [0x01C8], r16
+        ldi r16, 0x09
+        st  [0x01C5], r16      ; LUT 0 enabled, output enabled
+        ldi r16, 1
+        st  [0x01C0], r16
+        ldi r16, 0xFF
+        st  [0x01C8], r16      ; ignored: the LUT is enabled
+        ldi r16, 0
+        st  [0x0001], r16
+        nop
+        nop
+        ld  r16, [0x0002]
+        st  [0x3800], r16
+        ldi r16, 0x02
+        st  [0x0001], r16
+        nop
+        nop
+        ld  r16, [0x0002]
+        st  [0x3801], r16
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+)";
+
+TEST(KaCclFirmware, TruthTableDrivesPa4) {
+  struct Case {
+    const char* name;
+    const char* selects;  // 0x01C6: input 0 in bits 3-0, input 1 in bits 7-4
+    const char* truth;
+    uint8_t low, high;  // PA4 with PA1 low, high
+  };
+  const Case cases[] = {
+      {"pin_on_input1_follow", "0x50", "0xCC", 0, 1},
+      {"pin_on_input1_invert", "0x50", "0x33", 1, 0},
+      {"event_on_input0", "0x03", "0xAA", 0, 1},
+      {"event_on_input0_and_pin", "0x53", "0x88", 0, 1},
+      {"masked_inputs", "0x00", "0xFE", 0, 0},
+  };
+  for (const Case& c : cases) {
+    KaCpuHarness h;
+    h.load(with(with(kLut, "SELECTS", c.selects), "TRUTH", c.truth));
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3802) == 1; })) << c.name;
+    EXPECT_EQ((h.sram(0x3800) >> 4) & 1u, c.low) << c.name;
+    EXPECT_EQ((h.sram(0x3801) >> 4) & 1u, c.high) << c.name;
+    EXPECT_EQ(peekIo(h, 0x01C8), std::stoul(c.truth, nullptr, 16)) << c.name << ": the enabled LUT kept its table";
+  }
+}
+
+// The sequencer as an RS latch: LUT 0 passes PA1 (set), LUT 1 passes PC3
+// (reset); the latch drives PA4 through LUT 0's output enable.
+TEST(KaCclFirmware, RsLatchHoldsBetweenPulses) {
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, 0x02
+        st  [0x0000], r16      ; PA1 output
+        ldi r16, 0x08
+        st  [0x0008], r16      ; PC3 output
+        ldi r16, 4
+        st  [0x01C1], r16      ; sequencer: RS latch
+        ldi r16, 0x50
+        st  [0x01C6], r16      ; LUT 0 input 1: PA1
+        ldi r16, 0xCC
+        st  [0x01C8], r16
+        ldi r16, 0x05
+        st  [0x01CA], r16      ; LUT 1 input 0: PC3
+        ldi r16, 0xAA
+        st  [0x01CC], r16
+        ldi r16, 0x01
+        st  [0x01C9], r16
+        ldi r16, 0x09
+        st  [0x01C5], r16
+        ldi r16, 1
+        st  [0x01C0], r16
+        ldi r16, 0x02
+        st  [0x0001], r16      ; set pulse
+        ldi r16, 0
+        st  [0x0001], r16
+        nop
+        nop
+        ld  r16, [0x0002]
+        st  [0x3800], r16      ; held set
+        ldi r16, 0x08
+        st  [0x0009], r16      ; reset pulse
+        ldi r16, 0
+        st  [0x0009], r16
+        nop
+        nop
+        ld  r16, [0x0002]
+        st  [0x3801], r16      ; held reset
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+)");
+  ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3802) == 1; }));
+  EXPECT_EQ((h.sram(0x3800) >> 4) & 1u, 1);
+  EXPECT_EQ((h.sram(0x3801) >> 4) & 1u, 0);
+}
+
+// ---- the CRC scan ------------------------------------------------------------------
+
+// Starts a scan of the whole flash (source 0, once) with NMI enable as
+// NMI, polls the busy bit and stores the status; the non-maskable vector 1
+// (byte 0x0004) records its entry at 0x3801.
+constexpr const char* kScan = R"(
+        .org 0
+        jmp start
+        jmp nmi
+start:  ldi r16, SOURCE
+        st  [0x0121], r16
+        ldi r16, START
+        st  [0x0120], r16
+poll:   ld  r17, [0x0122]
+        skbc r17, 0
+        bra poll
+        st  [0x3800], r17
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+nmi:    ldi r16, 1
+        st  [0x3801], r16
+        bra nmi
+)";
+
+// The flash's CRC placed big-endian in its last two bytes.
+void sealFlash(Vsim_top& m, bool wrong) {
+  uint16_t crc = kivo::units::crcscan::kCrcStart;
+  for (unsigned a = 0; a < 0x7FFE; ++a) {
+    const uint16_t w = m.flash_array[a >> 1];
+    crc = kivo::units::crcscan::crc16Step(crc, static_cast<uint8_t>(a & 1u ? w >> 8 : w));
+  }
+  if (wrong) crc ^= 0x0100;
+  m.flash_array[0x3FFF] = static_cast<uint16_t>((crc >> 8) | (crc & 0xFFu) << 8);
+}
+
+TEST(KaCrcFirmware, GoodFlashChecksum) {
+  KaCpuHarness h;
+  // The program starts right after the reset; its scan reaches the last
+  // word long after the seal is in place.
+  h.load(with(with(kScan, "SOURCE", "0"), "START", "0x01"));
+  sealFlash(h.m(), false);
+  bool sawBusy = false;
+  ASSERT_TRUE(runUntil(h, 80000, [&] {
+    sawBusy |= (h.m().crc_status & 1u) != 0;
+    return h.sram(0x3802) == 1;
+  }));
+  EXPECT_TRUE(sawBusy);
+  EXPECT_EQ(h.sram(0x3800), 0x02) << "done and good";
+  EXPECT_EQ(h.sram(0x3801), 0) << "no NMI";
+  EXPECT_EQ(h.m().crc_status, 0);
+}
+
+TEST(KaCrcFirmware, WrongChecksumRaisesTheNmi) {
+  KaCpuHarness h;
+  h.load(with(with(kScan, "SOURCE", "0"), "START", "0x03"));
+  sealFlash(h.m(), true);
+  ASSERT_TRUE(runUntil(h, 80000, [&] { return h.sram(0x3801) == 1; }));
+  EXPECT_EQ(h.m().crc_status & 2u, 2u) << "failed";
+  EXPECT_EQ(peekIo(h, 0x0122), 0x02) << "the stored status";
+  // While the request stands the control registers are frozen.
+  EXPECT_EQ(h.m().crc_nmi, 1);
+}
+
+}  // namespace
+}  // namespace ka_test
