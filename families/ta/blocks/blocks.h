@@ -13,12 +13,28 @@ namespace ta {
 // Protection key of the configuration change protection register CCP.
 constexpr uint8_t kCcpKey = 0xC3;
 
+// Slots of clock_trigger_copy: the value each edge-tested net had at the end
+// of the previous pass (clk_main_ungated through its sampled copy).
+enum TriggerSlot : unsigned {
+  kTrigSys,
+  kTrigSlow,
+  kTrig62,
+  kTrigFast2,
+  kTrigMain,
+  kTrigRoot,
+  kTrigUngated,
+  kTrigCount
+};
+
 // ---- config.cpp: per-device configuration looked up from devsel ----------------
 void configLookup(Vsim_top& s);
 
 // ---- reset.cpp: reset chain, start-up and run-mode sequencer ---------------------
 // Every pass: reset requests, start-up counter and source confirmation.
 void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise);
+// Every pass, before resetPass: the brown-out detector's modes, sampling
+// and reset request.
+void brownOutPass(Vsim_top& s, bool rise62, bool mainRise);
 // Rising system-control clock: the run-mode sequencer and its start-up strobes.
 void runControlEdge(Vsim_top& s);
 // Zero write of every IO register while the core is in reset.
@@ -29,10 +45,17 @@ void resetBroadcast(Vsim_top& s);
 void selectBootSource(Vsim_top& s);
 // A CLKCR source select (uncomplemented) taking effect.
 void switchSource(Vsim_top& s, unsigned sel);
-// Computes clk_root and clk_main from the inputs; returns the new clk_main.
-uint8_t clockPass(Vsim_top& s);
-// Rising system-control clock: CLKPR pipeline, start-up clock steps.
+// Power-on request: CLKPR's reset value, the gate closed.
+void clockPowerOn(Vsim_top& s);
+// Start of a pass: the main clock gate and clk_main; returns clk_main.
+uint8_t clockGate(Vsim_top& s);
+// Late in a pass: the clock switch's clk_root, the system prescaler and the
+// ungated main clock that the next pass gates.
+void clockRoot(Vsim_top& s);
+// Rising system-control clock: CLKPR, its tap and the clock-change stop.
 void clockSysctlEdge(Vsim_top& s);
+// Rising CPU clock: CLKCR's select and its request pipeline to the switch.
+void clkcrEdge(Vsim_top& s);
 
 // ---- sysctl.cpp: MCUSR, watchdog, MCUCR, PRR ---------------------------------------------
 void watchdogFall62(Vsim_top& s);

@@ -7,8 +7,8 @@
 // and the start-up state is cleared.
 //   external reset: ignored while the reset-disable fuse (high fuse bit 7) is
 //                   programmed;
-//   brown-out:      only while the extended fuse enables the detector (bits
-//                   2:1 programmed as 01 or 10).
+//   brown-out:      the request port's bit 2 as the brown-out detector sees
+//                   it (brownOutPass below).
 //
 // Start-up after the request ends: the 10-bit start-up counter counts 512
 // falling edges of the /62 input (about 63,500 host ticks), then the fuse's
@@ -60,8 +60,6 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
   const uint8_t req = s.resetRequest;
   s.rst_por = req & 1u;
   s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u);
-  const unsigned bodMode = (s.fuse_extended >> 1) & 3u;
-  s.bod_rst_req = ((req >> 2) & 1u) && (bodMode == 1 || bodMode == 2);
   const bool wdt = s.wdt_rst_event != 0;
   s.wdt_rst_event = 0;
   const bool set = s.rst_por || s.ext_rst_req || s.bod_rst_req || wdt;
@@ -71,9 +69,9 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
     if (s.rst_por) {
       s.porf = 1;
       s.extrf = s.borf = s.wdrf = s.dbgrf = 0;
-      s.clkps = 3;
-      s.clkps_prev = 0;
-      s.div_shift = 0;
+      clockPowerOn(s);
+      s.por_done_sysctl = 0;
+      s.wdtsrc_div = 0;
       s.osccal0 = s.osccal0_hi = s.osctcal0a = s.osctcal0b = s.osccal1 = s.osc_aux = 0;
       s.wdt_pre_cnt = 0;
       s.wdt_cnt = 0;
@@ -123,6 +121,54 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
   // The start-up wait: a rising /62 edge after the release (then two
   // system-control edges in runControlEdge).
   if (s.cpu_rst && s.startup_wait == 0 && rise62) s.startup_wait = 1;
+}
+
+// Brown-out detector. The extended fuse (stored complemented) chooses the
+// mode, with a = its bits 2:1 and b = its bits 4:3:
+//   a = 01          continuous: the level resets the chip while it lasts;
+//   a = 10          sampled while running, b = 10 sampled in deep sleep: the
+//                   level is looked at once per 32 periods of the /62 clock;
+//   otherwise       off (the devices' default).
+// During a core reset a sampled detector acts continuously, so a brown-out
+// held through the reset keeps the chip in reset.
+void brownOutPass(Vsim_top& s, bool rise62, bool mainRise) {
+  if (mainRise) {
+    const unsigned a = (s.fuse_extended >> 1) & 3u;
+    const unsigned b = (s.fuse_extended >> 3) & 3u;
+    s.bod_fast_wake = a == 1 && b != 1;
+    s.bodact_sampled = a == 2;
+    s.bodact_cont = a == 1;
+    s.bod_cont_both = a == 1 && b == 1;
+    s.bodpd_sampled = b == 2;
+    s.bod_sampled_now = s.pd_sleep ? s.bodpd_sampled : s.bodact_sampled;
+    s.pd_sleep = s.run_state >= 19 && s.run_state <= 22 && !s.rst_core_req;
+    if (!s.rst_por) s.por_done_sysctl = 1;
+  }
+  s.bod_rst_force = (s.bodpd_sampled || s.bodact_sampled || s.bod_cont_both) && s.cpu_rst;
+  s.bod_continuous = s.bodact_cont || s.bod_rst_force;
+  // The /62 clock's fast wake-up from deep sleep keeps the detector's clock.
+  s.bod_keep_62 = !s.pd_sleep && s.bod_fast_wake && s.run_state >= 19 && s.run_state <= 22;
+  if (rise62) {
+    // Toggle stages on the /62 clock: stage k+1 toggles when stage k rises,
+    // so the last has a period of 32 /62 periods.
+    uint8_t d = s.wdtsrc_div;
+    for (unsigned k = 0; k < 5; ++k) {
+      d = static_cast<uint8_t>(d ^ (1u << k));
+      if (!((d >> k) & 1u)) break;
+    }
+    s.wdtsrc_div = d & 0x1Fu;
+    if (!s.bod_sampled_now || s.cpu_rst) {
+      s.bod_sample = s.bod_tick_a = s.bod_tick_b = s.bod_strobe = 0;
+    } else {
+      if (s.bod_strobe) s.bod_sample = s.bod_level;
+      s.bod_tick_b = s.bod_tick_a;
+      s.bod_tick_a = (s.wdtsrc_div >> 4) & 1u;
+      s.bod_strobe = !s.bod_tick_a && s.bod_tick_b;
+    }
+  }
+  s.bod_enable = s.bod_strobe || s.bod_continuous || s.bod_sample;
+  s.bod_level = ((s.resetRequest >> 2) & 1u) && s.bod_enable;
+  s.bod_rst_req = s.bod_continuous ? (s.bod_level && s.por_done_sysctl && !s.bod_keep_62) : s.bod_sample;
 }
 
 namespace {

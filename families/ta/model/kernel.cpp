@@ -5,27 +5,23 @@
 // Order of one pass:
 //   1. per-device configuration from devsel;
 //   2. the input clock nets from clockInputs and their edges;
-//   3. clock switch and system prescaler: clk_root, clk_main (from the reset
-//      state the previous pass left);
+//   3. the main clock gate and clk_main, from the ungated main clock that the
+//      previous pass computed (so the system clock reaches the units one pass
+//      after clk_root moves);
 //   4. reset chain and start-up (every pass; the start-up counter and the
-//      watchdog on the falling edges of the /62 input);
+//      watchdog on the falling edges of the /62 input, brown-out sampling on
+//      its rising edges);
 //   5. rising clk_main: counters, system control (run-mode sequencer, CLKPR),
-//      NVM controller, EEPROM, then the CPU cycle; falling clk_main: the host's
-//      PC take-over;
-//   6. combinational core outputs (instr_done, request lines, strobes);
-//   7. edge copies.
+//      CLKCR, NVM controller, EEPROM, then the CPU cycle; falling clk_main:
+//      the host's PC take-over;
+//   6. clock switch and system prescaler: clk_root and the ungated main clock;
+//   7. combinational core outputs (instr_done, request lines, strobes);
+//   8. edge copies, then the sampled copy of the ungated main clock.
 #include <cstring>
 
 #include "families/ta/model/kernel.h"
 
 #include "families/ta/blocks/blocks.h"
-
-namespace {
-
-// Indexes into clock_trigger_copy.
-enum Trigger : unsigned { kSys, kSlow, k62, kFast2, kMain, kCount };
-
-}  // namespace
 
 Vsim_top__Syms::Vsim_top__Syms(Vsim_top* top, const char* name)
     : VerilatedSyms(nullptr), modelName(name), did_init(false), topModel(top) {
@@ -87,24 +83,25 @@ void Vsim_top::_eval() {
   clk_62_in = (in >> 2) & 1u;
   clk_fast2_in = (in >> 3) & 1u;
   uint8_t* copy = clock_trigger_copy;
-  const bool sysRise = clk_sys_in && !copy[kSys];
-  const bool rise62 = clk_62_in && !copy[k62];
-  const bool fall62 = !clk_62_in && copy[k62];
+  const bool sysRise = clk_sys_in && !copy[ta::kTrigSys];
+  const bool rise62 = clk_62_in && !copy[ta::kTrig62];
+  const bool fall62 = !clk_62_in && copy[ta::kTrig62];
 
   // Falling edge of the clock source the start-up is confirming.
   bool srcFall = false;
   switch (clk_src_sel) {
-    case 0: srcFall = !clk_sys_in && copy[kSys]; break;
+    case 0: srcFall = !clk_sys_in && copy[ta::kTrigSys]; break;
     case 1: srcFall = fall62; break;
-    case 2: srcFall = !clk_slow_in && copy[kSlow]; break;
-    case 3: srcFall = !clk_fast2_in && copy[kFast2]; break;
+    case 2: srcFall = !clk_slow_in && copy[ta::kTrigSlow]; break;
+    case 3: srcFall = !clk_fast2_in && copy[ta::kTrigFast2]; break;
     default: break;  // the external clock pin is not driven
   }
 
-  const uint8_t main = ta::clockPass(s);
-  const bool mainRise = main && !copy[kMain];
-  const bool mainFall = !main && copy[kMain];
+  const uint8_t main = ta::clockGate(s);
+  const bool mainRise = main && !copy[ta::kTrigMain];
+  const bool mainFall = !main && copy[ta::kTrigMain];
 
+  ta::brownOutPass(s, rise62, mainRise);
   ta::resetPass(s, fall62, rise62, srcFall, mainRise);
   if (fall62) ta::watchdogFall62(s);
   if (sysRise) ta::nvmTimerTick(s);
@@ -117,33 +114,40 @@ void Vsim_top::_eval() {
       ++lifetime_counter;
     }
     const bool cpuRuns = !cpu_rst && run_state == 16;
+    const bool cpuClock = !rst_por && (run_state < 17 || run_state > 22);
     const ta::EdgeSnapshot pre{ccp_state != 0, eepe != 0, eempe != 0,
                                (eere | eere_d1 | eere_d2) != 0, ta::nvmReady(s)};
     if (!rst_por) {
       ta::clockSysctlEdge(s);
       ta::runControlEdge(s);
     }
+    if (cpuClock) ta::clkcrEdge(s);
     ta::nvmEdge(s);
     ta::eepromEdge(s);
     if (cpuRuns) ta::cpuEdge(s, pre);
   }
   if (mainFall) ta::cpuPcLoad(s);
+  ta::clockRoot(s);
   resettingOut = cpu_rst;
   ta::cpuComb(s);
 
-  copy[kSys] = clk_sys_in;
-  copy[kSlow] = clk_slow_in;
-  copy[k62] = clk_62_in;
-  copy[kFast2] = clk_fast2_in;
-  copy[kMain] = main;
+  copy[ta::kTrigSys] = clk_sys_in;
+  copy[ta::kTrigSlow] = clk_slow_in;
+  copy[ta::kTrig62] = clk_62_in;
+  copy[ta::kTrigFast2] = clk_fast2_in;
+  copy[ta::kTrigMain] = main;
+  copy[ta::kTrigRoot] = clk_root;
+  copy[ta::kTrigUngated] = clk_main_ungated_s;
+  clk_main_ungated_s = clk_main_ungated;
 }
 
 uint64_t Vsim_top::_change_request() {
   // Signals the pass reads before it computes them: the reset output (read by
-  // the clock and start-up logic of the next pass) and the spare net.
-  const uint8_t now[2] = {resettingOut, spare_net_a};
+  // the clock and start-up logic of the next pass), the ungated main clock
+  // (gated into clk_main in the next pass) and the spare net.
+  const uint8_t now[3] = {resettingOut, clk_main_ungated, spare_net_a};
   uint64_t changed = 0;
-  for (unsigned i = 0; i < 2; ++i) {
+  for (unsigned i = 0; i < 3; ++i) {
     changed |= now[i] ^ change_copy[i];
     change_copy[i] = now[i];
   }

@@ -57,10 +57,22 @@ class Vsim_top final : public VerilatedModule {
   uint8_t clk_src_ok;       // 1  the selected source has counted its start-up edges
   uint32_t rdy_cnt;         // 16 start-up edges of the selected source
   uint32_t rdy_need;        // 17 edges the selected source must count
-  uint8_t presc_cnt;        // 8  system prescaler counter
-  uint8_t div_shift;        // 4  log2 of the prescaler factor in use
-  uint8_t clk_gate_hold;    // 1  main clock stopped for one period after a prescaler change
+  // System prescaler: eight toggle stages clocked from clk_root (bit k-1 of
+  // presc_d is presc_dk), the output register and the stages' reset.
+  uint8_t presc_d;          // 8  presc_d1 .. presc_d8
+  uint8_t presc_out;        // 1
+  uint8_t presc_en;         // 1  clkps_prev was not 0 at the last clk_root edge
+  uint8_t rst_rootdiv;      // 1  holds the stages and presc_out at 0
+  uint8_t clk_div_sel;      // 7  one-hot prescaler tap (0: presc_d1)
+  uint8_t clk_main_ungated; // 1  clk_root or the prescaler output, before the gate
+  uint8_t clk_main_ungated_s;  // 1  sampled copy: the gate and clk_main see it one pass later
+  uint8_t clk_gate_en;      // 1  main clock gate; closed (clk_main held at 1) for one period
+                            //    after a prescaler change and during the power-on request
   uint8_t clksel_n;         // 4  CLKCR source select, complemented
+  uint8_t clksel_req;       // 4  the select one clk_cpu edge after a CLKCR write
+  uint8_t clksel_req_d;     // 4  two edges after: the select the clock switch follows
+  uint8_t clk_switch_req;   // 3  switch request to the clock network (bits 2, 1, NOT 0 of clksel_req_d)
+  uint8_t ulp_enable;       // 4  one-hot ultra-low-power oscillator setting from the extended fuse
   uint8_t clk_ready;        // 1  CLKCR bit 7: the selected source runs
   uint8_t clkps;            // 4  CLKPR prescaler select
   uint8_t clkps_prev;       // 4  clkps one system-control edge earlier
@@ -71,12 +83,12 @@ class Vsim_top final : public VerilatedModule {
   uint8_t osccal1;          // 2
   uint8_t osc_aux;          // 2  IO bus 0x78
   // Edge copies of the nets the pass tests (1 at construction).
-  uint8_t clock_trigger_copy[8];
+  uint8_t clock_trigger_copy[8];  // by ta::TriggerSlot
 
   // ---- reset, start-up and run control (reset.cpp) -------------------------------
   uint8_t rst_por;          // 1
   uint8_t ext_rst_req;      // 1
-  uint8_t bod_rst_req;      // 1
+  uint8_t bod_rst_req;      // 1  brown-out reset request
   uint8_t rst_core_set;     // 1
   uint8_t rst_core_req;     // 1
   uint8_t cpu_rst;          // 1
@@ -90,6 +102,14 @@ class Vsim_top final : public VerilatedModule {
   uint8_t asleep;           // 1
   uint8_t wake_req;         // 1
   uint8_t sleep_woken;      // 1  the SLEEP word left in ir after waking executes as no operation
+  uint8_t pd_sleep;         // 1  the sequencer is in a deep sleep state (19..22), at clk_main
+  uint8_t por_done_sysctl;  // 1  NOT rst_por at clk_sysctl
+  // Brown-out detector: decodes of the extended fuse and the sampling of the
+  // detector's level (the request port's bit 2) once per 32 /62 periods.
+  uint8_t bod_fast_wake, bodact_sampled, bodact_cont, bod_cont_both, bodpd_sampled;  // 1 each
+  uint8_t bod_rst_force, bod_continuous, bod_sampled_now, bod_keep_62;  // 1 each
+  uint8_t bod_enable, bod_level, bod_sample, bod_strobe, bod_tick_a, bod_tick_b;  // 1 each
+  uint8_t wdtsrc_div;       // 5  toggle stages wdtsrc_div_q1..q5 on the /62 clock
 
   // ---- system control: MCUSR, WDTCSR, MCUCR, PRR (sysctl.cpp) ----------------------
   uint8_t porf, extrf, borf, wdrf, dbgrf;  // 1 each
