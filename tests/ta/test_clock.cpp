@@ -128,3 +128,54 @@ TEST(TaBrownOut, ContinuousAndSampledModes) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ta_test;
+
+// Each sleep mode wakes on the watchdog interrupt; the handler runs, then
+// the instruction after SLEEP. In idle and mode 1 the main clock keeps
+// running; in power-down (2) and mode 3 the clock source stops, so the cycle
+// counter stands still until the wake-up restarts it.
+TEST(TaSleep, WatchdogWakesEverySleepModeAndDeepModesStopTheClock) {
+  const struct {
+    unsigned mode;
+    bool clockRuns;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto m = makeDevice();
+    const auto sym = load(*m, R"(
+        .org 0
+        bra   main
+        .org  8               ; vector 4: watchdog
+        bra   isr
+        .org  0x40
+main:   out   0x35, r16       ; MCUCR: sleep enable and mode
+        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
+        out   0x21, r17
+        fset  7
+slp:    sleep
+        ldi   r20, 1
+stop:   bra   stop
+isr:    inc   r18
+        reti
+    )");
+    m->reset(RESET_POWER_ON);
+    m->pokeReg(16, 0x20u | c.mode << 3);
+    ASSERT_TRUE(runTo(*m, sym.at("slp"), 50));
+    m->step(1);
+    ASSERT_TRUE(m->model()->asleep);
+    m->cycle(20);  // the source stops a few edges after SLEEP
+    const unsigned long n = cyclesOver(*m, 200);
+    EXPECT_EQ(n > 0, c.clockRuns) << n;
+    EXPECT_EQ(reg(*m, 18), 0u);
+    ASSERT_TRUE(runTo(*m, sym.at("stop"), 100000));
+    EXPECT_EQ(reg(*m, 18), 1u);
+    EXPECT_EQ(reg(*m, 20), 1u);
+    EXPECT_FALSE(m->model()->asleep);
+    EXPECT_GT(cyclesOver(*m, 10), 0u);
+  }
+}
+
+}  // namespace

@@ -32,6 +32,8 @@ void configLookup(Vsim_top& s);
 // ---- reset.cpp: reset chain, start-up and run-mode sequencer ---------------------
 // Every pass: reset requests, start-up counter and source confirmation.
 void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise);
+// Every pass: the run control's sleep flags and the deep-sleep wake-up.
+void sleepPass(Vsim_top& s, bool mainRise);
 // Every pass, before resetPass: the brown-out detector's modes, sampling
 // and reset request.
 void brownOutPass(Vsim_top& s, bool rise62, bool mainRise);

@@ -120,6 +120,12 @@ void clockRoot(Vsim_top& s) {
   uint8_t root;
   if (s.rst_core_req) {
     root = s.clk_sys_in;
+  } else if (s.pd_sleep) {
+    // Deep sleep: the source is switched off and must count its start-up
+    // edges again when the core wakes.
+    root = 1;
+    s.clk_src_ok = 0;
+    s.rdy_cnt = 0;
   } else if (!s.clk_src_ok) {
     root = 1;  // switching: no source drives the clock yet
   } else {

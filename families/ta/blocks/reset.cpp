@@ -21,9 +21,11 @@
 // Run-mode sequencer (rising clk_sysctl): 16 run; SLEEP moves it to 17
 // (idle), 18 (mode 1), 19 (power-down, mode 2) or 21 (mode 3); a wake-up
 // request moves a sleep state to 23, then 24, 25, 26 and back to 16.
-// Idle and mode 1 wake on any enabled pending interrupt; the deeper modes on
-// the watchdog interrupt (pin and serial wake sources belong to units not
-// modelled yet).
+// Idle and mode 1 wake on any enabled pending interrupt. In the deeper modes
+// the clock source stops (clk_main with it) and only the wake sources wake
+// the core: the watchdog and serial interrupts, the TWI address match, pin
+// changes and the INT0 level (the units behind the last ones drive their
+// terms; until they exist the terms stay 0), and the debug link.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
@@ -116,8 +118,9 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
     }
     return;
   }
-  // A source chosen through CLKCR counts its start-up edges.
-  if (!s.clk_src_ok && srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+  // A source chosen through CLKCR, or restarting after a deep sleep, counts
+  // its start-up edges.
+  if (!s.clk_src_ok && !s.pd_sleep && srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
   // The start-up wait: a rising /62 edge after the release (then two
   // system-control edges in runControlEdge).
   if (s.cpu_rst && s.startup_wait == 0 && rise62) s.startup_wait = 1;
@@ -141,7 +144,6 @@ void brownOutPass(Vsim_top& s, bool rise62, bool mainRise) {
     s.bod_cont_both = a == 1 && b == 1;
     s.bodpd_sampled = b == 2;
     s.bod_sampled_now = s.pd_sleep ? s.bodpd_sampled : s.bodact_sampled;
-    s.pd_sleep = s.run_state >= 19 && s.run_state <= 22 && !s.rst_core_req;
     if (!s.rst_por) s.por_done_sysctl = 1;
   }
   s.bod_rst_force = (s.bodpd_sampled || s.bodact_sampled || s.bod_cont_both) && s.cpu_rst;
@@ -173,12 +175,44 @@ void brownOutPass(Vsim_top& s, bool rise62, bool mainRise) {
 
 namespace {
 
-// Wake-up condition of the sleep states.
-bool wakeCondition(const Vsim_top& s) {
+// Request lines that wake the core from the deep sleep states: the watchdog
+// (3), the USARTs' start-frame and receive-complete lines (20, 21, 24, 25).
+constexpr uint32_t kDeepWakeLines = 1u << 3 | 1u << 20 | 1u << 21 | 1u << 24 | 1u << 25;
+
+bool deepState(unsigned st) { return st >= 19 && st <= 22; }
+
+}  // namespace
+
+void sleepPass(Vsim_top& s, bool mainRise) {
+  const bool deep = deepState(s.run_state);
+  if (mainRise) {
+    if (s.run_state == 16 || s.cpu_rst) s.run_seen = 1;
+    s.pd_sleep = s.run_seen && deep && !s.rst_core_req;
+  }
   const bool iflag = (s.SREG & 0x80u) != 0;
-  const bool wdtIrq = s.wdie && s.wdif;
-  if (s.run_state == 17 || s.run_state == 18) return iflag && s.irq_lines != 0;
-  return iflag && wdtIrq;
+  s.wake_src = (iflag && ((s.irq_lines & kDeepWakeLines) != 0 || s.twi_addr_evt || s.pc_wake != 0 ||
+                          s.int0_wake)) ||
+               s.dbg_wake;
+  if (!deep) {
+    s.deep_wake_armed = 0;
+    return;
+  }
+  // The deep states wake only once the clock source has stopped, and then
+  // without a clock: the source restarts, counts its start-up edges, and the
+  // run control's next edge raises the wake-up request.
+  if (s.pd_sleep && !s.clk_src_ok) s.deep_wake_armed = 1;
+  if (s.deep_wake_armed && s.wake_src) {
+    s.run_seen = 0;
+    s.pd_sleep = 0;
+  }
+}
+
+namespace {
+
+// Wake-up request of the sleep states, at a system-control edge.
+bool wakeCondition(const Vsim_top& s) {
+  if (s.run_state == 17 || s.run_state == 18) return (s.SREG & 0x80u) && (s.irq_lines != 0 || s.wake_src);
+  return !s.run_seen;
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ void Vsim_top::_eval() {
   const bool mainRise = main && !copy[ta::kTrigMain];
   const bool mainFall = !main && copy[ta::kTrigMain];
 
+  ta::sleepPass(s, mainRise);
   ta::brownOutPass(s, rise62, mainRise);
   ta::resetPass(s, fall62, rise62, srcFall, mainRise);
   if (fall62) ta::watchdogFall62(s);

@@ -102,7 +102,15 @@ class Vsim_top final : public VerilatedModule {
   uint8_t asleep;           // 1
   uint8_t wake_req;         // 1
   uint8_t sleep_woken;      // 1  the SLEEP word left in ir after waking executes as no operation
-  uint8_t pd_sleep;         // 1  the sequencer is in a deep sleep state (19..22), at clk_main
+  uint8_t run_seen;         // 1  the core has run since its last wake-up (cleared by a deep wake)
+  uint8_t pd_sleep;         // 1  deep sleep (states 19..22) with the clock source off, at clk_main
+  uint8_t deep_wake_armed;  // 1  the source has stopped in a deep sleep: wake sources act
+  uint8_t wake_src;         // 1  an enabled wake-up source is active
+  // Wake terms of units not modelled yet (0 until they drive them).
+  uint8_t pc_wake;          // 2  pin-change activity
+  uint8_t int0_wake;        // 1  INT0 low level, enabled
+  uint8_t twi_addr_evt;     // 1  TWI address match
+  uint8_t dbg_wake;         // 1  debug link wake request
   uint8_t por_done_sysctl;  // 1  NOT rst_por at clk_sysctl
   // Brown-out detector: decodes of the extended fuse and the sampling of the
   // detector's level (the request port's bit 2) once per 32 /62 periods.
