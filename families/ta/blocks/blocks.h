@@ -94,6 +94,9 @@ void debugWrite(Vsim_top& s, unsigned dataAddr, uint8_t value);
 void cpuEdge(Vsim_top& s, const EdgeSnapshot& pre);
 // Falling clk_main: take over a PC written by the host.
 void cpuPcLoad(Vsim_top& s);
+// ---- decode.cpp: instruction classes of a decoder word --------------------------------
+void decodeClasses(uint16_t word, uint32_t out[3]);
+
 // Combinational core outputs: instr_done, cpu_wait, request lines, strobes.
 void cpuComb(Vsim_top& s);
 // Zero-write reset of the core's own registers.

@@ -141,7 +141,8 @@ class Vsim_top final : public VerilatedModule {
                             //    completion fetches the word at pc_view itself
   uint16_t pc_next;         // 12 next value of pc_view, formed by the executing instruction
   uint16_t ir;              // 16
-  uint32_t instr_class[3];  // 66 one-hot decode of ir (bit 53: two-word instruction)
+  uint16_t decode_word;     // 16 the word the decoder sees: ir, high byte 0 in reset and interrupt entry
+  uint32_t instr_class[3];  // 66 one-hot decode classes of decode_word (bit 53: two-word instruction)
   uint8_t instr_cycle;      // 4
   uint8_t instr_len;        // 4  cycles of the instruction in ir, set in its first cycle
   uint8_t instr_done;       // 1
