@@ -102,21 +102,19 @@ void clockPowerOn(Vsim_top& s) {
   s.clk_gate_en = 0;
 }
 
-uint8_t clockGate(Vsim_top& s) {
-  // The gate takes its enable at the rising edges of the ungated clock as the
-  // previous pass left it, so a change requested at one system-control edge
-  // holds clk_main at 1 through the next period.
-  const bool ungatedRise = s.clk_main_ungated_s && !s.clock_trigger_copy[kTrigUngated];
-  if (s.resetRequest & 1u) {
-    s.clk_gate_en = 0;
-  } else if (ungatedRise) {
-    s.clk_gate_en = !s.clk_change_pending;
-  }
-  s.clk_main = static_cast<uint8_t>(s.clk_main_ungated | !s.clk_gate_en);
-  return s.clk_main;
+void gateEnableEdge(Vsim_top& s) {
+  // Rising edge of the ungated clock as the previous pass left it: the gate
+  // opens or closes for the next period, so a change requested at one
+  // system-control edge holds clk_main at 1 through the next period.
+  s.clk_gate_en = !s.clk_change_pending;
 }
 
-void clockRoot(Vsim_top& s) {
+void mainGate(Vsim_top& s) {
+  if (s.resetRequest & 1u) s.clk_gate_en = 0;  // the power-on request keeps it closed
+  s.clk_main = static_cast<uint8_t>(s.clk_main_ungated | !s.clk_gate_en);
+}
+
+void clockSwitch(Vsim_top& s) {
   uint8_t root;
   if (s.rst_core_req) {
     root = s.clk_sys_in;
@@ -138,30 +136,34 @@ void clockRoot(Vsim_top& s) {
     }
   }
   s.clk_root = root;
-  if (root && !s.clock_trigger_copy[kTrigRoot]) {
-    // Rising clk_root: the output register takes the tapped stage, then the
-    // stages count (each toggles when the one before it rises), then the
-    // enable and the stages' reset follow clkps_prev.
-    if (s.rst_rootdiv) {
-      s.presc_out = 0;
-      s.presc_d = 0;
-    } else {
-      s.presc_out = (s.presc_d >> tapStage(s.clk_div_sel)) & 1u;
-      uint8_t d = s.presc_d;
-      for (unsigned k = 0; k < 8; ++k) {
-        d = static_cast<uint8_t>(d ^ (1u << k));
-        if (!((d >> k) & 1u)) break;
-      }
-      s.presc_d = d;
+}
+
+void prescalerEdge(Vsim_top& s) {
+  // Rising clk_root: the output register takes the tapped stage, then the
+  // stages count (each toggles when the one before it rises), then the
+  // enable and the stages' reset follow clkps_prev.
+  if (s.rst_rootdiv) {
+    s.presc_out = 0;
+    s.presc_d = 0;
+  } else {
+    s.presc_out = (s.presc_d >> tapStage(s.clk_div_sel)) & 1u;
+    uint8_t d = s.presc_d;
+    for (unsigned k = 0; k < 8; ++k) {
+      d = static_cast<uint8_t>(d ^ (1u << k));
+      if (!((d >> k) & 1u)) break;
     }
-    s.presc_en = s.clkps_prev != 0 && !(s.resetRequest & 1u);
-    s.rst_rootdiv = !s.presc_en;
-    if (s.rst_rootdiv) {
-      s.presc_out = 0;
-      s.presc_d = 0;
-    }
+    s.presc_d = d;
   }
-  s.clk_main_ungated = s.clkps_prev != 0 ? static_cast<uint8_t>(!s.presc_out) : root;
+  s.presc_en = s.clkps_prev != 0 && !(s.resetRequest & 1u);
+  s.rst_rootdiv = !s.presc_en;
+  if (s.rst_rootdiv) {
+    s.presc_out = 0;
+    s.presc_d = 0;
+  }
+}
+
+void prescalerOutput(Vsim_top& s) {
+  s.clk_main_ungated = s.clkps_prev != 0 ? static_cast<uint8_t>(!s.presc_out) : s.clk_root;
 }
 
 void clockSysctlEdge(Vsim_top& s) {

@@ -8,7 +8,7 @@
 //   external reset: ignored while the reset-disable fuse (high fuse bit 7) is
 //                   programmed;
 //   brown-out:      the request port's bit 2 as the brown-out detector sees
-//                   it (brownOutPass below).
+//                   it (the brown-out steps below).
 //
 // Start-up after the request ends: the 10-bit start-up counter counts 512
 // falling edges of the /62 input (about 63,500 host ticks), then the fuse's
@@ -58,7 +58,7 @@ void resetBroadcast(Vsim_top& s) {
   for (auto& b : s.periph_reg) b = 0;
 }
 
-void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise) {
+void resetRequest(Vsim_top& s) {
   const uint8_t req = s.resetRequest;
   s.rst_por = req & 1u;
   s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u);
@@ -96,34 +96,58 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
     s.wake_req = 0;
     s.startup_inhibit = 0;
     s.fuse_load = 0;
+    s.startup_phase = kPhaseHeld;
     if (entering) resetBroadcast(s);
     return;
   }
-
-  if (s.rst_core_req) {
-    if (!s.core_clk_req) {
-      if (fall62) {
-        s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
-        if (s.startup_cnt & 0x200u) {
-          s.core_clk_req = 1;
-          selectBootSource(s);
-          s.rdy_cnt = 0;
-        }
-      }
-    } else if (!s.clk_src_ok) {
-      if (srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
-    } else if (mainRise) {
-      s.clock_ok = 1;
-      s.rst_core_req = 0;
-    }
-    return;
+  // The phase the edge steps of this pass act in.
+  if (!s.rst_core_req) {
+    s.startup_phase = kPhaseReleased;
+  } else if (!s.core_clk_req) {
+    s.startup_phase = kPhaseCounting;
+  } else if (!s.clk_src_ok) {
+    s.startup_phase = kPhaseSourceReady;
+  } else {
+    s.startup_phase = kPhaseClockConfirm;
   }
-  // A source chosen through CLKCR, or restarting after a deep sleep, counts
-  // its start-up edges.
-  if (!s.clk_src_ok && !s.pd_sleep && srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+}
+
+void startupCountEdge(Vsim_top& s) {
+  // Falling /62 clock: 512 of them after the reset sources are gone, the
+  // start-up asks for the clock source.
+  if (s.startup_phase != kPhaseCounting) return;
+  s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
+  if (s.startup_cnt & 0x200u) {
+    s.core_clk_req = 1;
+    selectBootSource(s);
+    s.rdy_cnt = 0;
+  }
+}
+
+void sourceReadyEdge(Vsim_top& s) {
+  // A falling edge of one of the inputs: the selected source counts its
+  // start-up edges (after a reset, a CLKCR switch or a deep sleep).
+  const uint8_t slot = s.clk_src_sel < 4 ? kSourceSlot[s.clk_src_sel] : uint8_t{kTrigCount};
+  if (slot == kTrigCount || s.clock_net[slot] || !s.clock_trigger_copy[slot]) return;
+  if (s.startup_phase == kPhaseSourceReady) {
+    if (++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+  } else if (s.startup_phase == kPhaseReleased) {
+    if (!s.clk_src_ok && !s.pd_sleep && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+  }
+}
+
+void clockConfirmEdge(Vsim_top& s) {
+  // Rising clk_main with the source ready: the clock is confirmed and the
+  // core reset request ends.
+  if (s.startup_phase != kPhaseClockConfirm) return;
+  s.clock_ok = 1;
+  s.rst_core_req = 0;
+}
+
+void startupWaitEdge(Vsim_top& s) {
   // The start-up wait: a rising /62 edge after the release (then two
   // system-control edges in runControlEdge).
-  if (s.cpu_rst && s.startup_wait == 0 && rise62) s.startup_wait = 1;
+  if (s.startup_phase == kPhaseReleased && s.cpu_rst && s.startup_wait == 0) s.startup_wait = 1;
 }
 
 // Brown-out detector. The extended fuse (stored complemented) chooses the
@@ -134,40 +158,47 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
 //   otherwise       off (the devices' default).
 // During a core reset a sampled detector acts continuously, so a brown-out
 // held through the reset keeps the chip in reset.
-void brownOutPass(Vsim_top& s, bool rise62, bool mainRise) {
-  if (mainRise) {
-    const unsigned a = (s.fuse_extended >> 1) & 3u;
-    const unsigned b = (s.fuse_extended >> 3) & 3u;
-    s.bod_fast_wake = a == 1 && b != 1;
-    s.bodact_sampled = a == 2;
-    s.bodact_cont = a == 1;
-    s.bod_cont_both = a == 1 && b == 1;
-    s.bodpd_sampled = b == 2;
-    s.bod_sampled_now = s.pd_sleep ? s.bodpd_sampled : s.bodact_sampled;
-    if (!s.rst_por) s.por_done_sysctl = 1;
-  }
+void brownOutDecodeEdge(Vsim_top& s) {
+  // Rising clk_main: the fuse decodes and the sampling mode in use.
+  const unsigned a = (s.fuse_extended >> 1) & 3u;
+  const unsigned b = (s.fuse_extended >> 3) & 3u;
+  s.bod_fast_wake = a == 1 && b != 1;
+  s.bodact_sampled = a == 2;
+  s.bodact_cont = a == 1;
+  s.bod_cont_both = a == 1 && b == 1;
+  s.bodpd_sampled = b == 2;
+  s.bod_sampled_now = s.pd_sleep ? s.bodpd_sampled : s.bodact_sampled;
+  if (!s.rst_por) s.por_done_sysctl = 1;
+}
+
+void brownOutTerms(Vsim_top& s) {
   s.bod_rst_force = (s.bodpd_sampled || s.bodact_sampled || s.bod_cont_both) && s.cpu_rst;
   s.bod_continuous = s.bodact_cont || s.bod_rst_force;
   // The /62 clock's fast wake-up from deep sleep keeps the detector's clock.
   s.bod_keep_62 = !s.pd_sleep && s.bod_fast_wake && s.run_state >= 19 && s.run_state <= 22;
-  if (rise62) {
-    // Toggle stages on the /62 clock: stage k+1 toggles when stage k rises,
-    // so the last has a period of 32 /62 periods.
-    uint8_t d = s.wdtsrc_div;
-    for (unsigned k = 0; k < 5; ++k) {
-      d = static_cast<uint8_t>(d ^ (1u << k));
-      if (!((d >> k) & 1u)) break;
-    }
-    s.wdtsrc_div = d & 0x1Fu;
-    if (!s.bod_sampled_now || s.cpu_rst) {
-      s.bod_sample = s.bod_tick_a = s.bod_tick_b = s.bod_strobe = 0;
-    } else {
-      if (s.bod_strobe) s.bod_sample = s.bod_level;
-      s.bod_tick_b = s.bod_tick_a;
-      s.bod_tick_a = (s.wdtsrc_div >> 4) & 1u;
-      s.bod_strobe = !s.bod_tick_a && s.bod_tick_b;
-    }
+}
+
+void brownOutSampleEdge(Vsim_top& s) {
+  // Rising /62 clock. Toggle stages: stage k+1 toggles when stage k rises,
+  // so the last has a period of 32 /62 periods; its falling edge strobes the
+  // sampling of the detector's level.
+  uint8_t d = s.wdtsrc_div;
+  for (unsigned k = 0; k < 5; ++k) {
+    d = static_cast<uint8_t>(d ^ (1u << k));
+    if (!((d >> k) & 1u)) break;
   }
+  s.wdtsrc_div = d & 0x1Fu;
+  if (!s.bod_sampled_now || s.cpu_rst) {
+    s.bod_sample = s.bod_tick_a = s.bod_tick_b = s.bod_strobe = 0;
+  } else {
+    if (s.bod_strobe) s.bod_sample = s.bod_level;
+    s.bod_tick_b = s.bod_tick_a;
+    s.bod_tick_a = (s.wdtsrc_div >> 4) & 1u;
+    s.bod_strobe = !s.bod_tick_a && s.bod_tick_b;
+  }
+}
+
+void brownOutRequest(Vsim_top& s) {
   s.bod_enable = s.bod_strobe || s.bod_continuous || s.bod_sample;
   s.bod_level = ((s.resetRequest >> 2) & 1u) && s.bod_enable;
   s.bod_rst_req = s.bod_continuous ? (s.bod_level && s.por_done_sysctl && !s.bod_keep_62) : s.bod_sample;
@@ -183,12 +214,15 @@ bool deepState(unsigned st) { return st >= 19 && st <= 22; }
 
 }  // namespace
 
-void sleepPass(Vsim_top& s, bool mainRise) {
+void runFlagsEdge(Vsim_top& s) {
+  // Rising clk_main: the core has run since its last wake-up; the deep sleep
+  // that switches the clock source off.
+  if (s.run_state == 16 || s.cpu_rst) s.run_seen = 1;
+  s.pd_sleep = s.run_seen && deepState(s.run_state) && !s.rst_core_req;
+}
+
+void wakePass(Vsim_top& s) {
   const bool deep = deepState(s.run_state);
-  if (mainRise) {
-    if (s.run_state == 16 || s.cpu_rst) s.run_seen = 1;
-    s.pd_sleep = s.run_seen && deep && !s.rst_core_req;
-  }
   const bool iflag = (s.SREG & 0x80u) != 0;
   s.wake_src = (iflag && ((s.irq_lines & kDeepWakeLines) != 0 || s.twi_addr_evt || s.pc_wake != 0 ||
                           s.int0_wake)) ||

@@ -50,9 +50,21 @@ class Vsim_top final : public VerilatedModule {
   uint8_t fuse_low, fuse_high, fuse_extended, lock_byte;  // 8 each, complemented
 
   // ---- clock generation and switch (clock.cpp) ------------------------------------
-  uint8_t clk_sys_in, clk_slow_in, clk_62_in, clk_fast2_in;  // 1 each: the inputs
-  uint8_t clk_root;         // 1  output of the clock switch
-  uint8_t clk_main;         // 1  system clock after prescaler and gate
+  // The clock nets the pass edge-tests, one byte each, by slot
+  // (ta::TriggerSlot); the evaluation engine reads them as one array.
+  union {
+    uint8_t clock_net[7];
+    struct {
+      uint8_t clk_sys_in, clk_slow_in, clk_62_in, clk_fast2_in;  // 1 each: the inputs
+      uint8_t clk_main;          // 1  system clock after prescaler and gate
+      uint8_t clk_root;          // 1  output of the clock switch
+      uint8_t clk_main_ungated;  // 1  clk_root or the prescaler output, before the gate
+    };
+  };
+  uint8_t clock_net_delayed[1];   // sampled copy of clk_main_ungated: the gate and clk_main
+                                  // see it one pass later
+  uint8_t clock_trigger_copy[7];  // each tested value at the end of the previous pass
+  uint8_t startup_phase;    // 3  the reset chain's phase in this pass (ta::StartupPhase)
   uint8_t clk_src_sel;      // 3  source driving clk_root: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
   uint8_t clk_src_ok;       // 1  the selected source has counted its start-up edges
   uint32_t rdy_cnt;         // 16 start-up edges of the selected source
@@ -64,8 +76,6 @@ class Vsim_top final : public VerilatedModule {
   uint8_t presc_en;         // 1  clkps_prev was not 0 at the last clk_root edge
   uint8_t rst_rootdiv;      // 1  holds the stages and presc_out at 0
   uint8_t clk_div_sel;      // 7  one-hot prescaler tap (0: presc_d1)
-  uint8_t clk_main_ungated; // 1  clk_root or the prescaler output, before the gate
-  uint8_t clk_main_ungated_s;  // 1  sampled copy: the gate and clk_main see it one pass later
   uint8_t clk_gate_en;      // 1  main clock gate; closed (clk_main held at 1) for one period
                             //    after a prescaler change and during the power-on request
   uint8_t clksel_n;         // 4  CLKCR source select, complemented
@@ -82,8 +92,6 @@ class Vsim_top final : public VerilatedModule {
   uint8_t osctcal0a, osctcal0b;  // 8 each
   uint8_t osccal1;          // 2
   uint8_t osc_aux;          // 2  IO bus 0x78
-  // Edge copies of the nets the pass tests (1 at construction).
-  uint8_t clock_trigger_copy[8];  // by ta::TriggerSlot
 
   // ---- reset, start-up and run control (reset.cpp) -------------------------------
   uint8_t rst_por;          // 1
