@@ -135,3 +135,54 @@ TEST(TaCpu, OddPcWriteIsRefused) {
 }
 
 }  // namespace
+
+#include "families/ta/blocks/blocks.h"
+
+namespace {
+
+// The decoder's class vector for words of every group: the group bit and
+// its attributes (result written, immediate, data-space access, pointer
+// form and register, two-word); words of no class set nothing.
+TEST(TaCpu, DecodeClasses) {
+  const struct {
+    const char* what;
+    uint16_t word;
+    std::vector<unsigned> bits;
+  } cases[] = {
+      {"add", 0x0C01, {0, 49}},
+      {"cpi", 0x3010, {11, 54}},
+      {"subi", 0x5010, {11, 49, 54}},
+      {"cp", 0x1401, {13}},
+      {"sbc", 0x0801, {13, 49}},
+      {"ldi", 0xE0F0, {47, 54}},
+      {"lds", 0x9000, {33, 53, 55}},
+      {"jmp", 0x940C, {29, 53}},
+      {"call", 0x940E, {29, 53, 55}},
+      {"rcall", 0xD005, {30, 55}},
+      {"ld -x", 0x900E, {31, 43, 50, 55}},
+      {"st y+", 0x9209, {32, 48, 51, 55}},
+      {"ldd z+5", 0x8005, {31, 44, 52, 55}},
+      {"std y+1", 0x8209, {32, 44, 51, 55}},
+      {"pop", 0x900F, {38, 55}},
+      {"lpm z+", 0x9005, {35, 36}},
+      {"lpm r0", 0x95C8, {35, 37}},
+      {"reti", 0x9518, {40, 55}},
+      {"eicall", 0x9519, {28, 55, 56}},
+      {"spm", 0x95E8, {57}},
+      {"break", 0x9598, {58}},
+      {"nop", 0x0000, {}},
+      {"mul", 0x9C00, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint32_t got[3] = {1, 1, 1};
+    ta::decodeClasses(c.word, got);
+    uint32_t want[3] = {};
+    for (unsigned b : c.bits) want[b / 32] |= 1u << (b % 32);
+    EXPECT_EQ(got[0], want[0]);
+    EXPECT_EQ(got[1], want[1]);
+    EXPECT_EQ(got[2], 0u);
+  }
+}
+
+}  // namespace

@@ -13,12 +13,56 @@ namespace ta {
 // Protection key of the configuration change protection register CCP.
 constexpr uint8_t kCcpKey = 0xC3;
 
+// Slots of the clock nets the pass edge-tests (clock_net, clock_trigger_copy):
+// the four inputs, the main clock and clk_root directly, the ungated main
+// clock through its sampled copy (clock_net_delayed[0]).
+enum TriggerSlot : uint8_t {
+  kTrigSys,
+  kTrigSlow,
+  kTrig62,
+  kTrigFast2,
+  kTrigMain,
+  kTrigRoot,
+  kTrigUngated,
+  kTrigCount
+};
+// The input slot of each clock source clk_src_sel names (main, /62, slow,
+// second fast).
+constexpr uint8_t kSourceSlot[4] = {kTrigSys, kTrig62, kTrigSlow, kTrigFast2};
+
+// Phases of the reset chain that its edge steps act in, fixed for a pass by
+// resetRequest.
+enum StartupPhase : uint8_t {
+  kPhaseHeld,          // a reset source is active
+  kPhaseCounting,      // the start-up counter counts /62 edges
+  kPhaseSourceReady,   // the clock source counts its start-up edges
+  kPhaseClockConfirm,  // the next clk_main edge confirms the clock
+  kPhaseReleased,      // the core reset request has ended
+};
+
 // ---- config.cpp: per-device configuration looked up from devsel ----------------
 void configLookup(Vsim_top& s);
 
 // ---- reset.cpp: reset chain, start-up and run-mode sequencer ---------------------
-// Every pass: reset requests, start-up counter and source confirmation.
-void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise);
+// Rising clk_main: run_seen and the deep-sleep flag pd_sleep.
+void runFlagsEdge(Vsim_top& s);
+// Every pass: the wake sources and the deep-sleep wake-up.
+void wakePass(Vsim_top& s);
+// The brown-out detector: rising clk_main (fuse decodes), every pass (mode
+// terms), rising /62 clock (sampling), every pass (the reset request).
+void brownOutDecodeEdge(Vsim_top& s);
+void brownOutTerms(Vsim_top& s);
+void brownOutSampleEdge(Vsim_top& s);
+void brownOutRequest(Vsim_top& s);
+// Every pass: the reset sources, the core reset request and this pass's
+// start-up phase; then the start-up's edge steps: falling /62 (start-up
+// counter), a falling input (the selected source's start-up edges), rising
+// clk_main (clock confirmed), rising /62 (start-up wait).
+void resetRequest(Vsim_top& s);
+void startupCountEdge(Vsim_top& s);
+void sourceReadyEdge(Vsim_top& s);
+void clockConfirmEdge(Vsim_top& s);
+void startupWaitEdge(Vsim_top& s);
 // Rising system-control clock: the run-mode sequencer and its start-up strobes.
 void runControlEdge(Vsim_top& s);
 // Zero write of every IO register while the core is in reset.
@@ -29,10 +73,22 @@ void resetBroadcast(Vsim_top& s);
 void selectBootSource(Vsim_top& s);
 // A CLKCR source select (uncomplemented) taking effect.
 void switchSource(Vsim_top& s, unsigned sel);
-// Computes clk_root and clk_main from the inputs; returns the new clk_main.
-uint8_t clockPass(Vsim_top& s);
-// Rising system-control clock: CLKPR pipeline, start-up clock steps.
+// Power-on request: CLKPR's reset value, the gate closed.
+void clockPowerOn(Vsim_top& s);
+// Rising sampled clk_main_ungated: the main clock gate's enable.
+void gateEnableEdge(Vsim_top& s);
+// Every pass: clk_main from the ungated clock of the previous pass.
+void mainGate(Vsim_top& s);
+// Every pass: the clock switch's clk_root.
+void clockSwitch(Vsim_top& s);
+// Rising clk_root: the system prescaler's stages and output register.
+void prescalerEdge(Vsim_top& s);
+// Every pass: the ungated main clock, gated into clk_main in the next pass.
+void prescalerOutput(Vsim_top& s);
+// Rising system-control clock: CLKPR, its tap and the clock-change stop.
 void clockSysctlEdge(Vsim_top& s);
+// Rising CPU clock: CLKCR's select and its request pipeline to the switch.
+void clkcrEdge(Vsim_top& s);
 
 // ---- sysctl.cpp: MCUSR, watchdog, MCUCR, PRR ---------------------------------------------
 void watchdogFall62(Vsim_top& s);
@@ -69,6 +125,9 @@ void debugWrite(Vsim_top& s, unsigned dataAddr, uint8_t value);
 void cpuEdge(Vsim_top& s, const EdgeSnapshot& pre);
 // Falling clk_main: take over a PC written by the host.
 void cpuPcLoad(Vsim_top& s);
+// ---- decode.cpp: instruction classes of a decoder word --------------------------------
+void decodeClasses(uint16_t word, uint32_t out[3]);
+
 // Combinational core outputs: instr_done, cpu_wait, request lines, strobes.
 void cpuComb(Vsim_top& s);
 // Zero-write reset of the core's own registers.

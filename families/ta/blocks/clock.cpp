@@ -21,16 +21,25 @@
 //          programmed) or 32768
 //   8..15  second fast input (bit 3), ready after 256, 1024 or 16384 edges
 // During reset the main input drives the system clock; the fuse's source
-// takes over once it has counted its start-up edges (reset.cpp). A protected
-// CLKCR write of another source stops the clock until the new source has
+// takes over once it has counted its start-up edges (reset.cpp). A CLKCR
+// select reaches the switch two CPU clock edges after the write (clksel_req,
+// clksel_req_d); a change of source stops the clock until the new source has
 // counted its start-up edges.
+//
+// System prescaler: eight toggle stages on clk_root, stage k toggling when
+// stage k-1 rises, so stage k has a period of 2^k clk_root periods. At each
+// rising clk_root the output register takes the stage that clk_div_sel taps
+// (the tap that CLKPR selected one system-control edge earlier); the main
+// clock is its complement while clkps_prev is not 0, else clk_root itself.
+// The stages are held at 0 while the divider is not in use.
+//
+// Main clock gate: a prescaler change (a protected CLKPR write, the start-up
+// clock step or the fuse-load strobe) closes the gate at the next rising edge
+// of the ungated clock, so clk_main stays high for one period and no unit sees
+// the switch-over; the power-on request keeps it closed.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
-
-namespace {
-constexpr unsigned kRootCopy = 5;  // clock_trigger_copy slot of clk_root
-}
 
 void selectSource(Vsim_top& s, unsigned sel) {
   const bool bit4Programmed = (s.fuse_low >> 4) & 1u;
@@ -66,10 +75,55 @@ void switchSource(Vsim_top& s, unsigned sel) {
   s.clk_src_ok = 0;
 }
 
-uint8_t clockPass(Vsim_top& s) {
+namespace {
+
+// One-hot prescaler tap for a CLKPR value (bit 3 is stored but does not
+// change the tap): 0 selects the last stage, 1 the first, 2..7 the stages
+// presc_d2..presc_d7.
+uint8_t tapFor(unsigned clkps) {
+  const unsigned c = clkps & 7u;
+  return static_cast<uint8_t>(c == 0 ? 0x40u : c == 1 ? 0u : 1u << (c - 2u));
+}
+
+// Index into presc_d of the stage that clk_div_sel selects.
+unsigned tapStage(uint8_t divSel) {
+  for (unsigned b = 7; b-- > 0;)
+    if ((divSel >> b) & 1u) return b + 1u;
+  return 0;
+}
+
+}  // namespace
+
+void clockPowerOn(Vsim_top& s) {
+  s.clkps = 3;
+  s.clk_div_sel = tapFor(3);
+  s.clk_change_pending = 0;
+  s.presc_en = 0;
+  s.clk_gate_en = 0;
+}
+
+void gateEnableEdge(Vsim_top& s) {
+  // Rising edge of the ungated clock as the previous pass left it: the gate
+  // opens or closes for the next period, so a change requested at one
+  // system-control edge holds clk_main at 1 through the next period.
+  s.clk_gate_en = !s.clk_change_pending;
+}
+
+void mainGate(Vsim_top& s) {
+  if (s.resetRequest & 1u) s.clk_gate_en = 0;  // the power-on request keeps it closed
+  s.clk_main = static_cast<uint8_t>(s.clk_main_ungated | !s.clk_gate_en);
+}
+
+void clockSwitch(Vsim_top& s) {
   uint8_t root;
   if (s.rst_core_req) {
     root = s.clk_sys_in;
+  } else if (s.pd_sleep) {
+    // Deep sleep: the source is switched off and must count its start-up
+    // edges again when the core wakes.
+    root = 1;
+    s.clk_src_ok = 0;
+    s.rdy_cnt = 0;
   } else if (!s.clk_src_ok) {
     root = 1;  // switching: no source drives the clock yet
   } else {
@@ -82,30 +136,71 @@ uint8_t clockPass(Vsim_top& s) {
     }
   }
   s.clk_root = root;
-  const bool rootRise = root && !s.clock_trigger_copy[kRootCopy];
-  s.clock_trigger_copy[kRootCopy] = root;
-  if (rootRise) s.presc_cnt = static_cast<uint8_t>(s.presc_cnt + 1u);
-  uint8_t main = s.div_shift == 0 ? root
-                                  : static_cast<uint8_t>(((s.presc_cnt >> (s.div_shift - 1u)) & 1u) ^ 1u);
-  // The gate is closed (main clock held high) during the power-on request.
-  if ((s.resetRequest & 1u) != 0) main = 1;
-  s.clk_main = main;
-  return main;
+}
+
+void prescalerEdge(Vsim_top& s) {
+  // Rising clk_root: the output register takes the tapped stage, then the
+  // stages count (each toggles when the one before it rises), then the
+  // enable and the stages' reset follow clkps_prev.
+  if (s.rst_rootdiv) {
+    s.presc_out = 0;
+    s.presc_d = 0;
+  } else {
+    s.presc_out = (s.presc_d >> tapStage(s.clk_div_sel)) & 1u;
+    uint8_t d = s.presc_d;
+    for (unsigned k = 0; k < 8; ++k) {
+      d = static_cast<uint8_t>(d ^ (1u << k));
+      if (!((d >> k) & 1u)) break;
+    }
+    s.presc_d = d;
+  }
+  s.presc_en = s.clkps_prev != 0 && !(s.resetRequest & 1u);
+  s.rst_rootdiv = !s.presc_en;
+  if (s.rst_rootdiv) {
+    s.presc_out = 0;
+    s.presc_d = 0;
+  }
+}
+
+void prescalerOutput(Vsim_top& s) {
+  s.clk_main_ungated = s.clkps_prev != 0 ? static_cast<uint8_t>(!s.presc_out) : s.clk_root;
 }
 
 void clockSysctlEdge(Vsim_top& s) {
-  // The divider follows clkps as it stood at the previous edge.
-  const unsigned ps = s.clkps;
-  s.clkps_prev = static_cast<uint8_t>(ps);
-  s.div_shift = static_cast<uint8_t>(ps == 0 ? 0u : (ps & 7u) == 0 ? 8u : (ps & 7u));
-  if (s.run_state == 2) {
+  // The divider follows clkps as it stood before this edge.
+  const bool clockStep = s.run_state == 2 && !s.clk_change_pending;
+  s.clk_div_sel = tapFor(s.clkps);
+  s.clkps_prev = s.clkps;
+  if (clockStep) {
     s.clkps = 3;  // start-up clock step
   } else if (s.fuse_load) {
     s.clkps = (s.fuse_low & 0x80u) ? 3 : 0;  // divide-by-8 fuse programmed
   }
+  // A protected CLKPR write in this edge sets it as well (iobus.cpp).
+  s.clk_change_pending = clockStep || s.fuse_load;
   s.fuse_load = 0;
   s.clk_ready = s.clk_src_ok;
-  if (s.cpu_rst) s.clksel_n = s.fuse_low & 0xFu;
+}
+
+void clkcrEdge(Vsim_top& s) {
+  if (s.rst_core_req) {
+    s.clksel_n = 13;  // select 2: the main clock input
+    s.clksel_req = 0;
+    s.clksel_req_d = 0;
+    s.clk_switch_req = 1;
+    return;
+  }
+  // The request pipeline: the select as it stood before this edge, then one
+  // edge later the select the clock switch follows.
+  const uint8_t before = s.clksel_req_d;
+  s.clksel_req_d = s.clksel_req;
+  s.clksel_req = ~s.clksel_n & 0xFu;
+  s.clk_switch_req = static_cast<uint8_t>((s.clksel_req_d & 6u) | (~s.clksel_req_d & 1u));
+  if (s.cpu_rst) {
+    s.clksel_n = s.fuse_low & 0xFu;
+  } else if (s.clksel_req_d != before) {
+    switchSource(s, s.clksel_req_d);
+  }
 }
 
 }  // namespace ta

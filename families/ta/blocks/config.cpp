@@ -1,4 +1,4 @@
-// Per-device configuration: one model serves Kivo-TA1 (devsel 0), Kivo-TB1
+// Per-device configuration and fuse decodes: one model serves Kivo-TA1 (devsel 0), Kivo-TB1
 // (1) and Kivo-TC1 (2). Each configuration bit is the entry of a constant
 // table at index devsel, looked up in every pass so that a selector written
 // by the host takes effect at the next evaluation; the masks follow from the
@@ -21,6 +21,9 @@ constexpr uint8_t kQuarterSp[4] = {0, 0, 1, 0};
 constexpr uint8_t kSp2Bytes[4] = {1, 1, 0, 0};
 constexpr uint8_t kHalfEeprom[4] = {0, 1, 1, 0};
 constexpr uint8_t kQuarterEeprom[4] = {0, 0, 1, 0};
+// Ultra-low-power oscillator setting by bits 7:5 of the stored extended fuse:
+// one of four enables for 1..4, none otherwise.
+constexpr uint8_t kUlpOscEn[8] = {0, 1, 2, 4, 8, 0, 0, 0};
 }  // namespace
 
 void configLookup(Vsim_top& s) {
@@ -39,6 +42,7 @@ void configLookup(Vsim_top& s) {
   s.data_mask = s.half_ram ? 0x1FFu : 0x3FFu;
   s.sp_mask = (s.half_sp || s.quarter_sp) ? 0x1FFu : 0x3FFu;
   s.sp_reset = s.quarter_sp ? 0x17Fu : s.half_sp ? 0x1FFu : 0x2FFu;
+  s.ulp_enable = kUlpOscEn[(s.fuse_extended >> 5) & 7u];
   s.eear_mask = s.quarter_eeprom ? 0x7Fu : s.half_eeprom ? 0xFFu : 0x1FFu;
 }
 

@@ -656,9 +656,13 @@ void cpuComb(Vsim_top& s) {
   if (s.wdie && s.wdif) lines |= 1u << 3;
   if (nvmReady(s) && s.eerie && !s.eeprom_write_strobe) lines |= 1u << 13;
   s.irq_lines = lines;
-  s.instr_class[0] = 0;
-  s.instr_class[1] = qix::isTwoWord(s.ir) ? (1u << 21) : 0u;
-  s.instr_class[2] = 0;
+  // The decoder sees no instruction while the core is in reset and in the
+  // cycles of an interrupt entry after its first.
+  const uint16_t word = (s.cpu_rst || s.irq_entry != 0) ? static_cast<uint16_t>(s.ir & 0xFFu) : s.ir;
+  if (word != s.decode_word) {  // at construction both are 0, the classes of word 0
+    s.decode_word = word;
+    decodeClasses(word, s.instr_class);
+  }
 
   const bool running = !s.cpu_rst && s.run_state == 16;
   const Op op = taOp(s.ir);

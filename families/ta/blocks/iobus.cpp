@@ -113,13 +113,13 @@ void ioWrite(Vsim_top& s, uint8_t bus, uint8_t v, const EdgeSnapshot& pre) {
       if (!pre.ccpOpen && s.ccp_count == 0) s.ccp_state = v == kCcpKey;
       return;
     case 0x72:
-      if (pre.ccpOpen) {
-        s.clksel_n = ~v & 0xFu;
-        switchSource(s, v & 0xFu);
-      }
+      if (pre.ccpOpen) s.clksel_n = ~v & 0xFu;  // the switch follows two edges later
       return;
     case 0x73:
-      if (pre.ccpOpen) s.clkps = v & 0xFu;
+      if (pre.ccpOpen) {
+        s.clkps = v & 0xFu;
+        s.clk_change_pending = 1;  // the main clock stops for one period
+      }
       return;
     case 0x74: s.osccal0 = v & 0x7Fu; s.osccal0_hi = v >> 7; return;
     case 0x75: s.osctcal0a = v; return;

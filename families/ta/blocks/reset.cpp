@@ -7,8 +7,8 @@
 // and the start-up state is cleared.
 //   external reset: ignored while the reset-disable fuse (high fuse bit 7) is
 //                   programmed;
-//   brown-out:      only while the extended fuse enables the detector (bits
-//                   2:1 programmed as 01 or 10).
+//   brown-out:      the request port's bit 2 as the brown-out detector sees
+//                   it (the brown-out steps below).
 //
 // Start-up after the request ends: the 10-bit start-up counter counts 512
 // falling edges of the /62 input (about 63,500 host ticks), then the fuse's
@@ -21,9 +21,11 @@
 // Run-mode sequencer (rising clk_sysctl): 16 run; SLEEP moves it to 17
 // (idle), 18 (mode 1), 19 (power-down, mode 2) or 21 (mode 3); a wake-up
 // request moves a sleep state to 23, then 24, 25, 26 and back to 16.
-// Idle and mode 1 wake on any enabled pending interrupt; the deeper modes on
-// the watchdog interrupt (pin and serial wake sources belong to units not
-// modelled yet).
+// Idle and mode 1 wake on any enabled pending interrupt. In the deeper modes
+// the clock source stops (clk_main with it) and only the wake sources wake
+// the core: the watchdog and serial interrupts, the TWI address match, pin
+// changes and the INT0 level (the units behind the last ones drive their
+// terms; until they exist the terms stay 0), and the debug link.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
@@ -56,12 +58,10 @@ void resetBroadcast(Vsim_top& s) {
   for (auto& b : s.periph_reg) b = 0;
 }
 
-void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRise) {
+void resetRequest(Vsim_top& s) {
   const uint8_t req = s.resetRequest;
   s.rst_por = req & 1u;
   s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u);
-  const unsigned bodMode = (s.fuse_extended >> 1) & 3u;
-  s.bod_rst_req = ((req >> 2) & 1u) && (bodMode == 1 || bodMode == 2);
   const bool wdt = s.wdt_rst_event != 0;
   s.wdt_rst_event = 0;
   const bool set = s.rst_por || s.ext_rst_req || s.bod_rst_req || wdt;
@@ -71,9 +71,9 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
     if (s.rst_por) {
       s.porf = 1;
       s.extrf = s.borf = s.wdrf = s.dbgrf = 0;
-      s.clkps = 3;
-      s.clkps_prev = 0;
-      s.div_shift = 0;
+      clockPowerOn(s);
+      s.por_done_sysctl = 0;
+      s.wdtsrc_div = 0;
       s.osccal0 = s.osccal0_hi = s.osctcal0a = s.osctcal0b = s.osccal1 = s.osc_aux = 0;
       s.wdt_pre_cnt = 0;
       s.wdt_cnt = 0;
@@ -96,43 +96,157 @@ void resetPass(Vsim_top& s, bool fall62, bool rise62, bool srcFall, bool mainRis
     s.wake_req = 0;
     s.startup_inhibit = 0;
     s.fuse_load = 0;
+    s.startup_phase = kPhaseHeld;
     if (entering) resetBroadcast(s);
     return;
   }
-
-  if (s.rst_core_req) {
-    if (!s.core_clk_req) {
-      if (fall62) {
-        s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
-        if (s.startup_cnt & 0x200u) {
-          s.core_clk_req = 1;
-          selectBootSource(s);
-          s.rdy_cnt = 0;
-        }
-      }
-    } else if (!s.clk_src_ok) {
-      if (srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
-    } else if (mainRise) {
-      s.clock_ok = 1;
-      s.rst_core_req = 0;
-    }
-    return;
+  // The phase the edge steps of this pass act in.
+  if (!s.rst_core_req) {
+    s.startup_phase = kPhaseReleased;
+  } else if (!s.core_clk_req) {
+    s.startup_phase = kPhaseCounting;
+  } else if (!s.clk_src_ok) {
+    s.startup_phase = kPhaseSourceReady;
+  } else {
+    s.startup_phase = kPhaseClockConfirm;
   }
-  // A source chosen through CLKCR counts its start-up edges.
-  if (!s.clk_src_ok && srcFall && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+}
+
+void startupCountEdge(Vsim_top& s) {
+  // Falling /62 clock: 512 of them after the reset sources are gone, the
+  // start-up asks for the clock source.
+  if (s.startup_phase != kPhaseCounting) return;
+  s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
+  if (s.startup_cnt & 0x200u) {
+    s.core_clk_req = 1;
+    selectBootSource(s);
+    s.rdy_cnt = 0;
+  }
+}
+
+void sourceReadyEdge(Vsim_top& s) {
+  // A falling edge of one of the inputs: the selected source counts its
+  // start-up edges (after a reset, a CLKCR switch or a deep sleep).
+  const uint8_t slot = s.clk_src_sel < 4 ? kSourceSlot[s.clk_src_sel] : uint8_t{kTrigCount};
+  if (slot == kTrigCount || s.clock_net[slot] || !s.clock_trigger_copy[slot]) return;
+  if (s.startup_phase == kPhaseSourceReady) {
+    if (++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+  } else if (s.startup_phase == kPhaseReleased) {
+    if (!s.clk_src_ok && !s.pd_sleep && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+  }
+}
+
+void clockConfirmEdge(Vsim_top& s) {
+  // Rising clk_main with the source ready: the clock is confirmed and the
+  // core reset request ends.
+  if (s.startup_phase != kPhaseClockConfirm) return;
+  s.clock_ok = 1;
+  s.rst_core_req = 0;
+}
+
+void startupWaitEdge(Vsim_top& s) {
   // The start-up wait: a rising /62 edge after the release (then two
   // system-control edges in runControlEdge).
-  if (s.cpu_rst && s.startup_wait == 0 && rise62) s.startup_wait = 1;
+  if (s.startup_phase == kPhaseReleased && s.cpu_rst && s.startup_wait == 0) s.startup_wait = 1;
+}
+
+// Brown-out detector. The extended fuse (stored complemented) chooses the
+// mode, with a = its bits 2:1 and b = its bits 4:3:
+//   a = 01          continuous: the level resets the chip while it lasts;
+//   a = 10          sampled while running, b = 10 sampled in deep sleep: the
+//                   level is looked at once per 32 periods of the /62 clock;
+//   otherwise       off (the devices' default).
+// During a core reset a sampled detector acts continuously, so a brown-out
+// held through the reset keeps the chip in reset.
+void brownOutDecodeEdge(Vsim_top& s) {
+  // Rising clk_main: the fuse decodes and the sampling mode in use.
+  const unsigned a = (s.fuse_extended >> 1) & 3u;
+  const unsigned b = (s.fuse_extended >> 3) & 3u;
+  s.bod_fast_wake = a == 1 && b != 1;
+  s.bodact_sampled = a == 2;
+  s.bodact_cont = a == 1;
+  s.bod_cont_both = a == 1 && b == 1;
+  s.bodpd_sampled = b == 2;
+  s.bod_sampled_now = s.pd_sleep ? s.bodpd_sampled : s.bodact_sampled;
+  if (!s.rst_por) s.por_done_sysctl = 1;
+}
+
+void brownOutTerms(Vsim_top& s) {
+  s.bod_rst_force = (s.bodpd_sampled || s.bodact_sampled || s.bod_cont_both) && s.cpu_rst;
+  s.bod_continuous = s.bodact_cont || s.bod_rst_force;
+  // The /62 clock's fast wake-up from deep sleep keeps the detector's clock.
+  s.bod_keep_62 = !s.pd_sleep && s.bod_fast_wake && s.run_state >= 19 && s.run_state <= 22;
+}
+
+void brownOutSampleEdge(Vsim_top& s) {
+  // Rising /62 clock. Toggle stages: stage k+1 toggles when stage k rises,
+  // so the last has a period of 32 /62 periods; its falling edge strobes the
+  // sampling of the detector's level.
+  uint8_t d = s.wdtsrc_div;
+  for (unsigned k = 0; k < 5; ++k) {
+    d = static_cast<uint8_t>(d ^ (1u << k));
+    if (!((d >> k) & 1u)) break;
+  }
+  s.wdtsrc_div = d & 0x1Fu;
+  if (!s.bod_sampled_now || s.cpu_rst) {
+    s.bod_sample = s.bod_tick_a = s.bod_tick_b = s.bod_strobe = 0;
+  } else {
+    if (s.bod_strobe) s.bod_sample = s.bod_level;
+    s.bod_tick_b = s.bod_tick_a;
+    s.bod_tick_a = (s.wdtsrc_div >> 4) & 1u;
+    s.bod_strobe = !s.bod_tick_a && s.bod_tick_b;
+  }
+}
+
+void brownOutRequest(Vsim_top& s) {
+  s.bod_enable = s.bod_strobe || s.bod_continuous || s.bod_sample;
+  s.bod_level = ((s.resetRequest >> 2) & 1u) && s.bod_enable;
+  s.bod_rst_req = s.bod_continuous ? (s.bod_level && s.por_done_sysctl && !s.bod_keep_62) : s.bod_sample;
 }
 
 namespace {
 
-// Wake-up condition of the sleep states.
-bool wakeCondition(const Vsim_top& s) {
+// Request lines that wake the core from the deep sleep states: the watchdog
+// (3), the USARTs' start-frame and receive-complete lines (20, 21, 24, 25).
+constexpr uint32_t kDeepWakeLines = 1u << 3 | 1u << 20 | 1u << 21 | 1u << 24 | 1u << 25;
+
+bool deepState(unsigned st) { return st >= 19 && st <= 22; }
+
+}  // namespace
+
+void runFlagsEdge(Vsim_top& s) {
+  // Rising clk_main: the core has run since its last wake-up; the deep sleep
+  // that switches the clock source off.
+  if (s.run_state == 16 || s.cpu_rst) s.run_seen = 1;
+  s.pd_sleep = s.run_seen && deepState(s.run_state) && !s.rst_core_req;
+}
+
+void wakePass(Vsim_top& s) {
+  const bool deep = deepState(s.run_state);
   const bool iflag = (s.SREG & 0x80u) != 0;
-  const bool wdtIrq = s.wdie && s.wdif;
-  if (s.run_state == 17 || s.run_state == 18) return iflag && s.irq_lines != 0;
-  return iflag && wdtIrq;
+  s.wake_src = (iflag && ((s.irq_lines & kDeepWakeLines) != 0 || s.twi_addr_evt || s.pc_wake != 0 ||
+                          s.int0_wake)) ||
+               s.dbg_wake;
+  if (!deep) {
+    s.deep_wake_armed = 0;
+    return;
+  }
+  // The deep states wake only once the clock source has stopped, and then
+  // without a clock: the source restarts, counts its start-up edges, and the
+  // run control's next edge raises the wake-up request.
+  if (s.pd_sleep && !s.clk_src_ok) s.deep_wake_armed = 1;
+  if (s.deep_wake_armed && s.wake_src) {
+    s.run_seen = 0;
+    s.pd_sleep = 0;
+  }
+}
+
+namespace {
+
+// Wake-up request of the sleep states, at a system-control edge.
+bool wakeCondition(const Vsim_top& s) {
+  if (s.run_state == 17 || s.run_state == 18) return (s.SREG & 0x80u) && (s.irq_lines != 0 || s.wake_src);
+  return !s.run_seen;
 }
 
 }  // namespace

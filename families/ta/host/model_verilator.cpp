@@ -355,8 +355,17 @@ Breakpoint* Model_verilator::step(unsigned long count) {
       if (isAsleep()) break;
     }
     lastInstruction = static_cast<uint16_t>(peekInstr());
-    cycle(1);
-    bindScope();
+    // The instruction completes at the next main clock edge. With the system
+    // prescaler in use that edge comes only after several host cycles, and
+    // the core keeps reporting the instruction finished until then.
+    const uint64_t edgesBefore = getLifetimeCounter();
+    uint64_t extra = 0;
+    for (;;) {
+      const bool halted = cycle(1) != nullptr;
+      bindScope();
+      if (halted) break;
+      if (getLifetimeCounter() != edgesBefore || isResetting() || isAsleep() || extra++ >= stepCycleLimit) break;
+    }
     if (checkBreaksInStep) {
       if (Breakpoint* bp = checkBreak(getPC())) enqueue(hitQueue, bp);
       bindScope();

@@ -2,30 +2,30 @@
 // detection, and the evaluation pass that turns the clock inputs into edges
 // and calls the units in their fixed order.
 //
-// Order of one pass:
-//   1. per-device configuration from devsel;
-//   2. the input clock nets from clockInputs and their edges;
-//   3. clock switch and system prescaler: clk_root, clk_main (from the reset
-//      state the previous pass left);
-//   4. reset chain and start-up (every pass; the start-up counter and the
-//      watchdog on the falling edges of the /62 input);
-//   5. rising clk_main: counters, system control (run-mode sequencer, CLKPR),
-//      NVM controller, EEPROM, then the CPU cycle; falling clk_main: the host's
-//      PC take-over;
-//   6. combinational core outputs (instr_done, request lines, strobes);
-//   7. edge copies.
+// One pass runs on the shared evaluation engine: each step below runs every
+// pass or on the edges of its guard, in this order:
+//   1. the clock inputs from clockInputs, the per-device configuration;
+//   2. the main clock gate and clk_main, from the ungated main clock that the
+//      previous pass computed (so the system clock reaches the units one pass
+//      after clk_root moves);
+//   3. run control (run_seen, the deep-sleep flag, wake sources), the
+//      brown-out detector, the reset chain and its start-up steps (start-up
+//      counter on the falling /62 edges, the source's start-up edges, the
+//      clock confirmation, the start-up wait), the watchdog, the NVM timer;
+//   4. rising clk_main: counters, system control (CLKPR, run-mode
+//      sequencer), CLKCR, NVM controller, EEPROM, then the CPU cycle; falling
+//      clk_main: the host's PC take-over;
+//   5. clock switch (clk_root), system prescaler on rising clk_root, the
+//      ungated main clock;
+//   6. combinational core outputs (reset output, instr_done, request lines,
+//      strobes, decode classes);
+//   7. the engine's copies: every trigger copy, then the sampled copy of the
+//      ungated main clock.
 #include <cstring>
 
 #include "families/ta/model/kernel.h"
 
 #include "families/ta/blocks/blocks.h"
-
-namespace {
-
-// Indexes into clock_trigger_copy.
-enum Trigger : unsigned { kSys, kSlow, k62, kFast2, kMain, kCount };
-
-}  // namespace
 
 Vsim_top__Syms::Vsim_top__Syms(Vsim_top* top, const char* name)
     : VerilatedSyms(nullptr), modelName(name), did_init(false), topModel(top) {
@@ -77,73 +77,119 @@ void Vsim_top::_eval_settle() {
   ta::cpuComb(*this);
 }
 
-void Vsim_top::_eval() {
-  Vsim_top& s = *this;
-  ta::configLookup(s);
+namespace ta {
+namespace {
 
-  const uint8_t in = clockInputs;
-  clk_sys_in = in & 1u;
-  clk_slow_in = (in >> 1) & 1u;
-  clk_62_in = (in >> 2) & 1u;
-  clk_fast2_in = (in >> 3) & 1u;
-  uint8_t* copy = clock_trigger_copy;
-  const bool sysRise = clk_sys_in && !copy[kSys];
-  const bool rise62 = clk_62_in && !copy[k62];
-  const bool fall62 = !clk_62_in && copy[k62];
-
-  // Falling edge of the clock source the start-up is confirming.
-  bool srcFall = false;
-  switch (clk_src_sel) {
-    case 0: srcFall = !clk_sys_in && copy[kSys]; break;
-    case 1: srcFall = fall62; break;
-    case 2: srcFall = !clk_slow_in && copy[kSlow]; break;
-    case 3: srcFall = !clk_fast2_in && copy[kFast2]; break;
-    default: break;  // the external clock pin is not driven
-  }
-
-  const uint8_t main = ta::clockPass(s);
-  const bool mainRise = main && !copy[kMain];
-  const bool mainFall = !main && copy[kMain];
-
-  ta::resetPass(s, fall62, rise62, srcFall, mainRise);
-  if (fall62) ta::watchdogFall62(s);
-  if (sysRise) ta::nvmTimerTick(s);
-
-  if (mainRise) {
-    if (resettingOut) {
-      cycle_counter = 0;
-    } else {
-      ++cycle_counter;
-      ++lifetime_counter;
-    }
-    const bool cpuRuns = !cpu_rst && run_state == 16;
-    const ta::EdgeSnapshot pre{ccp_state != 0, eepe != 0, eempe != 0,
-                               (eere | eere_d1 | eere_d2) != 0, ta::nvmReady(s)};
-    if (!rst_por) {
-      ta::clockSysctlEdge(s);
-      ta::runControlEdge(s);
-    }
-    ta::nvmEdge(s);
-    ta::eepromEdge(s);
-    if (cpuRuns) ta::cpuEdge(s, pre);
-  }
-  if (mainFall) ta::cpuPcLoad(s);
-  resettingOut = cpu_rst;
-  ta::cpuComb(s);
-
-  copy[kSys] = clk_sys_in;
-  copy[kSlow] = clk_slow_in;
-  copy[k62] = clk_62_in;
-  copy[kFast2] = clk_fast2_in;
-  copy[kMain] = main;
+using Syms = Vsim_top__Syms;
+template <void (*F)(Vsim_top&)>
+void call(Syms* syms) {
+  F(*syms->topModel);
 }
+
+// The four clock inputs from the port, and the per-device configuration.
+void inputs(Vsim_top& s) {
+  configLookup(s);
+  const uint8_t in = s.clockInputs;
+  s.clk_sys_in = in & 1u;
+  s.clk_slow_in = (in >> 1) & 1u;
+  s.clk_62_in = (in >> 2) & 1u;
+  s.clk_fast2_in = (in >> 3) & 1u;
+}
+
+// Rising clk_main: the cycle counters, then the units on the system clock in
+// their order (system control, CLKCR, NVM controller, EEPROM), the CPU last,
+// so every unit's write path sees the registers from before the edge.
+void mainEdge(Vsim_top& s) {
+  if (s.resettingOut) {
+    s.cycle_counter = 0;
+  } else {
+    ++s.cycle_counter;
+    ++s.lifetime_counter;
+  }
+  const bool cpuRuns = !s.cpu_rst && s.run_state == 16;
+  const bool cpuClock = !s.rst_por && (s.run_state < 17 || s.run_state > 22);
+  const EdgeSnapshot pre{s.ccp_state != 0, s.eepe != 0, s.eempe != 0, (s.eere | s.eere_d1 | s.eere_d2) != 0,
+                         nvmReady(s)};
+  if (!s.rst_por) {
+    clockSysctlEdge(s);
+    runControlEdge(s);
+  }
+  if (cpuClock) clkcrEdge(s);
+  nvmEdge(s);
+  eepromEdge(s);
+  if (cpuRuns) cpuEdge(s, pre);
+}
+
+// The reset output and the core's combinational outputs.
+void coreOutputs(Vsim_top& s) {
+  s.resettingOut = s.cpu_rst;
+  cpuComb(s);
+}
+
+using kivo::eval::everyPass;
+using kivo::eval::fall;
+using kivo::eval::onEdges;
+using kivo::eval::rise;
+using kivo::eval::StepKind;
+
+struct Schedule {
+  using Model = Vsim_top;
+  using Syms = Vsim_top__Syms;
+  static constexpr std::size_t kSlots = kTrigCount;
+  static constexpr std::size_t kDelayed = 1;
+  using Step = kivo::eval::Step<Model, Syms, kSlots>;
+
+  static constexpr std::array<kivo::eval::SlotInfo, kSlots> kSlotInfo = {{
+      {false, "inputs"},
+      {false, "inputs"},
+      {false, "inputs"},
+      {false, "inputs"},
+      {false, "main_gate"},
+      {false, "clock_switch"},
+      {true, "prescaler_output"},
+  }};
+
+  static constexpr std::array<Step, 22> kSteps = {{
+      {call<inputs>, "inputs", StepKind::Combinational, everyPass<kSlots>()},
+      {call<gateEnableEdge>, "gate_enable", StepKind::Clocked, onEdges<kSlots>({rise(kTrigUngated)})},
+      {call<mainGate>, "main_gate", StepKind::Combinational, everyPass<kSlots>()},
+      {call<runFlagsEdge>, "run_flags", StepKind::Clocked, onEdges<kSlots>({rise(kTrigMain)})},
+      {call<wakePass>, "wake", StepKind::Combinational, everyPass<kSlots>()},
+      {call<brownOutDecodeEdge>, "brown_out_decode", StepKind::Clocked, onEdges<kSlots>({rise(kTrigMain)})},
+      {call<brownOutTerms>, "brown_out_terms", StepKind::Combinational, everyPass<kSlots>()},
+      {call<brownOutSampleEdge>, "brown_out_sample", StepKind::Clocked, onEdges<kSlots>({rise(kTrig62)})},
+      {call<brownOutRequest>, "brown_out_request", StepKind::Combinational, everyPass<kSlots>()},
+      {call<resetRequest>, "reset_request", StepKind::Combinational, everyPass<kSlots>()},
+      {call<startupCountEdge>, "startup_count", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},
+      {call<sourceReadyEdge>, "source_ready", StepKind::Clocked,
+       onEdges<kSlots>({fall(kTrigSys), fall(kTrigSlow), fall(kTrig62), fall(kTrigFast2)})},
+      {call<clockConfirmEdge>, "clock_confirm", StepKind::Clocked, onEdges<kSlots>({rise(kTrigMain)})},
+      {call<startupWaitEdge>, "startup_wait", StepKind::Clocked, onEdges<kSlots>({rise(kTrig62)})},
+      {call<watchdogFall62>, "watchdog", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},
+      {call<nvmTimerTick>, "nvm_timer", StepKind::Clocked, onEdges<kSlots>({rise(kTrigSys)})},
+      {call<mainEdge>, "main_edge", StepKind::Clocked, onEdges<kSlots>({rise(kTrigMain)})},
+      {call<cpuPcLoad>, "pc_load", StepKind::Clocked, onEdges<kSlots>({fall(kTrigMain)})},
+      {call<clockSwitch>, "clock_switch", StepKind::Combinational, everyPass<kSlots>()},
+      {call<prescalerEdge>, "prescaler", StepKind::Clocked, onEdges<kSlots>({rise(kTrigRoot)})},
+      {call<prescalerOutput>, "prescaler_output", StepKind::Combinational, everyPass<kSlots>()},
+      {call<coreOutputs>, "core_outputs", StepKind::Combinational, everyPass<kSlots>()},
+  }};
+};
+
+using Engine = kivo::eval::Engine<Schedule>;
+
+}  // namespace
+}  // namespace ta
+
+void Vsim_top::_eval() { ta::Engine::pass(*this, symbolTable); }
 
 uint64_t Vsim_top::_change_request() {
   // Signals the pass reads before it computes them: the reset output (read by
-  // the clock and start-up logic of the next pass) and the spare net.
-  const uint8_t now[2] = {resettingOut, spare_net_a};
+  // the clock and start-up logic of the next pass), the ungated main clock
+  // (gated into clk_main in the next pass) and the spare net.
+  const uint8_t now[3] = {resettingOut, clk_main_ungated, spare_net_a};
   uint64_t changed = 0;
-  for (unsigned i = 0; i < 2; ++i) {
+  for (unsigned i = 0; i < 3; ++i) {
     changed |= now[i] ^ change_copy[i];
     change_copy[i] = now[i];
   }

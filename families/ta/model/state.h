@@ -50,17 +50,39 @@ class Vsim_top final : public VerilatedModule {
   uint8_t fuse_low, fuse_high, fuse_extended, lock_byte;  // 8 each, complemented
 
   // ---- clock generation and switch (clock.cpp) ------------------------------------
-  uint8_t clk_sys_in, clk_slow_in, clk_62_in, clk_fast2_in;  // 1 each: the inputs
-  uint8_t clk_root;         // 1  output of the clock switch
-  uint8_t clk_main;         // 1  system clock after prescaler and gate
+  // The clock nets the pass edge-tests, one byte each, by slot
+  // (ta::TriggerSlot); the evaluation engine reads them as one array.
+  union {
+    uint8_t clock_net[7];
+    struct {
+      uint8_t clk_sys_in, clk_slow_in, clk_62_in, clk_fast2_in;  // 1 each: the inputs
+      uint8_t clk_main;          // 1  system clock after prescaler and gate
+      uint8_t clk_root;          // 1  output of the clock switch
+      uint8_t clk_main_ungated;  // 1  clk_root or the prescaler output, before the gate
+    };
+  };
+  uint8_t clock_net_delayed[1];   // sampled copy of clk_main_ungated: the gate and clk_main
+                                  // see it one pass later
+  uint8_t clock_trigger_copy[7];  // each tested value at the end of the previous pass
+  uint8_t startup_phase;    // 3  the reset chain's phase in this pass (ta::StartupPhase)
   uint8_t clk_src_sel;      // 3  source driving clk_root: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
   uint8_t clk_src_ok;       // 1  the selected source has counted its start-up edges
   uint32_t rdy_cnt;         // 16 start-up edges of the selected source
   uint32_t rdy_need;        // 17 edges the selected source must count
-  uint8_t presc_cnt;        // 8  system prescaler counter
-  uint8_t div_shift;        // 4  log2 of the prescaler factor in use
-  uint8_t clk_gate_hold;    // 1  main clock stopped for one period after a prescaler change
+  // System prescaler: eight toggle stages clocked from clk_root (bit k-1 of
+  // presc_d is presc_dk), the output register and the stages' reset.
+  uint8_t presc_d;          // 8  presc_d1 .. presc_d8
+  uint8_t presc_out;        // 1
+  uint8_t presc_en;         // 1  clkps_prev was not 0 at the last clk_root edge
+  uint8_t rst_rootdiv;      // 1  holds the stages and presc_out at 0
+  uint8_t clk_div_sel;      // 7  one-hot prescaler tap (0: presc_d1)
+  uint8_t clk_gate_en;      // 1  main clock gate; closed (clk_main held at 1) for one period
+                            //    after a prescaler change and during the power-on request
   uint8_t clksel_n;         // 4  CLKCR source select, complemented
+  uint8_t clksel_req;       // 4  the select one clk_cpu edge after a CLKCR write
+  uint8_t clksel_req_d;     // 4  two edges after: the select the clock switch follows
+  uint8_t clk_switch_req;   // 3  switch request to the clock network (bits 2, 1, NOT 0 of clksel_req_d)
+  uint8_t ulp_enable;       // 4  one-hot ultra-low-power oscillator setting from the extended fuse
   uint8_t clk_ready;        // 1  CLKCR bit 7: the selected source runs
   uint8_t clkps;            // 4  CLKPR prescaler select
   uint8_t clkps_prev;       // 4  clkps one system-control edge earlier
@@ -70,13 +92,11 @@ class Vsim_top final : public VerilatedModule {
   uint8_t osctcal0a, osctcal0b;  // 8 each
   uint8_t osccal1;          // 2
   uint8_t osc_aux;          // 2  IO bus 0x78
-  // Edge copies of the nets the pass tests (1 at construction).
-  uint8_t clock_trigger_copy[8];
 
   // ---- reset, start-up and run control (reset.cpp) -------------------------------
   uint8_t rst_por;          // 1
   uint8_t ext_rst_req;      // 1
-  uint8_t bod_rst_req;      // 1
+  uint8_t bod_rst_req;      // 1  brown-out reset request
   uint8_t rst_core_set;     // 1
   uint8_t rst_core_req;     // 1
   uint8_t cpu_rst;          // 1
@@ -90,6 +110,22 @@ class Vsim_top final : public VerilatedModule {
   uint8_t asleep;           // 1
   uint8_t wake_req;         // 1
   uint8_t sleep_woken;      // 1  the SLEEP word left in ir after waking executes as no operation
+  uint8_t run_seen;         // 1  the core has run since its last wake-up (cleared by a deep wake)
+  uint8_t pd_sleep;         // 1  deep sleep (states 19..22) with the clock source off, at clk_main
+  uint8_t deep_wake_armed;  // 1  the source has stopped in a deep sleep: wake sources act
+  uint8_t wake_src;         // 1  an enabled wake-up source is active
+  // Wake terms of units not modelled yet (0 until they drive them).
+  uint8_t pc_wake;          // 2  pin-change activity
+  uint8_t int0_wake;        // 1  INT0 low level, enabled
+  uint8_t twi_addr_evt;     // 1  TWI address match
+  uint8_t dbg_wake;         // 1  debug link wake request
+  uint8_t por_done_sysctl;  // 1  NOT rst_por at clk_sysctl
+  // Brown-out detector: decodes of the extended fuse and the sampling of the
+  // detector's level (the request port's bit 2) once per 32 /62 periods.
+  uint8_t bod_fast_wake, bodact_sampled, bodact_cont, bod_cont_both, bodpd_sampled;  // 1 each
+  uint8_t bod_rst_force, bod_continuous, bod_sampled_now, bod_keep_62;  // 1 each
+  uint8_t bod_enable, bod_level, bod_sample, bod_strobe, bod_tick_a, bod_tick_b;  // 1 each
+  uint8_t wdtsrc_div;       // 5  toggle stages wdtsrc_div_q1..q5 on the /62 clock
 
   // ---- system control: MCUSR, WDTCSR, MCUCR, PRR (sysctl.cpp) ----------------------
   uint8_t porf, extrf, borf, wdrf, dbgrf;  // 1 each
@@ -113,7 +149,8 @@ class Vsim_top final : public VerilatedModule {
                             //    completion fetches the word at pc_view itself
   uint16_t pc_next;         // 12 next value of pc_view, formed by the executing instruction
   uint16_t ir;              // 16
-  uint32_t instr_class[3];  // 66 one-hot decode of ir (bit 53: two-word instruction)
+  uint16_t decode_word;     // 16 the word the decoder sees: ir, high byte 0 in reset and interrupt entry
+  uint32_t instr_class[3];  // 66 one-hot decode classes of decode_word (bit 53: two-word instruction)
   uint8_t instr_cycle;      // 4
   uint8_t instr_len;        // 4  cycles of the instruction in ir, set in its first cycle
   uint8_t instr_done;       // 1

@@ -1,0 +1,181 @@
+// TA clocks seen from firmware: the system prescaler's rates, the main clock
+// stop that follows a prescaler change, the CLKCR request pipeline; and the
+// brown-out detector's modes.
+#include <string>
+
+#include "tests/ta/ta_fixture.h"
+
+namespace {
+
+using namespace ta_test;
+
+// Unlocks CCP with `key` and writes `value` to `reg`, then counts in r20.
+std::string protectedWrite(unsigned key, unsigned reg, unsigned value) {
+  return ".org 0\n"
+         "        ldi   r16, " + std::to_string(key) + "\n"
+         "        ldi   r17, " + std::to_string(value) + "\n"
+         "        st    [0x71], r16\n"
+         "        st    [" + std::to_string(reg) + "], r17\n"
+         "after:  inc   r20\n"
+         "        inc   r20\n"
+         "        inc   r20\n"
+         "stop:   bra   stop\n";
+}
+
+unsigned long cyclesOver(ta::Model_verilator& m, unsigned hostPeriods) {
+  const unsigned long before = reg(m, 260);
+  m.cycle(hostPeriods);
+  return reg(m, 260) - before;
+}
+
+// CLKPR values and the main clock's divisor: 0 undivided, 1..7 by 2..128,
+// 8 by 256 (the tap of 0 with the divider in use), 9..15 like 1..7. The
+// run to `stop` also shows that a host step runs one whole instruction on a
+// divided clock.
+TEST(TaClock, PrescalerRates) {
+  const struct {
+    unsigned clkps, divisor;
+  } cases[] = {{0, 1}, {1, 2}, {3, 8}, {7, 128}, {8, 256}, {9, 2}, {15, 128}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clkps);
+    auto m = makeDevice();
+    const auto sym = load(*m, protectedWrite(0xC3, 0x73, c.clkps));
+    m->reset(RESET_POWER_ON);
+    ASSERT_TRUE(runTo(*m, sym.at("stop"), 50)) << m->getPC();
+    EXPECT_EQ(data(*m, 0x73), c.clkps);
+    const unsigned long n = cyclesOver(*m, c.divisor * 20);
+    EXPECT_NEAR(static_cast<double>(n), 20.0, 1.0);
+  }
+}
+
+// A protected CLKPR write stops the main clock for one period, even when it
+// writes the value already there; an unprotected write changes nothing. The
+// two programs take the same instructions, so over the same host time the
+// protected one's cycle counter is exactly one behind.
+TEST(TaClock, PrescalerWriteStopsTheClockForOnePeriod) {
+  auto locked = makeDevice();
+  auto unlocked = makeDevice();
+  load(*locked, protectedWrite(0x00, 0x73, 0));
+  load(*unlocked, protectedWrite(0xC3, 0x73, 0));
+  locked->reset(RESET_POWER_ON);
+  unlocked->reset(RESET_POWER_ON);
+  locked->cycle(40);
+  unlocked->cycle(40);
+  EXPECT_EQ(reg(*locked, 20), 3u);
+  EXPECT_EQ(reg(*unlocked, 20), 3u);
+  EXPECT_EQ(reg(*locked, 260) - reg(*unlocked, 260), 1u);
+}
+
+// A CLKCR select reaches the clock switch two CPU clock edges after the
+// write: the two single-cycle instructions after the store still run on the
+// old source, then the clock stops until the /62 source has counted its
+// start-up edges, and the third runs on the new source.
+TEST(TaClock, SourceSelectTakesEffectTwoEdgesAfterTheWrite) {
+  auto m = makeDevice();
+  const auto sym = load(*m, protectedWrite(0xC3, 0x72, 0x04));
+  m->reset(RESET_POWER_ON);
+  ASSERT_TRUE(runTo(*m, sym.at("after"), 50));
+  EXPECT_EQ(reg(*m, 20), 0u);
+  m->cycle(20);
+  EXPECT_EQ(reg(*m, 20), 2u);
+  EXPECT_EQ(data(*m, 0x72) & 0x0F, 0x04);
+  m->cycle(1000);
+  EXPECT_EQ(reg(*m, 20), 3u);
+  EXPECT_EQ(data(*m, 0x72) & 0x80, 0x80);
+}
+
+// The brown-out detector by extended fuse (host view; default 0xFE: off).
+// Continuous (bits 2:1 = 10): the host's brief brown-out request resets the
+// chip. Sampled (bits 2:1 = 01): the level is looked at once per 32 periods
+// of the /62 clock, so the brief request is missed, while a held one resets
+// the chip within one sampling period and keeps it in reset while it lasts.
+TEST(TaBrownOut, ContinuousAndSampledModes) {
+  struct Case {
+    unsigned fuse;
+    bool briefResets, heldResets;
+  };
+  const Case cases[] = {{0xFE, false, false}, {0xFC, true, true}, {0xFA, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fuse);
+    auto m = makeDevice();
+    load(*m, ".org 0\nloop: inc r16\n bra loop\n");
+    m->pokeFuses(2, c.fuse);
+    m->reset(RESET_POWER_ON);
+    m->step(3);
+    testing::internal::CaptureStdout();
+    m->reset(RESET_BROWN_OUT);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.empty(), c.briefResets) << said;
+    EXPECT_EQ((data(*m, 0x54) >> 2) & 1u, c.briefResets ? 1u : 0u);
+    EXPECT_EQ(m->model()->resettingOut, 0);
+
+    m->reset(RESET_POWER_ON);
+    m->model()->resetRequest = 4;  // a brown-out that lasts
+    bool inReset = false;
+    for (int i = 0; i < 2 * 32 * 62 && !inReset; ++i) {
+      m->cycle(1);
+      inReset = m->model()->resettingOut != 0;
+    }
+    EXPECT_EQ(inReset, c.heldResets);
+    if (!c.heldResets) continue;
+    m->cycle(200000);  // longer than a whole start-up
+    EXPECT_EQ(m->model()->resettingOut, 1);
+    m->model()->resetRequest = 0;
+    m->cycle(200000);
+    EXPECT_EQ(m->model()->resettingOut, 0);
+    EXPECT_EQ(data(*m, 0x54) & 0x04, 0x04);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ta_test;
+
+// Each sleep mode wakes on the watchdog interrupt; the handler runs, then
+// the instruction after SLEEP. In idle and mode 1 the main clock keeps
+// running; in power-down (2) and mode 3 the clock source stops, so the cycle
+// counter stands still until the wake-up restarts it.
+TEST(TaSleep, WatchdogWakesEverySleepModeAndDeepModesStopTheClock) {
+  const struct {
+    unsigned mode;
+    bool clockRuns;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto m = makeDevice();
+    const auto sym = load(*m, R"(
+        .org 0
+        bra   main
+        .org  8               ; vector 4: watchdog
+        bra   isr
+        .org  0x40
+main:   out   0x35, r16       ; MCUCR: sleep enable and mode
+        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
+        out   0x21, r17
+        fset  7
+slp:    sleep
+        ldi   r20, 1
+stop:   bra   stop
+isr:    inc   r18
+        reti
+    )");
+    m->reset(RESET_POWER_ON);
+    m->pokeReg(16, 0x20u | c.mode << 3);
+    ASSERT_TRUE(runTo(*m, sym.at("slp"), 50));
+    m->step(1);
+    ASSERT_TRUE(m->model()->asleep);
+    m->cycle(20);  // the source stops a few edges after SLEEP
+    const unsigned long n = cyclesOver(*m, 200);
+    EXPECT_EQ(n > 0, c.clockRuns) << n;
+    EXPECT_EQ(reg(*m, 18), 0u);
+    ASSERT_TRUE(runTo(*m, sym.at("stop"), 100000));
+    EXPECT_EQ(reg(*m, 18), 1u);
+    EXPECT_EQ(reg(*m, 20), 1u);
+    EXPECT_FALSE(m->model()->asleep);
+    EXPECT_GT(cyclesOver(*m, 10), 0u);
+  }
+}
+
+}  // namespace
