@@ -135,3 +135,58 @@ TEST(AsmSource, ListingKeepsEverySourceLineWithItsWords) {
 }
 
 }  // namespace
+
+namespace {
+
+using kivo::asmlib::Defines;
+
+// Conditional assembly chooses lines by a value known at the .if; symbols
+// given from outside are known from the first line.
+TEST(AsmSource, ConditionalLinesFollowDefinedValues) {
+  const std::string text =
+      "        .if     WIDE\n"
+      "        ldi     r16, SIZE\n"
+      "        .else\n"
+      "        ldi     r17, SIZE\n"
+      "        .if     SIZE - 4\n"
+      "odd:    nop\n"
+      "        .endif\n"
+      "        .endif\n"
+      "        ret\n";
+  struct Case {
+    Defines defines;
+    std::vector<uint16_t> words;
+  };
+  const Case cases[] = {
+      {{{"WIDE", 1}, {"SIZE", 4}}, {0xE004, 0x9508}},          // ldi r16, 4; ret
+      {{{"WIDE", 0}, {"SIZE", 4}}, {0xE014, 0x9508}},          // ldi r17, 4; ret
+      {{{"WIDE", 0}, {"SIZE", 5}}, {0xE015, 0x0000, 0x9508}},  // ldi r17, 5; nop; ret
+  };
+  for (const Case& c : cases) {
+    Program p = assembleString(text, "cond.s", c.defines);
+    ASSERT_TRUE(p.ok()) << errorsOf(p);
+    EXPECT_EQ(p.words, c.words);
+    EXPECT_EQ(p.symbols.count("odd"), c.words.size() == 3 ? 1u : 0u);
+  }
+}
+
+TEST(AsmSource, ConditionalErrorsAreReported) {
+  struct Case {
+    const char* text;
+    Defines defines;
+    const char* message;
+  };
+  const Case cases[] = {
+      {".if LATER\nnop\n.endif\nLATER: nop\n", {}, "test.s:1: error: '.if' needs a value known"},
+      {".if 1\nnop\n", {}, "test.s:1: error: '.if' without its '.endif'"},
+      {"nop\n.endif\n", {}, "test.s:2: error: '.endif' without its '.if'"},
+      {".if 0\n.else\n.else\n.endif\n", {}, "test.s:3: error: second '.else'"},
+      {".equ N, 3\n", {{"N", 2}}, "test.s:1: error: duplicate symbol 'N' (first defined by -D)"},
+  };
+  for (const Case& c : cases) {
+    Program p = assembleString(c.text, "test.s", c.defines);
+    EXPECT_NE(errorsOf(p).find(c.message), std::string::npos) << c.text << "\n" << errorsOf(p);
+  }
+}
+
+}  // namespace

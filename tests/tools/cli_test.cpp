@@ -137,6 +137,18 @@ TEST_F(KivoAsmCli, RefusesBadUsageAndUnreadableInputs) {
   EXPECT_EQ(run("--disassemble " + path("empty.bin")), 1);
   EXPECT_NE(err_.find("holds no program bytes"), std::string::npos) << err_;
   EXPECT_EQ(run("--help"), 0);
+  for (const char* bad : {"-D", "-D N", "-D =3", "-D N=", "-D N=3x"}) {
+    EXPECT_EQ(run("'" + kSample + "' -o " + path("out.bin") + " " + bad), 2) << bad;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "out.bin"));
+}
+
+TEST_F(KivoAsmCli, DefinesGiveSymbolsToTheSource) {
+  writeFile(dir_ / "def.s", "        ldi     r16, VALUE\n        ldi     r17, OTHER\n");
+  ASSERT_EQ(run(path("def.s") + " -o " + path("def.bin") + " -D VALUE=0x12 -DOTHER=3"), 0) << err_;
+  EXPECT_EQ(readFile(dir_ / "def.bin"), std::string("\x02\xe1\x13\xe0", 4));
+  EXPECT_EQ(run(path("def.s") + " -o " + path("def.bin") + " -D VALUE=1"), 1);
+  EXPECT_NE(err_.find("undefined symbol 'OTHER'"), std::string::npos) << err_;
 }
 
 // sample.inc is produced from sample.s by kivo_assemble() at build time.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "families/common/qix_isa.h"
@@ -47,10 +48,14 @@ struct Program {
   uint16_t wordAt(uint32_t byteAddress) const;
 };
 
+// Symbols defined before the first source line (name, value).
+using Defines = std::vector<std::pair<std::string, long>>;
+
 // Assembles source text; `name` is the file name used in diagnostics.
-Program assembleString(const std::string& text, const std::string& name = "<string>");
+Program assembleString(const std::string& text, const std::string& name = "<string>",
+                       const Defines& defines = {});
 // Reads and assembles a file; an unreadable file is reported as an error.
-Program assembleFile(const std::string& path);
+Program assembleFile(const std::string& path, const Defines& defines = {});
 
 // One disassembled instruction (or data word).
 struct Instruction {

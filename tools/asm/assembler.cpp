@@ -160,12 +160,24 @@ class Assembler {
  public:
   explicit Assembler(std::string name) { program_.sourceName = std::move(name); }
 
+  // Symbols given from outside the source (the command line's -D), known
+  // from the first line on; a source line may not define them again.
+  void predefine(const Defines& defines) {
+    for (const auto& d : defines) {
+      Symbol sym;
+      sym.value = d.second;
+      sym.resolved = true;
+      defineSymbol(0, d.first, sym);
+    }
+  }
+
   Program run(const std::string& text) {
     splitLines(text);
     statements_.resize(lines_.size());
     owner_.assign(kProgramWords, 0);
     memory_.assign(kProgramWords, 0xFFFF);
     for (size_t i = 0; i < lines_.size(); ++i) pass1(static_cast<int>(i) + 1, &statements_[i]);
+    if (!conditions_.empty()) error(conditions_.back().line, "'.if' without its '.endif'");
     for (Statement& s : statements_) pass2(&s);
     finish();
     return std::move(program_);
@@ -197,8 +209,9 @@ class Assembler {
       return false;
     }
     if (symbols_.count(name) != 0) {
-      error(line, "duplicate symbol '" + name + "' (first defined on line " +
-                      std::to_string(symbols_[name].line) + ")");
+      const int first = symbols_[name].line;
+      error(line, "duplicate symbol '" + name + "' (first defined " +
+                      (first == 0 ? std::string("by -D") : "on line " + std::to_string(first)) + ")");
       return false;
     }
     sym.line = line;
@@ -257,6 +270,7 @@ class Assembler {
       st->failed = true;
       return;
     }
+    if (conditional(line, toks) || !assembling()) return;
     size_t pos = 0;
     if (toks[0].type == Token::Ident && isPunct(toks[1], ":")) {
       Symbol sym;
@@ -281,6 +295,58 @@ class Assembler {
     if (!ok) st->failed = true;
     if (st->kind == Statement::Org) st->address = location_;
     place(st);
+  }
+
+  // ---- conditional assembly ---------------------------------------------
+  // `.if EXPR` (a value known at that line), `.else`, `.endif`: lines in a
+  // branch not taken are skipped whole, labels and definitions included.
+  struct Condition {
+    int line;
+    bool outerOn;  // the lines around the .if are assembled
+    bool taken;    // the .if's value was not zero
+    bool inElse;
+  };
+  std::vector<Condition> conditions_;
+
+  bool assembling() const {
+    if (conditions_.empty()) return true;
+    const Condition& c = conditions_.back();
+    return c.outerOn && (c.inElse ? !c.taken : c.taken);
+  }
+
+  // Handles a conditional directive line; false for any other line.
+  bool conditional(int line, const std::vector<Token>& toks) {
+    if (toks[0].type != Token::Directive) return false;
+    const std::string name = lower(toks[0].text);
+    if (name == "if") {
+      Condition c{line, assembling(), false, false};
+      size_t pos = 1;
+      if (c.outerOn) {
+        ExprPtr e = expression(line, toks, &pos);
+        long v = 0;
+        std::string err;
+        if (e && expectEnd(line, toks, pos)) {
+          if (evaluate(*e, true, &v, &err)) c.taken = v != 0;
+          else error(line, "'.if' needs a value known at this point: " + err);
+        }
+      }
+      conditions_.push_back(c);
+      return true;
+    }
+    if (name == "else" || name == "endif") {
+      if (conditions_.empty()) {
+        error(line, "'." + name + "' without its '.if'");
+      } else if (name == "endif") {
+        conditions_.pop_back();
+      } else if (conditions_.back().inElse) {
+        error(line, "second '.else' for the '.if' on line " + std::to_string(conditions_.back().line));
+      } else {
+        conditions_.back().inElse = true;
+      }
+      expectEnd(line, toks, 1);
+      return true;
+    }
+    return false;
   }
 
   // Reserves the statement's words at its address.
@@ -724,11 +790,13 @@ class Assembler {
 
 }  // namespace
 
-Program assembleString(const std::string& text, const std::string& name) {
-  return Assembler(name).run(text);
+Program assembleString(const std::string& text, const std::string& name, const Defines& defines) {
+  Assembler a(name);
+  a.predefine(defines);
+  return a.run(text);
 }
 
-Program assembleFile(const std::string& path) {
+Program assembleFile(const std::string& path, const Defines& defines) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     Program p;
@@ -738,7 +806,7 @@ Program assembleFile(const std::string& path) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return assembleString(text.str(), path);
+  return assembleString(text.str(), path, defines);
 }
 
 }  // namespace kivo::asmlib

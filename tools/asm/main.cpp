@@ -2,6 +2,7 @@
 // as assembler source.
 //
 //   kivo-asm SOURCE -o OUT          OUT's extension selects the format:
+//            [-D NAME=VALUE ...]    symbols known from the first line on
 //                                   .bin raw little-endian binary from address 0
 //                                   .hex Intel HEX
 //                                   .lst listing
@@ -11,7 +12,9 @@
 //
 // Exit status: 0 success, 1 errors in the source or image, 2 bad usage or
 // an output that cannot be written. Nothing is written when there is an error.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -22,7 +25,8 @@
 namespace {
 
 const char kUsage[] =
-    "usage: kivo-asm SOURCE -o OUT        assemble; OUT ends in .bin, .hex, .lst or .inc\n"
+    "usage: kivo-asm SOURCE -o OUT [-D NAME=VALUE ...]\n"
+    "                                     assemble; OUT ends in .bin, .hex, .lst or .inc\n"
     "       kivo-asm --disassemble IMAGE [--reduced-core]\n"
     "                                     print IMAGE (.bin or .hex) as assembler source\n";
 
@@ -56,7 +60,21 @@ bool writeFile(const std::string& path, const std::string& data) {
   return true;
 }
 
-int assemble(const std::string& source, const std::string& output) {
+// Parses NAME=VALUE (VALUE decimal, 0x hex or 0 octal, optionally signed).
+bool parseDefine(const std::string& text, kivo::asmlib::Defines* defines) {
+  const size_t eq = text.find('=');
+  if (eq == 0 || eq == std::string::npos || eq + 1 == text.size()) return false;
+  const std::string value = text.substr(eq + 1);
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(value.c_str(), &end, 0);
+  if (errno != 0 || *end != '\0') return false;
+  defines->emplace_back(text.substr(0, eq), v);
+  return true;
+}
+
+int assemble(const std::string& source, const std::string& output,
+             const kivo::asmlib::Defines& defines) {
   using namespace kivo::asmlib;
   enum { Bin, Hex, Lst, Inc } format;
   if (endsWith(output, ".bin")) format = Bin;
@@ -68,7 +86,7 @@ int assemble(const std::string& source, const std::string& output) {
               << "': use .bin, .hex, .lst or .inc\n";
     return 2;
   }
-  Program p = assembleFile(source);
+  Program p = assembleFile(source, defines);
   if (!p.ok()) {
     for (const Diagnostic& d : p.errors) std::cerr << d.str() << "\n";
     return 1;
@@ -106,6 +124,7 @@ int disassembleImage(const std::string& path, qix::Core core) {
 
 int main(int argc, char** argv) {
   std::string source, output, image;
+  kivo::asmlib::Defines defines;
   bool disassemble = false;
   qix::Core core = qix::Core::Full;
   for (int i = 1; i < argc; ++i) {
@@ -120,6 +139,16 @@ int main(int argc, char** argv) {
       image = argv[++i];
     } else if (arg == "--reduced-core") {
       core = qix::Core::Reduced;
+    } else if (arg.compare(0, 2, "-D") == 0) {
+      std::string text = arg.substr(2);
+      if (text.empty()) {
+        if (i + 1 >= argc) return usage();
+        text = argv[++i];
+      }
+      if (!parseDefine(text, &defines)) {
+        std::cerr << "kivo-asm: '-D " << text << "' must be NAME=VALUE with a number as VALUE\n";
+        return usage();
+      }
     } else if (arg == "-o") {
       if (!output.empty() || i + 1 >= argc) return usage();
       output = argv[++i];
@@ -136,5 +165,5 @@ int main(int argc, char** argv) {
     return disassembleImage(image, core);
   }
   if (source.empty() || output.empty() || core != qix::Core::Full) return usage();
-  return assemble(source, output);
+  return assemble(source, output, defines);
 }

@@ -1,5 +1,6 @@
-; KA boot ROM: the program the processor runs after every reset, from data
-; address 0x1800 (word 0 of the image), before the application starts.
+; Boot ROM of the Qix families with the 356-word boot program: the program
+; the processor runs after every reset, from data address 0x1800 (word 0 of
+; the image), before the application starts.
 ;
 ; It copies calibration values and fuse settings into the chip's registers,
 ; serves the chip-erase and user-row requests of the programming interface,
@@ -13,6 +14,15 @@
 ; role, so the build derives the flag table and the check values from this
 ; file. Flagged code runs straight through (or in loops with an even number
 ; of rounds), so the accumulator never depends on the data it handles.
+;
+; A family assembles this one source with its own values (kivo-asm -D):
+;   END_HI_DEFAULT, END_HI_5, END_HI_6  high byte of the end of the flash check
+;                         (exclusive) for the size codes other than 5 and 6,
+;                         and for 5 and 6 (0 wraps: the check runs to 0xFFFF)
+;   USERROW_BYTES         bytes of the user row
+;   OSC_CTRL_FIRST        1: the oscillator control byte (IO 0x0072) is written
+;                         before the calibration byte (IO 0x0071), 0: after it
+; Both orders execute the same flagged words, so the check values agree.
 ;
 ; Registers: r10 the boot path mark (configuration marker value on the
 ; calibration path, the factory marker's high byte otherwise), r19 zero,
@@ -98,12 +108,21 @@ f1_begin:
         add     r18, r18
         add     r30, r18                ; Z += 2n
         addc    r31, r19
+        .if     OSC_CTRL_FIRST
+        ld      r16, [z+0x17]
+        andi    r17, 0x80
+        or      r16, r17
+        st      [0x0072], r16
+        ld      r16, [z+0x16]
+        st      [0x0071], r16
+        .else
         ld      r16, [z+0x16]
         st      [0x0071], r16
         ld      r16, [z+0x17]
         andi    r17, 0x80
         or      r16, r17
         st      [0x0072], r16
+        .endif
         ldi     r30, lo(SIGROW)
         ldi     r31, hi(SIGROW)
 f1_end:
@@ -229,7 +248,7 @@ urwait: ld      r16, [y+0]
         ldi     r27, hi(SRAM)
         ldi     r30, lo(USERROW)
         ldi     r31, hi(USERROW)
-        ldi     r17, 64
+        ldi     r17, USERROW_BYTES
 urcopy: ld      r16, [x+]
         st      [z+], r16
         dec     r17
@@ -263,13 +282,13 @@ ersize: ld      r16, [CFGROW + 0]       ; size code s: end of the flash check
         andi    r17, 3
         add     r16, r17
         ldi     r22, 0
-        ldi     r21, 0xA0               ; 8 KB: 0x8000-0x9FFF
+        ldi     r21, END_HI_DEFAULT
         cmpi    r16, 5
         bfc     FLAG_Z, ersz6
-        ldi     r21, 0xC0               ; 16 KB
+        ldi     r21, END_HI_5
 ersz6:  cmpi    r16, 6
         bfc     FLAG_Z, erase4
-        ldi     r21, 0x00               ; 32 KB: the end wraps to 0x0000
+        ldi     r21, END_HI_6
         bra     erase4
 
 ; Flash check: every byte from 0x8000 to the end must read r17; then go on

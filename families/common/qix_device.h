@@ -1,0 +1,115 @@
+// Device table rows, factory values and the configuration sequence shared by
+// the families of the Qix design with a 32-cell signature row and a fuse port
+// at 0x1100 (signature), 0x1200 (configuration row) and 0x1280 (fuses).
+//
+// A family gives its table (rows of DeviceRow ending with a null name) and a
+// DeviceFamily with the values its devices share; configure() then does what
+// every such family's device configuration does: choose the row, store the
+// device and core properties, create the core and write the factory values
+// through the fuse port.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "families/common/identity.h"
+#include "framework/model_device.h"
+#include "framework/model_verilated.h"
+#include "framework/qix8.h"
+
+namespace qix {
+
+// One row of a device table; the table ends with a row whose name is null.
+struct DeviceRow {
+  const char* name;
+  uint32_t flashSize;   // bytes of program memory
+  uint32_t eepromSize;  // bytes of EEPROM
+  uint32_t sramSize;    // bytes of SRAM
+  uint32_t signature1;  // second signature byte (one byte used)
+  uint32_t signature2;  // third signature byte
+  uint32_t config0;     // factory value of configuration-row byte 0
+  uint32_t config2;     // ... byte 2
+  uint32_t config3;     // ... byte 3
+  uint32_t config4;     // ... byte 4
+};
+
+// What the devices of one family share in their configuration.
+struct DeviceFamily {
+  const DeviceRow* table;  // first row: the device taken when no name is given
+  uint8_t fuse1;           // factory value of fuse byte 1
+  uint8_t lockUnlocked;    // the lock byte's unlocked value
+  uint16_t factoryMarker;  // configuration-row bytes 6 (low) and 7 (high)
+};
+
+// A (fuse-port address, value) pair written by the device configuration.
+struct FactoryValue {
+  uint32_t address;
+  uint32_t value;
+};
+constexpr std::size_t kFactoryValueCount = 19;
+
+// The factory values of a row, in the order they are written. Fuse bytes 3
+// and 9 and configuration-row byte 5 keep their erased value.
+inline void factoryValues(const DeviceFamily& family, const DeviceRow& row,
+                          FactoryValue (&out)[kFactoryValueCount]) {
+  const FactoryValue values[kFactoryValueCount] = {
+      {0x1100, kMakerCode},
+      {0x1101, row.signature1},
+      {0x1102, row.signature2},
+      {0x1280, 0x00},  // fuse 0
+      {0x1281, family.fuse1},
+      {0x1282, 0x03},  // fuse 2
+      {0x1284, 0x00},  // fuse 4
+      {0x1285, 0xF5},  // fuse 5
+      {0x1286, 0x00},  // fuse 6
+      {0x1287, 0x00},  // fuse 7
+      {0x1288, 0x00},  // fuse 8
+      {0x128A, family.lockUnlocked},
+      {0x1200, row.config0},
+      {0x1201, 0xFF},
+      {0x1202, row.config2},
+      {0x1203, row.config3},
+      {0x1204, row.config4},
+      {0x1206, uint32_t(family.factoryMarker & 0xFFu)},
+      {0x1207, uint32_t(family.factoryMarker >> 8)},
+  };
+  for (std::size_t i = 0; i < kFactoryValueCount; ++i) out[i] = values[i];
+}
+
+// The device configuration: chooses the row for `name` (a name that matches
+// none leaves status -101 and touches nothing else), stores the device
+// properties, creates core 0 with its properties and writes the factory
+// values through the model's fuse port. Returns the chosen row or null.
+inline const DeviceRow* configure(Model_device& device, const DeviceFamily& family,
+                                  const char* name) {
+  const DeviceRow* row = device.chooseDevice(family.table, name);
+  if (!row) return nullptr;
+  device.makerCode = kMakerCode;
+
+  device.storeProperty(5, row->flashSize);
+  device.storeProperty(6, 0);
+  device.storeProperty(7, row->sramSize);
+  device.storeProperty(8, 0x4000 - row->sramSize);
+  device.storeProperty(9, row->eepromSize);
+  device.storeProperty(10, 0);
+  device.storeProperty(13, 0);
+  device.storeProperty(14, 9);
+  device.storeProperty(15, 10);
+  device.storeProperty(16, 1);
+
+  Qix8* core = new Qix8(&device, 0);
+  device.cores.push_back(core);
+  core->storeProperty(1024, 4);
+  core->storeProperty(1028, 32);
+  core->storeProperty(1029, 0);
+  core->storeProperty(1030, 0);
+  core->storeProperty(1026, 4096);
+  core->storeProperty(1027, 0);
+
+  FactoryValue values[kFactoryValueCount];
+  factoryValues(family, *row, values);
+  for (const FactoryValue& v : values) device.model->dpiPokeFuses(&v.address, &v.value);
+  return row;
+}
+
+}  // namespace qix
