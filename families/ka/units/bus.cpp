@@ -16,6 +16,7 @@
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/per_support.h"
 #include "families/ka/units/ports_logic.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sys_logic.h"
@@ -514,4 +515,6 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   ports::requests(m);
   // The configurable logic, events, timers and the debug interface's
   // statements of this block follow here when those units are built.
+  // The converters' event-start nets read the routed event users.
+  adc::startNets(m);
 }

@@ -30,6 +30,10 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   // Timer D's register-side clocks and the capture timers' clocks.
   psc::clockNets(m);
   capture::clockNets(m);
+  // The converters', comparators' and DACs' clocks.
+  adc::clockNets(m);
+  ac::clockNets(m);
+  dac::clockNets(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -84,7 +88,7 @@ void Vsim_top::_combo__TOP__553(Vsim_top__Syms* vlSymsp) {
   ports::directRead(m);
   rstctrl::asyncReset(m);
   nvm::commandLogic(m);
-  // Comparator statements: not built yet.
+  ac::selects(m);
 }
 
 // Bulk main-clock register updates of ports, serial peripheral interface, real-time counter and
@@ -121,8 +125,11 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   supply::startFlagSet(m);
   ports::readAnswers(m);
   portmux::readAnswer(m);
-  // Core control, timers, serial units, converters, comparators, event
-  // system and configurable logic statements: not built yet.
+  adc::resetNets(m);
+  ac::readBack(m);
+  dac::outputs(m);
+  // Core control, timers, serial units, event system and configurable logic
+  // statements: not built yet.
 }
 
 // Peripherals' bit latches.
