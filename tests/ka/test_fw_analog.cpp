@@ -385,10 +385,30 @@ TEST(KaAdcFirmware, PowerDownStopsTheConverter) {
 l:      bra l
 )");
   ASSERT_TRUE(runUntil(h, 5000, [&] { return (h.m().sleep_mode_onehot >> 2) & 1u; }));
-  for (int i = 0; i < 10; ++i) h.cycle();
+  for (int i = 0; i < 4; ++i) h.cycle();
   EXPECT_EQ(h.m().adc_running[1], 0);
+  // The sequencer returns to idle, the counters reload, no result comes.
+  h.m().adc_int_flags[1] = 0;
+  for (int i = 0; i < 400; ++i) h.cycle();
   EXPECT_EQ(h.m().adc1_state, 0);
+  EXPECT_EQ(h.m().adc_sar_state[1], 0);
   EXPECT_EQ(h.m().adc_presc_count[1], 0);
+  EXPECT_EQ(h.m().adc_int_flags[1], 0);
+}
+
+TEST(KaAdcFirmware, StandbyRunsOnlyWithRunInStandby) {
+  // Free running, then standby sleep (mode 1): with run in standby (0x83) the
+  // results go on, without it (0x03) the unit stops.
+  for (const uint8_t ctrl : {0x83, 0x03}) {
+    KaCpuHarness h;
+    h.load("        .org 0\n" + put(0x0640, ctrl) + put(0x0648, 1) + put(0x0050, 3) + "        sleep\nl:      bra l\n");
+    ASSERT_TRUE(runUntil(h, 5000, [&] { return (h.m().sleep_mode_onehot >> 1) & 1u; }));
+    for (int i = 0; i < 4; ++i) h.cycle();
+    h.m().adc_int_flags[1] = 0;
+    for (int i = 0; i < 400; ++i) h.cycle();
+    EXPECT_EQ(h.m().adc_running[1], ctrl == 0x83 ? 1 : 0) << hex(ctrl);
+    EXPECT_EQ(h.m().adc_int_flags[1] & 1, ctrl == 0x83 ? 1 : 0) << hex(ctrl);
+  }
 }
 
 // ---- comparators ------------------------------------------------------------------

@@ -103,7 +103,11 @@ void acOutputs(Vsim_top& m, unsigned k) {
   ka::per::setIrqBit(m, 16 + k, (m.ac_status[k] & 1u) && (m.ac_int_enable[k] & 1u));
 
   uint8_t pulse = 0;
-  if ((m.ac_ready3[k] & 1u) && (ctrl & 1u)) {
+  // The edge decode opens with the ready chain's second stage, the stage
+  // that also gates ac_state: a comparator whose output is already high when
+  // it becomes ready reports that rise (the third stage alone would open one
+  // edge after ac_state_prev has caught up and lose it).
+  if (((m.ac_ready3[k] | m.ac_ready[k]) & 1u) && (ctrl & 1u)) {
     const uint8_t now = m.ac_state[k] & 1u, before = m.ac_state_prev[k] & 1u;
     switch (irqMode) {
       case 0: pulse = now ^ before; break;
@@ -221,20 +225,20 @@ void readBack(Vsim_top& m) {
 // Comparator 0 control register, output synchroniser and ready chain.
 void Vsim_top::ac0_front(Vsim_top__Syms* vlSymsp) { acFront(*vlSymsp->top_model, 0); }
 
-// Comparator sample registers (IO 0x0687).
-void Vsim_top::_sequent__TOP__50(Vsim_top__Syms* vlSymsp) {}
+// Comparator 0 interrupt flag (0x0687 bit 0, sample clock).
+void Vsim_top::_sequent__TOP__50(Vsim_top__Syms* vlSymsp) { flagBlock(*vlSymsp->top_model, 0); }
 
 // Comparator 1 control register, output synchroniser and ready chain.
 void Vsim_top::ac1_front(Vsim_top__Syms* vlSymsp) { acFront(*vlSymsp->top_model, 1); }
 
-// Comparator sample registers (IO 0x068F).
-void Vsim_top::_sequent__TOP__53(Vsim_top__Syms* vlSymsp) {}
+// Comparator 1 interrupt flag (0x068F bit 0, sample clock).
+void Vsim_top::_sequent__TOP__53(Vsim_top__Syms* vlSymsp) { flagBlock(*vlSymsp->top_model, 1); }
 
 // Comparator 2 control register, output synchroniser and ready chain.
 void Vsim_top::ac2_front(Vsim_top__Syms* vlSymsp) { acFront(*vlSymsp->top_model, 2); }
 
-// Comparator sample registers (IO 0x0697).
-void Vsim_top::_sequent__TOP__56(Vsim_top__Syms* vlSymsp) {}
+// Comparator 2 interrupt flag (0x0697 bit 0, sample clock).
+void Vsim_top::_sequent__TOP__56(Vsim_top__Syms* vlSymsp) { flagBlock(*vlSymsp->top_model, 2); }
 
 // Comparator 0 registers at offsets 1, 2 and 6 (register clock).
 void Vsim_top::_sequent__TOP__110(Vsim_top__Syms* vlSymsp) { registerBlock(*vlSymsp->top_model, 0); }

@@ -277,7 +277,8 @@ void unitNets(Vsim_top& m, unsigned u) {
     m.adc_applied_value = m.tsx_latched_mask;
     m.adc_register_value = wordB(m);
     // The touch lines the unit drives while it runs in touch mode.
-    const bool drive = c.running && m.tsx_active && (m.tsx_touch_mode & 1u) && m.adc_state != conv::kIdle;
+    const bool drive = c.running && m.tsx_active && (m.tsx_touch_mode & 1u) && m.adc_state != conv::kIdle &&
+                       m.adc_state != conv::kDone;
     m.tsx_pin_drive = drive ? ((m.tsx_latched_mm & 1u) ? m.tsx_latched_mask : m.tsx_latched_drive) : 0;
   } else {
     m.adc_start_bit = c.setUp;
