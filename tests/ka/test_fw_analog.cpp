@@ -265,6 +265,26 @@ TEST(KaAdcFirmware, WriteOneClearsFlagsAndWinsOverAZero) {
   EXPECT_EQ(h.sram(0x3812), 0);
 }
 
+// A pending start event sets `start` only with the event start enabled, and
+// the result drops the event. (The event itself reaches the pending flag from
+// the event routing through the start synchroniser; here the flag is set as
+// that path would set it.)
+TEST(KaAdcFirmware, PendingStartEventStartsAConversionOnlyWhenEnabled) {
+  for (const uint8_t evctrl : {1, 0}) {
+    KaCpuHarness h;
+    h.load("        .org 0\n" + put(0x0649, evctrl) + put(0x0640, 1) + "l:      bra l\n");
+    ASSERT_TRUE(runUntil(h, 5000, [&] { return h.m().adc_ctrl_a[1] & 1u; }));
+    h.m().adc_start_flag[1] = 1;
+    const bool done = runUntil(h, 3000, [&] { return h.m().adc_int_flags[1] & 1u; });
+    EXPECT_EQ(done, evctrl == 1) << "event control " << int(evctrl);
+    if (done) {
+      for (int i = 0; i < 4; ++i) h.cycle();
+      EXPECT_EQ(h.m().adc_start_flag[1], 0) << "the result drops the event";
+      EXPECT_EQ(h.m().adc_command[1], 0);
+    }
+  }
+}
+
 // ---- the converter at 0x0600 ------------------------------------------------------
 
 void pokeIo(KaCpuHarness& h, uint32_t address, uint8_t value) {
