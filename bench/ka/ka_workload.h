@@ -3,7 +3,8 @@
 // CPU loop, the boot program, the three host reset kinds, sleep and wake in
 // each sleep mode, a watchdog timeout, EEPROM and flash programming, an
 // interrupt, debug halts and single steps, a PC write and a host memory write
-// while the firmware runs, and a main clock with the prescaler switched off).
+// while the firmware runs, a main clock with the prescaler switched off, the
+// ports, the timers, and the converters, comparators and DACs).
 //
 // The runner calls the observer once at the start of each run and once after
 // every main-clock cycle (those of the resets included); ka_trace prints a
@@ -308,6 +309,84 @@ pin:      push r20
           reti
 )";
 
+// The converters, the comparators and the DACs: the converter at 0x0640
+// free running with four samples per result, a window and both interrupts
+// (vector 22 reads the result, which clears the flags); the one at 0x0600 in
+// touch mode, restarted after each result, its touch result read low then
+// high; comparator 0 enabled inverted (its output rises once ready) with its
+// interrupt on both edges and toggled off and on; DAC writes.
+inline constexpr const char* kAnalog = R"(
+          .org 0
+          jmp start
+          .org 0x44
+          jmp ac
+          .org 0x58
+          jmp adc
+start:    ldi r16, 2
+          st [0x0641], r16
+          ldi r16, 3
+          st [0x0644], r16
+          ldi r16, 0x10
+          st [0x0654], r16
+          ldi r16, 0x00
+          st [0x0655], r16
+          ldi r16, 3
+          st [0x064A], r16
+          ldi r16, 0x03
+          st [0x0640], r16
+          ldi r16, 1
+          st [0x0648], r16
+          ldi r16, 0x21
+          st [0x0618], r16
+          ldi r16, 0x0F
+          st [0x0622], r16
+          st [0x0626], r16
+          ldi r16, 0x03
+          st [0x062A], r16
+          ldi r16, 0x12
+          st [0x0603], r16
+          ldi r16, 1
+          st [0x0600], r16
+          st [0x0608], r16
+          ldi r16, 0x80
+          st [0x0682], r16
+          ldi r16, 1
+          st [0x0686], r16
+          ldi r16, 0x01
+          st [0x0680], r16
+          ldi r16, 0xC1
+          st [0x06A0], r16
+          fset 7
+loop:     ld r18, [0x060B]
+          skbs r18, 0
+          bra next
+          ld r19, [0x0620]
+          ld r20, [0x0621]
+          ldi r16, 1
+          st [0x0608], r16
+next:     inc r21
+          st [0x06A1], r21
+          st [0x06B2], r21
+          bfc 1, loop
+          ldi r16, 0x00
+          st [0x0680], r16
+          ldi r16, 0x01
+          st [0x0680], r16
+          bra loop
+ac:       push r16
+          inc r24
+          ldi r16, 1
+          st [0x0687], r16
+          pop r16
+          reti
+adc:      push r16
+          inc r25
+          ld r16, [0x0650]
+          ld r16, [0x0651]
+          pop r16
+          reti
+)";
+
 // Timer D in two-ramp mode with dither, a delay and its overflow interrupt, a
 // software capture read back, an enable and disable; capture timer 0 periodic
 // with its interrupt, capture timer 1 as an 8-bit PWM.
@@ -588,6 +667,16 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   // The event system, the configurable logic and the CRC scan.
   r.start("events", ka_workload::kEvents);
   r.cycles(r.scaled(20000));
+
+  // The converters, comparators and DACs, with the host injecting a new
+  // reading into the converter at 0x0600 every 500 cycles.
+  r.start("analog", ka_workload::kAnalog);
+  Core* analogCore = r.device->getCore(0);
+  for (unsigned n = 0; n < r.scaled(20000); n += 500) {
+    const unsigned char reading[2] = {static_cast<unsigned char>(n >> 2), static_cast<unsigned char>((n >> 10) & 3u)};
+    analogCore->writeMemory(0x0610, 2, reading, SEG_IO);
+    r.cycles(500);
+  }
 
   r.device.reset();
 }

@@ -370,8 +370,8 @@ const IoRegister<V> kIoRegisters[] = {
     ADC_TAIL_ROWS(1, 0x0640),
     // Comparators
     AC_ROWS(0, 0x0680), AC_ROWS(1, 0x0688), AC_ROWS(2, 0x0690),
-    // DACs; the one at 0x06B0 shares the fields of the one at 0x06A8
-    DAC_ROWS(0, 0x06A0), DAC_ROWS(1, 0x06A8), DAC_ROWS(1, 0x06B0),
+    // DACs
+    DAC_ROWS(0, 0x06A0), DAC_ROWS(1, 0x06A8), DAC_ROWS(2, 0x06B0),
     // Serial port at 0x0800
     RW(0x0800, Byte<F<&V::uart_rx_head>>),
     IoRegister<V>{0x0801, &uartRxHigh, &uartRxHighWrite},

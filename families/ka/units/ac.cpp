@@ -1,9 +1,19 @@
 // Analog comparators: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
+//
+// Comparators k = 0, 1, 2 at IO 0x0680 + 8k (slots 28-30); registers per
+// families/common/units/analog_comparator.h. Clocks: the register clock (slot
+// 93 + k) runs for an access on the slot and the peripheral reset; the ready
+// and sample clocks while the comparator is enabled, settling, accessed or
+// in reset. Interrupt: bit 16 + k (vector 17 + k).
+#include "families/common/units/analog_comparator.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
 
 namespace {
+
+namespace cmp = kivo::units::comparator;
 
 using ka::per::resetLine;
 using ka::per::rose;
@@ -93,7 +103,11 @@ void acOutputs(Vsim_top& m, unsigned k) {
   ka::per::setIrqBit(m, 16 + k, (m.ac_status[k] & 1u) && (m.ac_int_enable[k] & 1u));
 
   uint8_t pulse = 0;
-  if ((m.ac_ready3[k] & 1u) && (ctrl & 1u)) {
+  // The edge decode opens with the ready chain's second stage, the stage
+  // that also gates ac_state: a comparator whose output is already high when
+  // it becomes ready reports that rise (the third stage alone would open one
+  // edge after ac_state_prev has caught up and lose it).
+  if (((m.ac_ready3[k] | m.ac_ready[k]) & 1u) && (ctrl & 1u)) {
     const uint8_t now = m.ac_state[k] & 1u, before = m.ac_state_prev[k] & 1u;
     switch (irqMode) {
       case 0: pulse = now ^ before; break;
@@ -105,34 +119,135 @@ void acOutputs(Vsim_top& m, unsigned k) {
   m.ac_edge_pulse[k] = pulse;
 }
 
+// One comparator's registers in the KA state.
+struct KaAcView {
+  Vsim_top& m;
+  unsigned k;
+  uint8_t& control() { return m.ac_control_a[k]; }
+  uint8_t& config() { return m.ac_config[k]; }
+  uint8_t& muxPos() { return m.ac_mux_pos[k]; }
+  uint8_t& muxNeg() { return m.ac_mux_neg[k]; }
+  uint8_t& invert() { return m.ac_invert[k]; }
+  uint8_t& intEnable() { return m.ac_int_enable[k]; }
+  uint8_t& status() { return m.ac_status[k]; }
+  // The window configuration is writable while IO 0x0F13 bit 2 is set.
+  bool configWritable() { return m.cfg13_b2 & 1u; }
+  bool peripheralReset() { return resetLine(m, 9); }
+  unsigned sleepDepth() { return ka::per::sleep_depth(m); }
+};
+
+struct Access {
+  bool write, debug;
+  unsigned off;
+  uint8_t d;
+};
+Access access(const Vsim_top& m, unsigned k) {
+  const uint32_t w = ka::per::ioLane(m, kFirstSlave + k);
+  return {(w & (ka::per::lane::kSelect | ka::per::lane::kStrobe)) == (ka::per::lane::kSelect | ka::per::lane::kStrobe),
+          (w & 1u) != 0, ka::per::laneAddress(w) & 7u, ka::per::laneData(w)};
+}
+
+void registerBlock(Vsim_top& m, unsigned k) {
+  k %= kInstances;
+  KaAcView v{m, k};
+  const Access a = access(m, k);
+  cmp::registerWrite(v, a.write, a.off, a.d);
+}
+
+void flagBlock(Vsim_top& m, unsigned k) {
+  k %= kInstances;
+  KaAcView v{m, k};
+  const Access a = access(m, k);
+  cmp::flagEdge(v, a.write, a.debug, a.off, a.d, m.ac_edge_pulse[k] & 1u);
+}
+
 }  // namespace
+
+namespace ka {
+namespace ac {
+
+// The register clock of comparator k runs for an access on its slot and the
+// peripheral reset; its ready and sample clocks while it is enabled, has
+// state to settle, is accessed or in reset. The shared clear net is the
+// peripheral reset.
+void clockNets(Vsim_top& m) {
+  const bool clk = m.main_clock & 1u;
+  const bool reset = resetLine(m, 9) || resetLine(m, 10);
+  for (unsigned k = 0; k < kInstances; ++k) {
+    if (!clk) {
+      const bool access = (ka::per::ioLane(m, kFirstSlave + k) & ka::per::lane::kSelect) != 0;
+      m.ac_reg_gate[k] = access || reset;
+      m.ac_sample_gate[k] = access || reset || (m.ac_control_a[k] & 1u) || (m.ac_ready1[k] & 1u) ||
+                            (m.ac_ready[k] & 1u) || (m.ac_ready3[k] & 1u) || (m.ac_out_sync1[k] & 1u) ||
+                            (m.ac_out_b[k] & 1u) || (m.ac_state[k] & 1u) || (m.ac_state_prev[k] & 1u) ||
+                            (m.ac_edge_pulse[k] & 1u);
+    }
+    const uint8_t sample = clk && (m.ac_sample_gate[k] & 1u);
+    m.clock_net[ka::per::slot::kAcReady0 + k] = sample;
+    m.clock_net[ka::per::slot::kAcSample[k]] = sample;
+    m.clock_net[ka::per::slot::kAcReg0 + k] = clk && (m.ac_reg_gate[k] & 1u);
+  }
+  m.clock_net[ka::per::slot::kAcClear] = resetLine(m, 9);
+}
+
+// Register selects of offset 0 (its write is part of the front end).
+void selects(Vsim_top& m) {
+  for (unsigned k = 0; k < kInstances; ++k) {
+    const uint32_t w = ka::per::ioLane(m, kFirstSlave + k);
+    m.ac_control_a_select[k] = (w & ka::per::lane::kSelect) && (ka::per::laneAddress(w) & 7u) == 0;
+  }
+}
+
+// The power condition (the ready chain's enable), the comparator output
+// (enable AND (invert XOR the undriven analog result)) and the control word.
+void powerNets(Vsim_top& m) {
+  for (unsigned k = 0; k < kInstances; ++k) {
+    KaAcView v{m, k};
+    m.ac_power_ok[k] = cmp::powerOk(v);
+    m.ac_ready_enable[k] = m.ac_power_ok[k];
+    m.ac_out_a[k] = (m.ac_control_a[k] & 1u) & ((m.ac_invert[k] ^ m.ac_analog_in[k]) & 1u);
+    m.ac_ctrl_word[k] = cmp::ctrlWord(v);
+  }
+}
+
+// The read answers of the three slots (no wait).
+void readBack(Vsim_top& m) {
+  for (unsigned k = 0; k < kInstances; ++k) {
+    KaAcView v{m, k};
+    const uint32_t w = ka::per::ioLane(m, kFirstSlave + k);
+    ka::setSlotAnswer(m, kFirstSlave + k, static_cast<uint16_t>(cmp::readByte(v, ka::per::laneAddress(w) & 7u) << 1));
+  }
+}
+
+}  // namespace ac
+}  // namespace ka
 
 // Comparator 0 control register, output synchroniser and ready chain.
 void Vsim_top::ac0_front(Vsim_top__Syms* vlSymsp) { acFront(*vlSymsp->top_model, 0); }
 
-// Comparator sample registers (IO 0x0687).
-void Vsim_top::_sequent__TOP__50(Vsim_top__Syms* vlSymsp) {}
+// Comparator 0 interrupt flag (0x0687 bit 0, sample clock).
+void Vsim_top::_sequent__TOP__50(Vsim_top__Syms* vlSymsp) { flagBlock(*vlSymsp->top_model, 0); }
 
 // Comparator 1 control register, output synchroniser and ready chain.
 void Vsim_top::ac1_front(Vsim_top__Syms* vlSymsp) { acFront(*vlSymsp->top_model, 1); }
 
-// Comparator sample registers (IO 0x068F).
-void Vsim_top::_sequent__TOP__53(Vsim_top__Syms* vlSymsp) {}
+// Comparator 1 interrupt flag (0x068F bit 0, sample clock).
+void Vsim_top::_sequent__TOP__53(Vsim_top__Syms* vlSymsp) { flagBlock(*vlSymsp->top_model, 1); }
 
 // Comparator 2 control register, output synchroniser and ready chain.
 void Vsim_top::ac2_front(Vsim_top__Syms* vlSymsp) { acFront(*vlSymsp->top_model, 2); }
 
-// Comparator sample registers (IO 0x0697).
-void Vsim_top::_sequent__TOP__56(Vsim_top__Syms* vlSymsp) {}
+// Comparator 2 interrupt flag (0x0697 bit 0, sample clock).
+void Vsim_top::_sequent__TOP__56(Vsim_top__Syms* vlSymsp) { flagBlock(*vlSymsp->top_model, 2); }
 
-// Comparator 0 registers.
-void Vsim_top::_sequent__TOP__110(Vsim_top__Syms* vlSymsp) {}
+// Comparator 0 registers at offsets 1, 2 and 6 (register clock).
+void Vsim_top::_sequent__TOP__110(Vsim_top__Syms* vlSymsp) { registerBlock(*vlSymsp->top_model, 0); }
 
-// Comparator 1 registers.
-void Vsim_top::_sequent__TOP__111(Vsim_top__Syms* vlSymsp) {}
+// Comparator 1 registers at offsets 1, 2 and 6 (register clock).
+void Vsim_top::_sequent__TOP__111(Vsim_top__Syms* vlSymsp) { registerBlock(*vlSymsp->top_model, 1); }
 
-// Comparator 2 registers.
-void Vsim_top::_sequent__TOP__112(Vsim_top__Syms* vlSymsp) {}
+// Comparator 2 registers at offsets 1, 2 and 6 (register clock).
+void Vsim_top::_sequent__TOP__112(Vsim_top__Syms* vlSymsp) { registerBlock(*vlSymsp->top_model, 2); }
 
 // Sampled compare state of the comparators: ready AND synchronised output,
 // taken on each instance's ready and sample clocks and on reset line 10.

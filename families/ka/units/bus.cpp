@@ -521,6 +521,8 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   // (its own outputs reach the routing on the next pass).
   events::routing(m);
   ccl_unit::network(m);
+  // The converters' event-start nets read the routed event users.
+  adc::startNets(m);
   // Timer D's and the debug interface's statements of this block follow
   // here when those units are built.
 }

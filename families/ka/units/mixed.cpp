@@ -32,6 +32,10 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   capture::clockNets(m);
   events::clockNet(m);
   ccl_unit::clockNets(m);
+  // The converters', comparators' and DACs' clocks.
+  adc::clockNets(m);
+  ac::clockNets(m);
+  dac::clockNets(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -86,7 +90,7 @@ void Vsim_top::_combo__TOP__553(Vsim_top__Syms* vlSymsp) {
   ports::directRead(m);
   rstctrl::asyncReset(m);
   nvm::commandLogic(m);
-  // Comparator statements: not built yet.
+  ac::selects(m);
 }
 
 // Bulk main-clock register updates of ports, serial peripheral interface, real-time counter and
@@ -124,8 +128,10 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   ports::readAnswers(m);
   portmux::readAnswer(m);
   ccl_unit::runNets(m);
-  // Core control, timers, serial units, converters, comparators, event
-  // system and configurable logic statements: not built yet.
+  adc::resetNets(m);
+  ac::readBack(m);
+  dac::outputs(m);
+  // Core control, timers and serial units' statements: not built yet.
 }
 
 // Peripherals' bit latches.

@@ -34,10 +34,14 @@ constexpr unsigned kAcReady0 = 44;     // comparator k: 44 + k
 constexpr unsigned kAcSample[3] = {47, 49, 50};
 constexpr unsigned kAcClear = 48;
 constexpr unsigned kTwiRegClock = 51;  // the two-wire unit's register clock
+constexpr unsigned kAdcReg0 = 52, kAdcCore0 = 53;  // the converter at 0x0600's clocks
+constexpr unsigned kAdcReg1 = 55, kAdcCore1 = 56;  // the converter at 0x0640's clocks
 constexpr unsigned kAdcFlagReset = 54;
 constexpr unsigned kSer0Clock = 57;
 constexpr unsigned kSer0Reset = 58;
 constexpr unsigned kCclSeqEnable = 74;  // falling
+constexpr unsigned kDacClock0 = 79;     // DAC k register clock: 79 + k
+constexpr unsigned kAdcConv0 = 82, kAdcConv1 = 83;  // the converters' converter clocks
 constexpr unsigned kCclSeqClock = 75;
 constexpr unsigned kEvsysClock = 77;
 constexpr unsigned kTmrdRegClock = 78;
@@ -162,6 +166,33 @@ void clockNets(Vsim_top& m);
 // (_combo__TOP__237).
 void readBack(Vsim_top& m);
 }  // namespace capture
+
+namespace adc {
+// Register, core and converter clocks of both converters (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// The start-event chain's and start flags' reset nets (_combo__TOP__159).
+void resetNets(Vsim_top& m);
+// The event-start and run-synchroniser nets (_combo__TOP__577).
+void startNets(Vsim_top& m);
+// The read answers of both slots (_combo__TOP__237).
+void readBack(Vsim_top& m);
+}  // namespace adc
+namespace ac {
+// Register, ready and sample clocks and the clear net (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// Offset-0 selects (_combo__TOP__553).
+void selects(Vsim_top& m);
+// Power condition, output and control word (_combo__TOP__272).
+void powerNets(Vsim_top& m);
+// Read answers (_combo__TOP__159).
+void readBack(Vsim_top& m);
+}  // namespace ac
+namespace dac {
+// Register clocks (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// Control words and read answers (_combo__TOP__159).
+void outputs(Vsim_top& m);
+}  // namespace dac
 
 namespace per {
 // Asynchronous nets that are tested one pass late and whose producing logic

@@ -5,11 +5,14 @@
 #include "families/ka/units/per_support.h"
 #include "families/ka/units/sleep_logic.h"
 
-// Touch acquisition.
-void Vsim_top::_sequent__TOP__61(Vsim_top__Syms* vlSymsp) {}
-
-// Touch acquisition state machine.
-void Vsim_top::_sequent__TOP__97(Vsim_top__Syms* vlSymsp) {}
+// Touch acquisition of the converter at IO 0x0600 (registers 0x18-0x2D, the
+// mode decode, the set-up latches, the charge phase and the pin-drive word):
+// its statements are part of the converter's edge and nets in adc.cpp.
+// The core- and converter-clock blocks of that converter: their statements
+// run within its register-clock edge (_sequent__TOP__59), so that each reads
+// the values from before the edge.
+void Vsim_top::_sequent__TOP__61(Vsim_top__Syms*) {}
+void Vsim_top::_sequent__TOP__97(Vsim_top__Syms*) {}
 
 // Touch and sleep-controller state machine outputs.
 void Vsim_top::_combo__TOP__237(Vsim_top__Syms* vlSymsp) {
@@ -20,4 +23,5 @@ void Vsim_top::_combo__TOP__237(Vsim_top__Syms* vlSymsp) {
   ka::supply::readBack(m);
   ka::capture::readBack(m);
   ka::psc::readBack(m);
+  ka::adc::readBack(m);
 }
