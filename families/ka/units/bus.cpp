@@ -16,6 +16,7 @@
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/per_support.h"
 #include "families/ka/units/ports_logic.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sys_logic.h"
@@ -512,6 +513,12 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   cpu::waits(m);
   // Pin synchroniser and catcher resets, the ports' interrupt requests.
   ports::requests(m);
+  // The serial units at the pins (their latches see this pass's pin levels),
+  // then the two-wire unit's clock and reset nets.
+  ka::serial::pinNets(m);
+  ka::spi::pinNets(m);
+  ka::twi::blockNets(m);
+  // The converters' event-start nets follow the two-wire nets here.
   // The configurable logic, events, timers and the debug interface's
   // statements of this block follow here when those units are built.
 }

@@ -30,6 +30,9 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   // Timer D's register-side clocks and the capture timers' clocks.
   psc::clockNets(m);
   capture::clockNets(m);
+  // The serial port's core and register clocks, the two-wire unit's clock.
+  serial::clockNets(m);
+  twi::clockNets(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -105,8 +108,8 @@ void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   // register.
   m.pending_write_enable = 1;
   ports::registers(m);
-  // Core control, timers, serial units and real-time counter registers: not
-  // built yet.
+  spi::registers(m);
+  // Core control, timers and real-time counter registers: not built yet.
   // Last: the interrupt controller above saw irq_request from before the edge.
   supply::monitorRegisters(m);
 }
@@ -121,7 +124,9 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   supply::startFlagSet(m);
   ports::readAnswers(m);
   portmux::readAnswer(m);
-  // Core control, timers, serial units, converters, comparators, event
+  spi::readAndIrq(m);
+  twi::readAnswer(m);
+  // Core control, timers, converters, comparators, event
   // system and configurable logic statements: not built yet.
 }
 
