@@ -117,6 +117,12 @@ template <class V> void clock(V& v) {
   v.sdaPrev() = sda;
   v.sclIn() = v.sclLine() ? 1 : 0;
   v.sdaIn() = v.sdaLine() ? 1 : 0;
+  if (!hostEnabled(v)) {
+    // A disabled host sees no edges: enabling it on lines that changed
+    // meanwhile is not a START or a STOP.
+    v.sclPrev() = v.sclIn();
+    v.sdaPrev() = v.sdaIn();
+  }
 
   // The command strobes of the previous write act in this clock.
   const uint8_t command = v.command() & 3u;
@@ -135,8 +141,8 @@ template <class V> void clock(V& v) {
     const unsigned baud = v.hostBaud();
     const bool release = state == 0 || state == 17 || state == 21 || state == 2 || state == 1 || state == 16;
     unsigned phase = v.sclPhase() & 3u;
+    const unsigned before = phase;
     uint8_t count = v.sclCount();
-    const uint8_t before = v.sclOut() & 1u;
     switch (phase) {
       case 0:
         if (state == 7 || state == 9 || state == 12 || state == 18 || state == 20) {
@@ -164,8 +170,7 @@ template <class V> void clock(V& v) {
     }
     // While the host starts, stops or waits, the line stays released and
     // the generator's periods only time the delays.
-    const bool generated = v.sclOut() & 1u;
-    tick = !before && generated;
+    tick = before == 1 && phase == 2;  // the generated clock goes from 0 to 1
     if (release) v.sclOut() = 1;
     v.sclPhase() = static_cast<uint8_t>(phase);
     v.sclCount() = count;
