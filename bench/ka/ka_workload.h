@@ -3,7 +3,8 @@
 // CPU loop, the boot program, the three host reset kinds, sleep and wake in
 // each sleep mode, a watchdog timeout, EEPROM and flash programming, an
 // interrupt, debug halts and single steps, a PC write and a host memory write
-// while the firmware runs, and a main clock with the prescaler switched off).
+// while the firmware runs, a main clock with the prescaler switched off, the
+// ports, the timers and the serial units).
 //
 // The runner calls the observer once at the start of each run and once after
 // every main-clock cycle (those of the resets included); ka_trace prints a
@@ -308,6 +309,51 @@ pin:      push r20
           reti
 )";
 
+// The serial units: the serial port sending a byte at a time with loopback
+// and its receive interrupt, the SPI as host at main clock / 4, and the
+// two-wire host addressing a client (the runner keeps both lines released
+// high).
+inline constexpr const char* kSerial = R"(
+          .org 0
+          jmp start
+          .org 0x6C
+          jmp rxc
+start:    ldi r16, 0x04
+          st [0x0421], r16
+          ldi r16, 0x00
+          st [0x0808], r16
+          ldi r16, 0x01
+          st [0x0809], r16
+          ldi r16, 0x88
+          st [0x0805], r16
+          ldi r16, 0xC0
+          st [0x0806], r16
+          ldi r16, 0x04
+          st [0x0821], r16
+          ldi r16, 0x21
+          st [0x0820], r16
+          ldi r16, 5
+          st [0x0816], r16
+          ldi r16, 0x01
+          st [0x0813], r16
+          st [0x0815], r16
+          ldi r16, 0xA0
+          st [0x0817], r16
+          fset 7
+          ldi r16, 0x30
+again:    st [0x0802], r16
+          ld r17, [0x0823]
+          st [0x0824], r16
+          ldi r17, 250
+wait:     dec r17
+          bfc 1, wait
+          inc r16
+          bra again
+rxc:      ld r20, [0x0800]
+          st [0x3820], r20
+          reti
+)";
+
 // Timer D in two-ramp mode with dither, a delay and its overflow interrupt, a
 // software capture read back, an enable and disable; capture timer 0 periodic
 // with its interrupt, capture timer 1 as an 8-bit PWM.
@@ -533,6 +579,16 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   // Timer D and the capture timers.
   r.start("timers", ka_workload::kTimers);
   r.cycles(r.scaled(20000));
+
+  // The serial port, the SPI and the two-wire host, with the host holding
+  // both two-wire lines (PB0, PB1) high between 50-cycle stretches.
+  r.start("serial", ka_workload::kSerial);
+  Core* serialCore = r.device->getCore(0);
+  for (unsigned n = 0; n < r.scaled(20000); n += 50) {
+    const unsigned char lines = 0x03;
+    serialCore->writeMemory(0x0428, 1, &lines, SEG_IO);
+    r.cycles(50);
+  }
 
   r.device.reset();
 }
