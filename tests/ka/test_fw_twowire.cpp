@@ -187,5 +187,95 @@ out:    pop r17
   EXPECT_EQ(h.m().tw_host_state, 0);
 }
 
+// A read of two bytes in smart mode: reading the data register with the
+// acknowledge action ACK acknowledges and starts the next byte; the last
+// byte gets a NACK with the STOP command.
+TEST_F(FwTwoWire, HostReadsTwoBytesInSmartMode) {
+  h.load(R"(
+        .org 0
+        jmp start
+        .org 0x64
+        jmp isr
+start:  ldi r16, 0
+        st  [0x3804], r16
+        ldi r16, 10
+        st  [0x0816], r16
+        ldi r16, 0x83
+        st  [0x0813], r16
+        ldi r16, 0x01
+        st  [0x0815], r16
+        fset 7
+        ldi r16, 0xA1
+        st  [0x0817], r16
+done:   bra done
+isr:    push r16
+        push r17
+        ld  r16, [0x3804]
+        inc r16
+        st  [0x3804], r16
+        ld  r17, [0x0815]
+        st  [0x3805], r17
+        cmpi r16, 1
+        bfc 1, second
+        ld  r17, [0x0818]
+        st  [0x3800], r17
+        bra out
+second: ldi r17, 0x07
+        st  [0x0814], r17
+        ld  r17, [0x0818]
+        st  [0x3801], r17
+out:    pop r17
+        pop r16
+        reti
+)");
+  const unsigned send[2] = {0x5A, 0xC3};
+  bool scl = true, sda = true, started = false, stopped = false, reading = false;
+  bool ack = false, drive = true;  // drive: the client's data level
+  unsigned bits = 0, rises = 0, next = 0;
+  std::vector<bool> hostAcks;
+  unsigned address = 0;
+  for (int i = 0; i < 8000 && !stopped; ++i) {
+    const auto& m = h.m();
+    const bool hostScl = (m.pin_dir >> 8) & 1u, hostSda = (m.pin_dir >> 9) & 1u;
+    const bool nscl = !hostScl;
+    const bool nsda = !hostSda && !ack && drive;
+    if (scl && nscl && sda && !nsda && !reading) started = true, bits = 0;
+    if (scl && nscl && !sda && nsda && started && reading && next == 2) stopped = true;
+    if (started && !scl && nscl) {  // rising edge
+      if (!reading && !ack && bits < 8) address = (address << 1) | (nsda ? 1u : 0u), ++bits;
+      if (reading && ++rises == 9) hostAcks.push_back(!nsda);
+    }
+    if (started && scl && !nscl) {  // falling edge
+      if (!reading) {
+        if (ack) {
+          ack = false, reading = true, rises = 0;
+          drive = (send[0] >> 7) & 1u;
+        } else if (bits == 8) {
+          ack = true;
+        }
+      } else if (rises == 8) {
+        drive = true;  // the host's acknowledge slot
+      } else if (rises == 9) {
+        rises = 0, ++next;
+        drive = next < 2 ? ((send[next] >> 7) & 1u) : true;
+      } else if (rises < 8 && next < 2) {
+        drive = (send[next] >> (7 - rises)) & 1u;
+      }
+    }
+    scl = nscl;
+    sda = !hostSda && !ack && drive;
+    pokeIo(0x0428, static_cast<uint8_t>((scl ? 1u : 0u) | (sda ? 2u : 0u)));
+    h.cycle();
+  }
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(address, 0xA1u);
+  EXPECT_EQ(h.sram(kResults + 0), 0x5A);
+  EXPECT_EQ(h.sram(kResults + 1), 0xC3);
+  ASSERT_EQ(hostAcks.size(), 2u);
+  EXPECT_TRUE(hostAcks[0]);
+  EXPECT_FALSE(hostAcks[1]);
+  EXPECT_EQ(h.sram(kResults + 5) & 0xF0, 0xA0);  // read flag, clock held
+}
+
 }  // namespace
 }  // namespace ka_test
