@@ -191,6 +191,31 @@ done:   bra done
   EXPECT_EQ(h.sram(kResults + 2) & 0x10, 0x10);  // buffered mode: select-pin flag
 }
 
+// A client (mode 0) clocked by the test on PA3 with its select pin PA4 low
+// takes the byte from PA1 most significant bit first and raises its flag
+// after the eighth clock.
+TEST_F(FwSpi, ClientReceivesAByteClockedOnItsPins) {
+  h.load(R"(
+        .org 0
+        ldi r16, 0x01
+        st  [0x0820], r16
+done:   bra done
+)");
+  for (int i = 0; i < 20; ++i) h.cycle();
+  const uint8_t byte = 0xB4;
+  for (int b = 7; b >= 0; --b) {
+    const uint8_t mosi = ((byte >> b) & 1u) ? 0x02 : 0x00;
+    pokeIo(0x0408, mosi);
+    for (int i = 0; i < 6; ++i) h.cycle();
+    pokeIo(0x0408, mosi | 0x08);
+    for (int i = 0; i < 6; ++i) h.cycle();
+  }
+  pokeIo(0x0408, 0x00);
+  for (int i = 0; i < 8; ++i) h.cycle();
+  EXPECT_EQ(io(0x0823) & 0x80, 0x80);
+  EXPECT_EQ(io(0x0824), byte);
+}
+
 // The interrupt (vector 26) of the normal-mode flag.
 TEST_F(FwSpi, TransferCompleteInterrupt) {
   h.load(R"(

@@ -1,5 +1,15 @@
-// Serial unit at IO 0x0800: the blocks and the evaluation-step logic of this unit.
-// Each function runs where the schedule (families/ka/schedule.h) places it.
+// Serial port at IO 0x0800-0x080E (slot 34 of the peripheral bus); its
+// registers and timing are described in families/common/units/serial_port.h.
+// Two clocks, both the main clock gated: the core clock (slot 57) while the
+// port is active or accessed, the register clock (slot 97) for a write or the
+// peripheral reset. Pins: transmit PB2, receive PB3, clock PB1, RS-485
+// driver enable PB0; with IO 0x0201 bit 0 transmit PA1, receive PA2, clock
+// PA3, driver enable PA4. Interrupts: vector 27 receive complete (and
+// receive start), 28 data register empty, 29 transmit complete. Bit 0 of
+// IO 0x080B keeps the port running while the debugger holds the CPU.
+//
+// Each function runs where the schedule (families/ka/schedule.h) places it;
+// the ser0_* steps are the evaluation step's own glue of this unit.
 #include "families/common/units/io_slots.h"
 #include "families/common/units/serial_port.h"
 #include "families/ka/state.h"
