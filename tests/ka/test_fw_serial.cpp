@@ -82,7 +82,9 @@ done:   bra done
   for (unsigned k = 0; k < 16; ++k) {
     const uint8_t expect = k == 4 ? 0x20 : k == 7 ? 0x03 : 0x00;
     EXPECT_EQ(h.sram(kResults + k), expect) << k;
-    if (k != 0x1 && k != 0xA && k != 0xF) EXPECT_EQ(io(0x0800 + k), expect) << k;
+    if (k != 0x1 && k != 0xA && k != 0xF) {
+      EXPECT_EQ(io(0x0800 + k), expect) << k;
+    }
   }
 }
 
@@ -155,6 +157,27 @@ TEST_F(FwSerial, ByteDrivenOnTheReceivePinArrives) {
   EXPECT_EQ(io(0x0804) & 0x80, 0x80);
   EXPECT_EQ(io(0x0800), 0xA7);
   EXPECT_EQ(io(0x0801) & 0x86, 0x80);  // complete, no frame or parity error
+}
+
+// The debugger's store into the receive data register stays while the port
+// runs, and firmware reads it.
+TEST_F(FwSerial, DebuggerStoreIntoTheReceiveHeadStays) {
+  h.load(with(std::string(".org 0\n") + kSetup + R"(
+        ldi r20, 100
+pause:  dec r20
+        bfc 1, pause
+        ld  r18, [0x0800]
+        st  [0x3800], r18
+done:   bra done
+)",
+                   {{"BAUDLO", 0x00}, {"BAUDHI", 0x01}, {"CTRLC", 0x03}, {"CTRLA", 0x00}}));
+  for (int i = 0; i < 60; ++i) h.cycle();
+  pokeIo(0x0800, 0x77);
+  for (int i = 0; i < 20; ++i) h.cycle();
+  EXPECT_EQ(io(0x0800), 0x77);
+  ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 2000));
+  for (int i = 0; i < 4; ++i) h.cycle();
+  EXPECT_EQ(h.sram(kResults), 0x77);
 }
 
 // Three back-to-back writes: the data register stays full (bit 5 clear)

@@ -438,6 +438,9 @@ template <class V> void coreClock(V& v) {
   const bool tick = baudTick(v) && !frozen;
   const unsigned sz = size(v);
 
+  // The head register is the entry at the read index; a debugger's store
+  // into it reaches the entry.
+  v.rxFifo(v.rxRd() & 1u) = v.rxHead();
   // Receive-complete flag: the buffer's valid bit one clock late.
   v.rxComplete() = v.rxValid() & 1u;
 
