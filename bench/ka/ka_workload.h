@@ -4,7 +4,8 @@
 // each sleep mode, a watchdog timeout, EEPROM and flash programming, an
 // interrupt, debug halts and single steps, a PC write and a host memory write
 // while the firmware runs, a main clock with the prescaler switched off, the
-// ports, the timers, and the converters, comparators and DACs).
+// ports, the timers, the event system, the converters, comparators and DACs,
+// and the serial units).
 //
 // The runner calls the observer once at the start of each run and once after
 // every main-clock cycle (those of the resets included); ka_trace prints a
@@ -384,6 +385,49 @@ adc:      push r16
           ld r16, [0x0650]
           ld r16, [0x0651]
           pop r16
+
+// The serial units: the serial port sending a byte at a time with loopback
+// and its receive interrupt, the SPI as host at main clock / 4, and the
+// two-wire host addressing a client (the runner keeps both lines released
+// high).
+inline constexpr const char* kSerial = R"(
+          .org 0
+          jmp start
+          .org 0x6C
+          jmp rxc
+start:    ldi r16, 0x04
+          st [0x0421], r16
+          ldi r16, 0x00
+          st [0x0808], r16
+          ldi r16, 0x01
+          st [0x0809], r16
+          ldi r16, 0x88
+          st [0x0805], r16
+          ldi r16, 0xC0
+          st [0x0806], r16
+          ldi r16, 0x04
+          st [0x0821], r16
+          ldi r16, 0x21
+          st [0x0820], r16
+          ldi r16, 5
+          st [0x0816], r16
+          ldi r16, 0x01
+          st [0x0813], r16
+          st [0x0815], r16
+          ldi r16, 0xA0
+          st [0x0817], r16
+          fset 7
+          ldi r16, 0x30
+again:    st [0x0802], r16
+          ld r17, [0x0823]
+          st [0x0824], r16
+          ldi r17, 250
+wait:     dec r17
+          bfc 1, wait
+          inc r16
+          bra again
+rxc:      ld r20, [0x0800]
+          st [0x3820], r20
           reti
 )";
 
@@ -676,6 +720,15 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
     const unsigned char reading[2] = {static_cast<unsigned char>(n >> 2), static_cast<unsigned char>((n >> 10) & 3u)};
     analogCore->writeMemory(0x0610, 2, reading, SEG_IO);
     r.cycles(500);
+
+  // The serial port, the SPI and the two-wire host, with the host holding
+  // both two-wire lines (PB0, PB1) high between 50-cycle stretches.
+  r.start("serial", ka_workload::kSerial);
+  Core* serialCore = r.device->getCore(0);
+  for (unsigned n = 0; n < r.scaled(20000); n += 50) {
+    const unsigned char lines = 0x03;
+    serialCore->writeMemory(0x0428, 1, &lines, SEG_IO);
+    r.cycles(50);
   }
 
   r.device.reset();

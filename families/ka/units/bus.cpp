@@ -517,6 +517,11 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   cpu::waits(m);
   // Pin synchroniser and catcher resets, the ports' interrupt requests.
   ports::requests(m);
+  // The serial units at the pins (their latches see this pass's pin levels),
+  // then the two-wire unit's clock and reset nets.
+  ka::serial::pinNets(m);
+  ka::spi::pinNets(m);
+  ka::twi::blockNets(m);
   // The event routing, then the configurable logic, which reads the users
   // (its own outputs reach the routing on the next pass).
   events::routing(m);

@@ -36,6 +36,9 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   adc::clockNets(m);
   ac::clockNets(m);
   dac::clockNets(m);
+  // The serial port's core and register clocks, the two-wire unit's clock.
+  serial::clockNets(m);
+  twi::clockNets(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -111,8 +114,8 @@ void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   // register.
   m.pending_write_enable = 1;
   ports::registers(m);
-  // Core control, timers, serial units and real-time counter registers: not
-  // built yet.
+  spi::registers(m);
+  // Core control, timers and real-time counter registers: not built yet.
   // Last: the interrupt controller above saw irq_request from before the edge.
   supply::monitorRegisters(m);
 }
@@ -131,7 +134,9 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   adc::resetNets(m);
   ac::readBack(m);
   dac::outputs(m);
-  // Core control, timers and serial units' statements: not built yet.
+  spi::readAndIrq(m);
+  twi::readAnswer(m);
+  // Core control and timers' statements: not built yet.
 }
 
 // Peripherals' bit latches.

@@ -166,6 +166,30 @@ void clockNets(Vsim_top& m);
 // (_combo__TOP__237).
 void readBack(Vsim_top& m);
 }  // namespace capture
+namespace serial {
+// The core and register clocks of the serial port (_combo__TOP__4).
+void clockNets(Vsim_top& m);
+// The read answer and the pin-override vectors (_combo__TOP__286).
+void readAndPins(Vsim_top& m);
+// The transmit level, its request and the receive line (_combo__TOP__577).
+void pinNets(Vsim_top& m);
+}  // namespace serial
+namespace spi {
+// The register answer and interrupt line (_combo__TOP__159).
+void readAndIrq(Vsim_top& m);
+// Every SPI register at a main-clock edge (_sequent__TOP__7).
+void registers(Vsim_top& m);
+// The pin side: clock, data-input and output latches (_combo__TOP__577).
+void pinNets(Vsim_top& m);
+}  // namespace spi
+namespace twi {
+// The register clock and the read answer of the two-wire unit (_combo__TOP__4
+// and _combo__TOP__159).
+void clockNets(Vsim_top& m);
+void readAnswer(Vsim_top& m);
+// The two-wire clock and reset nets of the peripheral block (_combo__TOP__577).
+void blockNets(Vsim_top& m);
+}  // namespace twi
 
 namespace adc {
 // Register, core and converter clocks of both converters (_combo__TOP__4).

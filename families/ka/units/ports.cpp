@@ -234,6 +234,13 @@ struct PinNets {
   bool capt0Level = false, capt1Level = false;  // the capture timers' output levels
   uint8_t evLevel = 0;                          // the event pins' levels (users 8, 9, 10)
   uint8_t cclDef = 0, cclAlt = 0, cclLevel = 0; // the LUT outputs: pin enables and levels
+  // The serial port's transmit pin (PB2, PA1 on the alternate pins): driven
+  // while the transmitter is on, and its open-drain line drive.
+  bool usartDef = false, usartAlt = false, usartLevel = false, usartDriveDef = false, usartDriveAlt = false;
+  // The SPI's output levels: the host's data and clock, a client's data.
+  bool spiMosi = false, spiSck = false, spiMisoDef = false, spiMisoAlt = false;
+  // The two-wire unit pulls its lines low: clock PB0 / PA2, data PB1 / PA1.
+  bool twiSclDef = false, twiSdaDef = false, twiSclAlt = false, twiSdaAlt = false;
   uint64_t key() const {
     uint64_t k = 0;
     unsigned n = 0;
@@ -246,6 +253,9 @@ struct PinNets {
     put(capt0Level), put(capt1Level);
     for (unsigned b = 0; b < 3; ++b) put((evLevel >> b) & 1u);
     for (unsigned b = 0; b < 2; ++b) put((cclDef >> b) & 1u), put((cclAlt >> b) & 1u), put((cclLevel >> b) & 1u);
+    put(usartDef), put(usartAlt), put(usartLevel), put(usartDriveDef), put(usartDriveAlt);
+    put(spiMosi), put(spiSck), put(spiMisoDef), put(spiMisoAlt);
+    put(twiSclDef), put(twiSdaDef), put(twiSclAlt), put(twiSdaAlt);
     return k | (uint64_t{1} << 63);  // never the key of a model that has not resolved yet
   }
 };
@@ -289,6 +299,24 @@ PinNets pinNets(const Vsim_top& m) {
   n.cclDef = m.ccl_out_default & 3u;
   n.cclAlt = m.ccl_out_alt & 3u;
   n.cclLevel = m.ccl_pin_out & (n.cclDef | n.cclAlt) & 3u;
+  const bool usartAltPins = m.portmux_b & 1u;
+  const bool usart = m.usart_tx_request & 1u;
+  n.usartDef = usart && !usartAltPins;
+  n.usartAlt = usart && usartAltPins;
+  n.usartLevel = (usart && (m.usart_level & 1u));
+  const bool lineDrive = ((m.uart_ctrl_b >> 3) & 1u) && !(m.usart_level & 1u);
+  n.usartDriveDef = lineDrive && !usartAltPins;
+  n.usartDriveAlt = lineDrive && usartAltPins;
+  n.spiMosi = n.spiMaster && (m.spi_out_b & 1u);
+  n.spiSck = n.spiMaster && (m.spi_aux_out & 1u);
+  n.spiMisoDef = (m.spi_out_a & 1u) && (m.spi_ss_active_default & 1u);
+  n.spiMisoAlt = (m.spi_out_a & 1u) && (m.spi_ss_active_alt & 1u);
+  const bool twiAlt = (m.portmux_b >> 4) & 1u;
+  const bool sclLow = !(m.tw_scl_out & 1u), sdaLow = !(m.tw_sda_out & 1u);
+  n.twiSclDef = sclLow && !twiAlt;
+  n.twiSdaDef = sdaLow && !twiAlt;
+  n.twiSclAlt = sclLow && twiAlt;
+  n.twiSdaAlt = sdaLow && twiAlt;
   return n;
 }
 
@@ -314,9 +342,9 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
   // Port 0.
   pin[0].add(n.test, 0), pin[0].add(n.reset12, 0), pin[0].add(kOff, 0), pin[0].add(kOff, 0), pin[0].add(n.reset9, 0),
       pin[0].add(true, 0);  // the programming pin's hold keeps PA0 an input
-  pin[1].add(kOff, 0), pin[1].add(n.test, 0), pin[1].add(n.reset9, 0), pin[1].add(n.route0f02Def, 1),
-      pin[1].add(kOff, 1), pin[1].add(n.spiSlaveDef, 0);
-  pin[2].add(kOff, 0), pin[2].add(n.test, 0), pin[2].add(n.reset6, 0), pin[2].add(kOff, 0), pin[2].add(n.reset9, 0),
+  pin[1].add(n.twiSdaAlt, 1), pin[1].add(n.test, 0), pin[1].add(n.reset9, 0), pin[1].add(n.route0f02Def, 1),
+      pin[1].add(n.usartDriveAlt, 1), pin[1].add(n.spiSlaveDef, 0);
+  pin[2].add(n.twiSclAlt, 1), pin[2].add(n.test, 0), pin[2].add(n.reset6, 0), pin[2].add(kOff, 0), pin[2].add(n.reset9, 0),
       pin[2].add(n.evout & 1u, 1), pin[2].add(misoReleaseDef, 0);
   pin[3].add(n.test, 0), pin[3].add(kOff, 1), pin[3].add(n.reset9, 0), pin[3].add(n.capt1Def, 1),
       pin[3].add(n.spiSlaveDef, 0);
@@ -329,10 +357,10 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
   pin[6].add(kOff, 0), pin[6].add(n.test, 0), pin[6].add(n.reset9, 0), pin[6].add(kOff, 1);
   pin[7].add(n.test, 0), pin[7].add(n.reset9, 0), pin[7].add(n.cclDef & 2u, 1), pin[7].add(kOff, 1);
   // Port 1.
-  pin[8].add(kOff, 0), pin[8].add(n.test, 0), pin[8].add(n.reset9, 0), pin[8].add(kOff, 1);
-  pin[9].add(kOff, 0), pin[9].add(n.test, 0), pin[9].add(n.reset9, 0), pin[9].add(kOff, 1);
+  pin[8].add(n.twiSclDef, 1), pin[8].add(n.test, 0), pin[8].add(n.reset9, 0), pin[8].add(kOff, 1);
+  pin[9].add(n.twiSdaDef, 1), pin[9].add(n.test, 0), pin[9].add(n.reset9, 0), pin[9].add(kOff, 1);
   pin[10].add(n.test, 0), pin[10].add(n.reset9, 0), pin[10].add(kOff, 1), pin[10].add(kOff, 1),
-      pin[10].add(n.evout & 2u, 1), pin[10].add(kOff, 1);
+      pin[10].add(n.evout & 2u, 1), pin[10].add(n.usartDriveDef, 1);
   pin[11].add(n.test, 0), pin[11].add(n.reset9, 0), pin[11].add(kOff, 1), pin[11].add(kOff, 1), pin[11].add(kOff, 1);
   pin[12].add(n.test, 0), pin[12].add(n.reset9, 0), pin[12].add(n.cclAlt & 1u, 1), pin[12].add(kOff, 1);
   pin[13].add(n.test, 0), pin[13].add(n.reset9, 0), pin[13].add(n.clockOut, 1), pin[13].add(kOff, 1);
@@ -357,9 +385,9 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   constexpr bool kOff = false;
   // Port 0.
   pin[0].add(kOff, 0);
-  pin[1].add(n.route0f02Def, 0), pin[1].add(kOff, 0), pin[1].add(n.spiMasterDef, 0);
-  pin[2].add(kOff, 0), pin[2].add(n.evout & 1u, n.evLevel & 1u), pin[2].add(misoDriveDef, 0);
-  pin[3].add(kOff, 0), pin[3].add(kOff, 0), pin[3].add(n.capt1Def, n.capt1Level), pin[3].add(n.spiMasterDef, 0);
+  pin[1].add(n.route0f02Def, 0), pin[1].add(n.usartAlt, n.usartLevel), pin[1].add(n.spiMasterDef, n.spiMosi);
+  pin[2].add(kOff, 0), pin[2].add(n.evout & 1u, n.evLevel & 1u), pin[2].add(misoDriveDef, n.spiMisoDef);
+  pin[3].add(kOff, 0), pin[3].add(kOff, 0), pin[3].add(n.capt1Def, n.capt1Level), pin[3].add(n.spiMasterDef, n.spiSck);
   pin[4].add(kOff, 0), pin[4].add(n.tmrdEnable & 1u, n.tmrdLevel & 1u), pin[4].add(n.cclDef & 1u, n.cclLevel & 1u),
       pin[4].add(kOff, 0), pin[4].add(kOff, 0);
   pin[5].add(kOff, 0), pin[5].add(n.tmrdEnable & 2u, n.tmrdLevel & 2u), pin[5].add(kOff, 0),
@@ -368,18 +396,20 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
       pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(kOff, 0);
   pin[6].add(kOff, 0);
   pin[7].add(kOff, 0), pin[7].add(n.cclDef & 2u, n.cclLevel & 2u), pin[7].add(kOff, 0);
-  // Port 1: the event output on PB2, LUT 0 on PB4 and the clock output on
-  // PB5 ask for a level here.
-  pin[10].add(n.evout & 2u, n.evLevel & 2u);
+  // Port 1: the two-wire lines pulled low, the event output and then the
+  // serial port's transmit level on PB2, LUT 0 on PB4 and the clock output
+  // on PB5.
+  pin[8].add(n.twiSclDef, 0);
+  pin[9].add(n.twiSdaDef, 0);
+  pin[10].add(n.evout & 2u, n.evLevel & 2u), pin[10].add(n.usartDef, n.usartLevel);
   pin[12].add(n.cclAlt & 1u, n.cclLevel & 1u);
   pin[13].add(n.clockOut, n.mainClock);
   // Port 2.
-  pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, n.capt0Level), pin[16].add(n.spiMasterAlt, 0),
-      pin[16].add(kOff, 0);
+  pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, n.capt0Level),
+      pin[16].add(n.spiMasterAlt, n.spiSck), pin[16].add(kOff, 0);
   pin[17].add(n.tmrdEnable & 8u, n.tmrdLevel & 8u), pin[17].add(n.cclAlt & 2u, n.cclLevel & 2u),
-      pin[17].add(misoDriveAlt, 0),
-      pin[17].add(kOff, 0);
-  pin[18].add(n.evout & 4u, n.evLevel & 4u), pin[18].add(n.spiMasterAlt, 0), pin[18].add(kOff, 0);
+      pin[17].add(misoDriveAlt, n.spiMisoAlt), pin[17].add(kOff, 0);
+  pin[18].add(n.evout & 4u, n.evLevel & 4u), pin[18].add(n.spiMasterAlt, n.spiMosi), pin[18].add(kOff, 0);
   pin[19].add(kOff, 0), pin[19].add(kOff, 0);
   pin[20].add(n.route0f02Alt, 0), pin[20].add(kOff, 0), pin[20].add(kOff, 0), pin[20].add(n.capt1Alt, n.capt1Level);
   pin[21].add(kOff, 0), pin[21].add(kOff, 0);

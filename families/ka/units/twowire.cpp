@@ -1,9 +1,68 @@
-// Two-wire serial unit: the blocks and the evaluation-step logic of this unit.
-// Each function runs where the schedule (families/ka/schedule.h) places it.
+// Two-wire serial unit at IO 0x0810-0x081F (slot 18 of the peripheral bus):
+// the register file and the host side (families/common/units/twowire_host.h)
+// on the unit clock, and the client side below, which the evaluation step
+// runs on the lines' own edges. Each function runs where the schedule
+// (families/ka/schedule.h) places it.
+//
+// Lines: clock PB0 and data PB1, or clock PA2 and data PA1 with IO 0x0201
+// bit 4. Both are open-drain: the unit pulls a line low by turning its pin
+// into an output (the port's output bit, 0 after reset, gives the level)
+// and releases it by turning it back into an input.
+#include "families/common/units/twowire_host.h"
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/per_support.h"
 
 namespace {
+
+namespace th = kivo::units::twi;
+constexpr unsigned kSlotTwi = 18;
+
+struct KaTwiView {
+  Vsim_top& m;
+  uint8_t& ctrl() const { return m.tw_ctrl; }
+  uint8_t& dualCtrl() const { return m.tw_dual_ctrl; }
+  uint8_t& debugCtrl() const { return m.tw_debug_ctrl; }
+  uint8_t& hostCtrlA() const { return m.tw_host_ctrl_a; }
+  uint8_t& hostCtrlB() const { return m.tw_host_ctrl_b; }
+  uint8_t& hostStatus() const { return m.tw_host_status; }
+  uint8_t& hostBaud() const { return m.tw_host_baud; }
+  uint8_t& hostAddr() const { return m.tw_host_addr; }
+  uint8_t& hostData() const { return m.tw_host_data; }
+  uint8_t& clientCtrlA() const { return m.tw_client_ctrl_a; }
+  uint8_t& clientCtrlB() const { return m.tw_client_ctrl_b; }
+  uint8_t& clientStatus() const { return m.tw_client_status; }
+  uint8_t& clientAddr() const { return m.tw_client_addr; }
+  uint8_t& clientData() const { return m.tw_client_data; }
+  uint8_t& clientAddrMask() const { return m.tw_client_addr_mask; }
+  uint8_t& testCtrl() const { return m.tw_test_ctrl; }
+  uint8_t& hostState() const { return m.tw_host_state; }
+  uint8_t& sclPhase() const { return m.tw_scl_phase; }
+  uint8_t& sclCount() const { return m.tw_scl_count; }
+  uint8_t& busState() const { return m.tw_bus_state; }
+  uint8_t& bitCount() const { return m.tw_bit_count; }
+  uint8_t& timeoutCount() const { return m.tw_timeout_count; }
+  uint8_t& stopCount() const { return m.tw_stop_count; }
+  uint8_t& holdCount() const { return m.tw_hold_count; }
+  uint8_t& startPhase() const { return m.tw_start_phase; }
+  uint8_t& sdaOut() const { return m.tw_sda_out; }
+  uint8_t& sclOut() const { return m.tw_scl_out; }
+  uint8_t& addrPending() const { return m.tw_addr_pending; }
+  uint8_t& readPending() const { return m.tw_read_pending; }
+  uint8_t& sclIn() const { return m.tw_scl_in; }
+  uint8_t& sdaIn() const { return m.tw_sda_in; }
+  uint8_t& sclPrev() const { return m.tw_scl_prev; }
+  uint8_t& sdaPrev() const { return m.tw_sda_prev; }
+  uint8_t& sdaSample() const { return m.tw_sda_sample; }
+  uint8_t& command() const { return m.tw_command; }
+  uint32_t slotWord() const { return ka::ioSlotWord(m, kSlotTwi); }
+  bool peripheralReset() const { return ka::per::resetLine(m, 9); }
+  bool frozen() const { return (m.debug_halt & 1u) && !(m.tw_debug_ctrl & 1u); }
+  bool altPins() const { return (m.portmux_b >> 4) & 1u; }
+  bool sclLine() const { return (m.pin_in >> (altPins() ? 2 : 8)) & 1u; }
+  bool sdaLine() const { return (m.pin_in >> (altPins() ? 1 : 9)) & 1u; }
+  bool sleeping() const { return (m.sleep_mode_onehot & 6u) != 0; }
+};
 
 // One-hot states of the slave machine.
 constexpr uint8_t kIdle = 1, kAddress = 2, kAddressAck = 4, kData = 8, kDataAck = 16, kWait = 32;
@@ -160,8 +219,11 @@ void twiSlaveRegisters(Vsim_top& m) {
 // Two-wire unit registers with pin reset.
 void Vsim_top::_sequent__TOP__57(Vsim_top__Syms* vlSymsp) {}
 
-// Two-wire unit registers (IO 0x0816-0x081E).
-void Vsim_top::_sequent__TOP__58(Vsim_top__Syms* vlSymsp) {}
+// Two-wire unit: every register and the host side (unit clock).
+void Vsim_top::_sequent__TOP__58(Vsim_top__Syms* vlSymsp) {
+  KaTwiView v{*vlSymsp->top_model};
+  th::clock(v);
+}
 
 // Two-wire unit registers with pin reset.
 void Vsim_top::_sequent__TOP__179(Vsim_top__Syms* vlSymsp) {}
@@ -245,12 +307,13 @@ void Vsim_top::twi_shift_update(Vsim_top__Syms* vlSymsp) {
                                               : static_cast<uint8_t>((m.twi_slave_shift << 1) | m.twi_sda_in);
 }
 
-// Interrupt request of the address event (bit 23); bit 24 is cleared at the
-// same edges and nothing else in the model sets it.
+// Interrupt requests of the client's address event (bit 23, vector 24) and
+// of the host's read and write flags (bit 24, vector 25).
 void Vsim_top::twi_irq_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  const KaTwiView v{m};
   ka::per::setIrqBit(m, 23, ((m.tw_client_ctrl_a >> 6) & 1u) && (m.twi_addr_event & 1u));
-  ka::per::setIrqBit(m, 24, false);
+  ka::per::setIrqBit(m, 24, th::hostInterrupt(v));
 }
 
 // Byte event: the slave machine's byte strobe, registered on the falling
@@ -268,6 +331,53 @@ void Vsim_top::twi_byte_event_update(Vsim_top__Syms* vlSymsp) {
 
 namespace ka {
 namespace twi {
+
+// The unit clock: the main clock through a clock-gate latch that follows
+// its request (an access of the slot, the peripheral reset, the host or the
+// client enabled, or a line still to be released) while the main clock is low.
+void clockNets(Vsim_top& m) {
+  const KaTwiView v{m};
+  const bool request = (v.slotWord() & th::kSelect) || v.peripheralReset() || (m.tw_host_ctrl_a & 1u) ||
+                       (m.tw_client_ctrl_a & 1u) || !(m.tw_scl_out & 1u) || !(m.tw_sda_out & 1u) ||
+                       (m.tw_command & 7u) || (m.tw_host_state & 31u);
+  m.clock_net[ka::per::slot::kTwiRegClock] = kivo::units::clockGate(m.tw_clock_gate, m.main_clock & 1u, request);
+}
+
+void readAnswer(Vsim_top& m) {
+  const KaTwiView v{m};
+  setIoSlotResponse(m, kSlotTwi, static_cast<uint16_t>(th::readByte(v, th::offsetOf(v.slotWord())) << 1));
+}
+
+// The line pins the client side reads, and the clock and reset nets of the
+// peripheral block: outside test mode the clock is the unit clock, and the
+// four resets combine the unit's clear and state bits with the client
+// enable (IO 0x0819 bit 0) and reset lines 9 and 10; the flag latch is
+// updated first, the fourth reset reads it. In test mode the clock comes
+// from the test source and every reset from reset request bit 2.
+void blockNets(Vsim_top& m) {
+  m.twi_pin_alt_enable = 1;
+  m.twi_scl_pin_a = (m.pin_in >> 8) & 1u;
+  m.twi_sda_pin_a = (m.pin_in >> 9) & 1u;
+  m.twi_scl_pin_b = (m.pin_in >> 2) & 1u;
+  m.twi_sda_pin_b = (m.pin_in >> 1) & 1u;
+  const bool reset9 = ka::per::resetLine(m, 9), reset10 = ka::per::resetLine(m, 10);
+  if (m.two_wire_set & 1u)
+    m.two_wire_flag = 1;
+  else if (reset9 || (m.two_wire_clear_a & 1u) || (m.two_wire_clear_b & 1u))
+    m.two_wire_flag = 0;
+  if (m.test_mode & 1u) {
+    const uint8_t r = (m.reset_request >> 2) & 1u;
+    m.two_wire_clock = m.main_clock & 1u;  // the model has no test vector: the main clock stands in
+    m.two_wire_reset_a = m.two_wire_reset_b = m.two_wire_reset_c = m.two_wire_reset_d = r;
+    return;
+  }
+  const uint8_t ca = m.two_wire_clear_a & 1u;
+  m.two_wire_clock = m.clock_net[ka::per::slot::kTwiRegClock] & 1u;
+  m.two_wire_reset_a = ca | (m.two_wire_state_a & 1u) | ((m.tw_client_ctrl_a & 1u) ^ 1u) | reset10;
+  m.two_wire_reset_b = ca | (m.two_wire_state_b & 1u) | reset9;
+  m.two_wire_reset_c = ca | (m.two_wire_clear_b & 1u) | reset9;
+  m.two_wire_reset_d = m.two_wire_reset_c & ((m.two_wire_flag & 1u) ^ 1u);
+}
 
 // The unit's asynchronous nets as the trigger slots see them. They are
 // tested one pass late, so the pass publishes them once all the logic that

@@ -1,0 +1,201 @@
+// The serial units written over field views, on small fixtures of their own
+// fields: the serial port's baud generator (tick spacing with and without a
+// fraction, and the hold while frozen) and the two-wire host's clock-line
+// generator (its counter loads at baud 10 and the wait on a held-low line).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "families/common/units/serial_port.h"
+#include "families/common/units/twowire_host.h"
+
+namespace {
+
+namespace ser = kivo::units::serial;
+namespace twi = kivo::units::twi;
+
+// The serial port's fields as plain members.
+struct SerialFields {
+  uint8_t ctrlA_ = 0, ctrlB_ = 0xC0, ctrlC_ = 0x03, status_ = 0x20, debugCtrl_ = 0, eventCtrl_ = 0;
+  uint8_t txPulseLen_ = 0, rxPulseLen_ = 0, txDataLo_ = 0, txDataHi_ = 0;
+  uint16_t baud_ = 0, rxFifo_[2] = {0x500, 0x500}, rxHead_ = 0x500, rxData_ = 0, rxShift_ = 0, txData_ = 0;
+  uint16_t txBuffer_ = 0, txShift_ = 0x3FF, baudCount_ = 1;
+  uint8_t rxWr_ = 0, rxRd_ = 0, rxValid_ = 0, rxOvf_ = 0, rxComplete_ = 0, rxParity_ = 0, rxState_ = 0;
+  uint8_t rxPhase_ = 0, rxSamples_ = 3, rxPin_ = 1, rxStart_ = 0, txPending_ = 0, txBufferFull_ = 0;
+  uint8_t txParity_ = 0, txState_ = 0, txPrescale_ = 0, txWasOn_ = 0, deStart_ = 0, deChange_ = 0;
+  uint8_t deStartAlt_ = 0, txRelease_ = 0, baudAcc_ = 0, baudCarry_ = 0, baudEnd_ = 0, baudReload_ = 0;
+  uint8_t baudHiWritten_ = 0, baudTick_ = 0;
+  uint32_t slot_ = 0;
+  bool frozen_ = false;
+};
+struct SerialView {
+  SerialFields& f;
+  uint8_t& ctrlA() const { return f.ctrlA_; }
+  uint8_t& ctrlB() const { return f.ctrlB_; }
+  uint8_t& ctrlC() const { return f.ctrlC_; }
+  uint8_t& status() const { return f.status_; }
+  uint16_t& baud() const { return f.baud_; }
+  uint8_t& debugCtrl() const { return f.debugCtrl_; }
+  uint16_t& baudCount() const { return f.baudCount_; }
+  uint8_t& baudAcc() const { return f.baudAcc_; }
+  uint8_t& baudCarry() const { return f.baudCarry_; }
+  uint8_t& baudEnd() const { return f.baudEnd_; }
+  uint8_t& baudReload() const { return f.baudReload_; }
+  uint8_t& baudHiWritten() const { return f.baudHiWritten_; }
+  uint8_t& baudTickOut() const { return f.baudTick_; }
+  uint8_t& txState() const { return f.txState_; }
+  uint32_t slotWord() const { return f.slot_; }
+  bool peripheralReset() const { return false; }
+  bool frozen() const { return f.frozen_; }
+};
+
+// A CPU write of `data` at register `offset`.
+uint32_t writeWord(unsigned offset, uint8_t data) {
+  return ser::kSelect | ser::kWrite | (uint32_t{data} << 10) | (uint32_t{offset} << 18);
+}
+
+// Clock numbers of the first `n` sample ticks after the baud value is
+// written (low byte, then high byte).
+std::vector<int> ticks(uint16_t baud, int n) {
+  SerialFields f;
+  SerialView v{f};
+  f.slot_ = writeWord(0x8, baud & 0xFF);
+  ser::baudClock(v);
+  f.slot_ = writeWord(0x9, baud >> 8);
+  ser::baudClock(v);
+  f.slot_ = 0;
+  std::vector<int> at;
+  for (int clock = 0; static_cast<int>(at.size()) < n && clock < 10000; ++clock) {
+    if (ser::baudTick(v)) at.push_back(clock);
+    ser::baudClock(v);
+  }
+  return at;
+}
+
+TEST(SerialBaud, TicksEveryBaudOver64ClocksWithTheFractionSpreadOverPeriods) {
+  struct Case {
+    uint16_t baud;
+    std::vector<int> gaps;  // clocks between consecutive ticks
+  };
+  const Case cases[] = {
+      {0x0100, {4, 4, 4, 4, 4, 4}},  // integer 4
+      {0x0120, {5, 4, 5, 4, 5, 4}},  // 4 + 32/64: every second period one clock longer
+      {0x0110, {4, 4, 4, 5, 4, 4}},  // 4 + 16/64: every fourth
+      {0x0200, {8, 8, 8, 8, 8, 8}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> at = ticks(c.baud, static_cast<int>(c.gaps.size()) + 2);
+    ASSERT_EQ(at.size(), c.gaps.size() + 2) << c.baud;
+    // The first period starts at the write; compare the steady gaps.
+    std::vector<int> gaps;
+    for (std::size_t k = 2; k < at.size(); ++k) gaps.push_back(at[k] - at[k - 1]);
+    int sum = 0, want = 0;
+    for (std::size_t k = 0; k < gaps.size(); ++k) sum += gaps[k], want += c.gaps[k];
+    EXPECT_EQ(sum, want) << c.baud;
+    for (int g : gaps) EXPECT_TRUE(g == c.baud / 64 || g == c.baud / 64 + 1) << c.baud << " gap " << g;
+  }
+}
+
+TEST(SerialBaud, FrozenGeneratorHoldsItsCount) {
+  SerialFields f;
+  SerialView v{f};
+  f.baud_ = 0x0400;  // integer 16
+  for (int i = 0; i < 5; ++i) ser::baudClock(v);
+  const uint16_t count = f.baudCount_;
+  f.frozen_ = true;
+  for (int i = 0; i < 5; ++i) ser::baudClock(v);
+  EXPECT_EQ(f.baudCount_, count);
+  f.frozen_ = false;
+  ser::baudClock(v);
+  EXPECT_EQ(f.baudCount_, count - 1);
+}
+
+// The two-wire unit's fields as plain members.
+struct TwiFields {
+  uint8_t ctrl_ = 0, dual_ = 0, debug_ = 0, hostA_ = 0x01, hostB_ = 0, hostStatus_ = 0, baud_ = 10, addr_ = 0;
+  uint8_t data_ = 0, clientA_ = 0, clientB_ = 0, clientStatus_ = 0, clientAddr_ = 0, clientData_ = 0, mask_ = 0;
+  uint8_t test_ = 0, state_ = 0, phase_ = 0, count_ = 0, bus_ = 0, bits_ = 0, timeout_ = 0, stop_ = 0, hold_ = 0;
+  uint8_t startPhase_ = 0, sdaOut_ = 1, sclOut_ = 1, addrPending_ = 0, readPending_ = 0, sclIn_ = 1, sdaIn_ = 1;
+  uint8_t sclPrev_ = 1, sdaPrev_ = 1, sdaSample_ = 0, command_ = 0;
+  bool scl_ = true, sda_ = true;
+};
+struct TwiView {
+  TwiFields& f;
+  uint8_t& ctrl() const { return f.ctrl_; }
+  uint8_t& dualCtrl() const { return f.dual_; }
+  uint8_t& debugCtrl() const { return f.debug_; }
+  uint8_t& hostCtrlA() const { return f.hostA_; }
+  uint8_t& hostCtrlB() const { return f.hostB_; }
+  uint8_t& hostStatus() const { return f.hostStatus_; }
+  uint8_t& hostBaud() const { return f.baud_; }
+  uint8_t& hostAddr() const { return f.addr_; }
+  uint8_t& hostData() const { return f.data_; }
+  uint8_t& clientCtrlA() const { return f.clientA_; }
+  uint8_t& clientCtrlB() const { return f.clientB_; }
+  uint8_t& clientStatus() const { return f.clientStatus_; }
+  uint8_t& clientAddr() const { return f.clientAddr_; }
+  uint8_t& clientData() const { return f.clientData_; }
+  uint8_t& clientAddrMask() const { return f.mask_; }
+  uint8_t& testCtrl() const { return f.test_; }
+  uint8_t& hostState() const { return f.state_; }
+  uint8_t& sclPhase() const { return f.phase_; }
+  uint8_t& sclCount() const { return f.count_; }
+  uint8_t& busState() const { return f.bus_; }
+  uint8_t& bitCount() const { return f.bits_; }
+  uint8_t& timeoutCount() const { return f.timeout_; }
+  uint8_t& stopCount() const { return f.stop_; }
+  uint8_t& holdCount() const { return f.hold_; }
+  uint8_t& startPhase() const { return f.startPhase_; }
+  uint8_t& sdaOut() const { return f.sdaOut_; }
+  uint8_t& sclOut() const { return f.sclOut_; }
+  uint8_t& addrPending() const { return f.addrPending_; }
+  uint8_t& readPending() const { return f.readPending_; }
+  uint8_t& sclIn() const { return f.sclIn_; }
+  uint8_t& sdaIn() const { return f.sdaIn_; }
+  uint8_t& sclPrev() const { return f.sclPrev_; }
+  uint8_t& sdaPrev() const { return f.sdaPrev_; }
+  uint8_t& sdaSample() const { return f.sdaSample_; }
+  uint8_t& command() const { return f.command_; }
+  uint32_t slotWord() const { return 0; }
+  bool peripheralReset() const { return false; }
+  bool frozen() const { return false; }
+  bool sclLine() const { return f.scl_; }
+  bool sdaLine() const { return f.sda_; }
+  bool sleeping() const { return false; }
+};
+
+// Host in state 3 (sending): phase 0 loads baud + 3, phase 2 loads baud and
+// waits while the clock line is held low.
+TEST(TwoWireGenerator, CounterLoadsAtBaudTenAndALowLineHoldsTheHighPhase) {
+  TwiFields f;
+  TwiView v{f};
+  f.state_ = 3;
+  f.bus_ = twi::kOwner;
+  f.sdaSample_ = 1;
+  // The line is low while the host pulls it (phases 0 and 1).
+  f.scl_ = false;
+  f.sclIn_ = f.sclPrev_ = 0;
+  f.phase_ = 0;
+  twi::clock(v);
+  EXPECT_EQ(f.phase_, 1);
+  EXPECT_EQ(f.count_, 13);
+  EXPECT_EQ(f.sclOut_, 0);
+  int n = 0;
+  while (f.phase_ == 1 && n < 40) twi::clock(v), ++n;
+  EXPECT_EQ(n, 14);  // counts 13 down to 0, then moves on
+  EXPECT_EQ(f.phase_, 2);
+  // The host releases the line and a client keeps holding it low: the
+  // generator waits in phase 2.
+  for (int i = 0; i < 20; ++i) {
+    twi::clock(v);
+    EXPECT_EQ(f.phase_, 2);
+    EXPECT_EQ(f.count_, 10);
+    EXPECT_EQ(f.sclOut_, 1);
+  }
+  f.scl_ = true;
+  for (int i = 0; i < 3; ++i) twi::clock(v);
+  EXPECT_EQ(f.phase_, 3);
+}
+
+}  // namespace
