@@ -10,6 +10,7 @@
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/nvm_logic.h"
+#include "families/ka/units/per_support.h"
 #include "families/ka/units/rstctrl_logic.h"
 
 namespace ka {
@@ -359,6 +360,8 @@ void Vsim_top::_combo__TOP__353(Vsim_top__Syms* vlSymsp) {
   ka::nvm::arrayClock(m);
   ka::nvm::responseWaits(m);
   ka::nvm::windowAnswer(m);
+  // The real-time counter's counting and prescaler clocks.
+  ka::rtc::sourceClocks(m);
 }
 
 // Instruction fetch and decode.

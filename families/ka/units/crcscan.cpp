@@ -23,17 +23,5 @@ void Vsim_top::crc_range_update(Vsim_top__Syms* vlSymsp) {
   m.crc_range_end = static_cast<uint16_t>(start + length);
 }
 
-// Real-time counter registers of the counting clock and domain reset.
-void Vsim_top::_sequent__TOP__396(Vsim_top__Syms* vlSymsp) {}
-
-// Real-time counter registers of the prescaler clock and domain reset.
-void Vsim_top::_sequent__TOP__398(Vsim_top__Syms* vlSymsp) {}
-
 // CRC scan (IO 0x0120-0x0122).
 void Vsim_top::_sequent__TOP__400(Vsim_top__Syms* vlSymsp) {}
-
-// Real-time counter registers of the counting and prescaler clocks and resets.
-void Vsim_top::_multiclk__TOP__425(Vsim_top__Syms* vlSymsp) {}
-
-// Real-time counter registers of the prescaler clock and resets.
-void Vsim_top::_multiclk__TOP__426(Vsim_top__Syms* vlSymsp) {}

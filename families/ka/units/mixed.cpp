@@ -30,6 +30,8 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   // Timer D's register-side clocks and the capture timers' clocks.
   psc::clockNets(m);
   capture::clockNets(m);
+  timer16::clockNet(m);
+  rtc::registerClocks(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -71,7 +73,8 @@ void Vsim_top::_combo__TOP__467(Vsim_top__Syms* vlSymsp) {
   // before it.
   ports::senseDecode(m);
   ports::pinClocks(m, 0, 8);
-  // Timers and event system statements: not built yet.
+  timer16::countStrobe(m);
+  // Event system statements: not built yet.
 }
 
 // System-control combinational outputs.
@@ -99,8 +102,10 @@ void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   cpu::counters(m);
   fetch::bootPhase(m);
   sram::registers(m);
-  // Timer D's command register.
+  // Timer D's command register and the 16-bit timer's prescaler.
   psc::commandRegister(m);
+  timer16::prescaler(m);
+  rtc::busRegisters(m);
   // The debug bridge may show a posted peripheral-bus write in place of its
   // register.
   m.pending_write_enable = 1;
@@ -121,7 +126,9 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   supply::startFlagSet(m);
   ports::readAnswers(m);
   portmux::readAnswer(m);
-  // Core control, timers, serial units, converters, comparators, event
+  timer16::readBack(m);
+  rtc::readBack(m);
+  // Core control, other timers, serial units, converters, comparators, event
   // system and configurable logic statements: not built yet.
 }
 
