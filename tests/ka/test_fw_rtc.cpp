@@ -270,8 +270,9 @@ struct RtcView {
 };
 
 // With the engine running, a correction cycle of 1,000,064 source edges
-// carries as many pulses as the magnitude says; sign 0 withholds one
-// prescaler step per pulse, sign 1 adds one.
+// carries as many pulses as the magnitude says; each pulse shifts the
+// prescaler (one step per two source edges) by one source edge: later for
+// sign 0, earlier for sign 1.
 TEST(RtcCorrection, PulsesPerCycleFollowTheMagnitude) {
   namespace rtc = kivo::units::rtc;
   struct Case {
@@ -299,9 +300,10 @@ TEST(RtcCorrection, PulsesPerCycleFollowTheMagnitude) {
       rtc::nets(v);
     }
     EXPECT_EQ(pulses, c.pulses);
-    // Half a step per edge, less (sign 0) or more (sign 1) one per pulse.
+    // Half a step per edge, less (sign 0) or more (sign 1) half a step per pulse.
     const long steps = (f.prescaler - start) & 0x7FFF;
-    const long expected = ((kCycle / 2 + ((c.calib & 0x80) ? c.pulses : -c.pulses)) % 32768 + 32768) % 32768;
+    const long edges = kCycle + ((c.calib & 0x80) ? c.pulses : -c.pulses);
+    const long expected = (edges / 2) % 32768;
     EXPECT_NEAR(steps, expected, 1);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "framework/host_api.h"
 #include "tests/ka/ka_cpu_harness.h"
+#include "tests/ka/per_fixture.h"
 
 namespace ka_test {
 namespace {
@@ -358,6 +359,33 @@ done:   bra done
   for (int i = 0; i < 400; ++i) h.cycle();
   EXPECT_EQ(h.m().timer_count - t0, 100);
   EXPECT_EQ(h.m().capt_count[0] - c0, 100);
+}
+
+// While the debugger holds the CPU the timer freezes, unless IO 0x0A0E bit 0
+// keeps it running; frozen, the counter takes byte writes directly.
+class Timer16Unit : public PerTest {};
+
+TEST_F(Timer16Unit, FreezesWhileTheDebuggerHoldsTheCpu) {
+  constexpr unsigned kTimerClock = 38;
+  for (uint8_t runWhileHalted : {0, 1}) {
+    SCOPED_TRACE(int(runWhileHalted));
+    m.timer_run_ctrl = 1;
+    m.timer_period = 0xFFFF;
+    m.timer_count = 10;
+    m.tmra_tick = 1;
+    m.timer_debug_ctrl = runWhileHalted;
+    m.debug_halt = 1;
+    for (int i = 0; i < 5; ++i) {
+      rise(&Vsim_top::_sequent__TOP__39, {kTimerClock});
+      level(kTimerClock, 0);
+    }
+    EXPECT_EQ(m.timer_count, runWhileHalted ? 15 : 10);
+  }
+  // Frozen, a high-byte write stores that byte alone.
+  m.timer_debug_ctrl = 0;
+  laneWrite(19, 0xA21, 0x12);
+  rise(&Vsim_top::_sequent__TOP__39, {kTimerClock});
+  EXPECT_EQ(m.timer_count, 0x120F);
 }
 
 }  // namespace

@@ -50,6 +50,28 @@ TEST_F(RtcTest, ChannelBusyUntilTheAcknowledgeReturns) {
   EXPECT_EQ(m.rtc_ready, 0x3F);
 }
 
+// While the debugger holds the CPU and IO 0x0145 bit 0 is 0, the count
+// stops two counting-clock edges later; with the bit set it runs on.
+TEST_F(RtcTest, CountFreezesWhileHalted) {
+  for (uint8_t runWhileHalted : {0, 1}) {
+    SCOPED_TRACE(int(runWhileHalted));
+    m.rtc_run = 1;
+    m.rtc_prescale_sel = 0;
+    m.rtc_count = 0;
+    m.rtc_period = 0xFFFF;
+    m.rtc_freeze = m.rtc_freeze_s1 = 0;
+    m.rtc_debug_ctrl = runWhileHalted;
+    m.debug_halt = 1;
+    run(&Vsim_top::_multiclk__TOP__425);
+    for (int i = 0; i < 6; ++i) {
+      rise(&Vsim_top::_sequent__TOP__396, {kRtcClock});
+      run(&Vsim_top::_multiclk__TOP__425);
+      level(kRtcClock, 0);
+    }
+    EXPECT_EQ(m.rtc_count, runWhileHalted ? 6 : 2);
+  }
+}
+
 TEST_F(RtcTest, PrescalerResetClearsTheCountAndThePreviousTap) {
   m.rtc_prescaler_count = 0x1234;
   m.rtc_prescale_tap_prev = 1;

@@ -179,6 +179,22 @@ inline Bus bus(V& v) {
   return b;
 }
 
+// The count enable that other units read (the capture timers' clock select
+// 2): the count strobe of nets(), without the rest of the decode.
+template <class V>
+inline bool countStrobe(V& v) {
+  if (!enabled(v) || frozen(v)) return false;
+  const bool tick = v.tick() & 1u;
+  if (!(v.eventCtrl() & 1u)) return tick;
+  const bool a = v.eventA(), prev = v.eventPrev() & 1u;
+  switch ((v.eventCtrl() >> 1) & 3u) {
+    case 0: return a && !prev;
+    case 1: return a != prev;
+    case 2: return tick && a;
+    default: return tick;
+  }
+}
+
 // The counting nets: what the coming timer clock edge does.
 struct Nets {
   bool strobe = false, down = false, dirSet = false, dirClear = false;
@@ -203,22 +219,14 @@ inline Nets nets(V& v, const Bus& b) {
   const unsigned wm = waveMode(v);
   const bool pwm = wm >= 2;
   const bool dir = (v.cmdState() & 1u) || sp;
-  const bool a = v.eventA(), prev = v.eventPrev() & 1u;
-  const bool tick = v.tick() & 1u;
-  // Count strobe and event actions; nothing counts while frozen.
-  n.strobe = en && tick;
+  // Count strobe; event action 3 counts on the ticks in the direction of event input A.
+  n.strobe = countStrobe(v);
   n.down = dir;
-  bool dirEvent = false;
-  if (en && (v.eventCtrl() & 1u)) {
-    switch ((v.eventCtrl() >> 1) & 3u) {
-      case 0: n.strobe = a && !prev; break;
-      case 1: n.strobe = a != prev; break;
-      case 2: n.strobe = tick && a; break;
-      default: n.down = a, dirEvent = true; break;
-    }
+  if (en && (v.eventCtrl() & 7u) == 7u) {
+    const bool a = v.eventA();
+    n.down = a;
+    if (n.strobe) (a ? n.dirSet : n.dirClear) = true;
   }
-  if (fr) n.strobe = false;
-  if (dirEvent && n.strobe) (a ? n.dirSet : n.dirClear) = true;
 
   const uint16_t cnt = v.count();
   const uint8_t lo = static_cast<uint8_t>(cnt), hi = static_cast<uint8_t>(cnt >> 8);
@@ -304,12 +312,6 @@ inline Nets nets(V& v, const Bus& b) {
   const bool hiUnf = sp && (v.temp() & 8u);
   n.waveHiNext = hiUnf ? 0 : static_cast<uint8_t>(outHi | (sp ? (v.temp() & 7u) : 0u));
   return n;
-}
-
-// The count enable that other units read (the capture timers' clock select 2).
-template <class V>
-inline bool countStrobe(V& v) {
-  return nets(v, bus(v)).strobe;
 }
 
 // One bit of a register with write-1-to-clear / write-1-to-set strobes and
