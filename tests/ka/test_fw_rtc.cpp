@@ -127,6 +127,26 @@ TEST_F(FwRtc, PrescalerSelectDividesTheSourceClock) {
   }
 }
 
+// The prescaler runs while the counter or the periodic timer is enabled: a
+// write that disables the periodic timer does not stop a counter that
+// counts on the prescaler.
+TEST_F(FwRtc, DisablingThePeriodicTimerKeepsTheCounterRunning) {
+  h.load(".org 0\n" + waitIdle("w1", 0) + R"(
+        ldi r16, 0x11          ; prescaler select 2, run
+        st  [0x0140], r16
+)" + waitIdle("w2", 0) + R"(
+        ldi r16, 0
+        st  [0x0150], r16      ; periodic timer off
+done:   bra done
+)");
+  ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 20000));
+  const double period = sourcePeriod();
+  const uint16_t before = h.m().rtc_count;
+  run(static_cast<long>(40 * period));
+  EXPECT_NEAR(h.m().rtc_count - before, 10, 1) << "one count per 4 source periods";
+  EXPECT_EQ(h.m().rtc_prescaler_run, 1);
+}
+
 // A count written low byte then high byte loads both at once; the low byte
 // alone changes only the latch.
 TEST_F(FwRtc, CountLoadsAsOneSixteenBitValue) {

@@ -56,6 +56,8 @@
 
 #include <cstdint>
 
+#include "families/common/units/io_slots.h"
+
 namespace kivo {
 namespace units {
 namespace rtc {
@@ -71,21 +73,9 @@ constexpr uint8_t kCoarseReload = 127;
 
 constexpr uint8_t bit(unsigned k) { return static_cast<uint8_t>(1u << k); }
 
-// One access of the slot word.
-struct Access {
-  unsigned offset = 0;
-  uint8_t data = 0;
-  bool write = false, read = false, debug = false;
-};
-inline Access access(uint32_t w) {
-  Access a;
-  a.offset = (w >> 18) & 0x1Fu;
-  a.data = static_cast<uint8_t>(w >> 10);
-  a.write = (w & 0x180u) == 0x180u;
-  a.read = (w & 0x280u) == 0x280u;
-  a.debug = w & 1u;
-  return a;
-}
+using slot::Access;
+// The access of a slot word: offsets 0x00-0x1F.
+constexpr Access access(uint32_t w) { return slot::access(w, 0x1Fu); }
 
 // The 16-bit register of offsets 0x08-0x0D; 0 for 0x0E/0x0F.
 template <class V>
@@ -418,7 +408,7 @@ inline bool sourceClockRequest(V& v) {
 // The bus side's register clock request: an access, the reset, or a channel in flight.
 template <class V>
 inline bool busClockRequest(V& v) {
-  return (v.slotWord() & 0x80u) || v.peripheralReset() || v.ready() != kAllChannels ||
+  return (v.slotWord() & slot::kSelect) || v.peripheralReset() || v.ready() != kAllChannels ||
          ((v.ackS1() ^ v.ack()) & kAllChannels);
 }
 

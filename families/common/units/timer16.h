@@ -44,31 +44,15 @@
 
 #include <cstdint>
 
+#include "families/common/units/io_slots.h"
+
 namespace kivo {
 namespace units {
 namespace timer16 {
 
-// Peripheral-bus slot word bits.
-constexpr uint32_t kDebugMaster = 1u << 0;
-constexpr uint32_t kSelect = 1u << 7;
-constexpr uint32_t kWrite = 1u << 8;
-constexpr uint32_t kRead = 1u << 9;
-
-// One access of the slot word.
-struct Access {
-  unsigned offset = 0;
-  uint8_t data = 0;
-  bool write = false, read = false, debug = false;
-};
-constexpr Access access(uint32_t w) {
-  Access a;
-  a.offset = (w >> 18) & 0x3Fu;
-  a.data = static_cast<uint8_t>(w >> 10);
-  a.write = (w & (kSelect | kWrite)) == (kSelect | kWrite);
-  a.read = (w & (kSelect | kRead)) == (kSelect | kRead);
-  a.debug = (w & kDebugMaster) != 0;
-  return a;
-}
+using slot::Access;
+// The access of a slot word: offsets 0x00-0x3F.
+constexpr Access access(uint32_t w) { return slot::access(w, 0x3Fu); }
 
 // The 16-bit registers by offset.
 enum Reg16 : int { kNone = -1, kCount, kPeriod, kPeriodBuf, kCmp0, kCmp1, kCmp2, kCmpBuf0, kCmpBuf1, kCmpBuf2 };
@@ -128,7 +112,7 @@ template <class V>
 inline bool clockRequest(V& v) {
   const uint32_t w = v.slotWord();
   const Access a = access(w);
-  const bool reg16Sel = (w & kSelect) && reg16Of(a.offset) != kNone;
+  const bool reg16Sel = (w & slot::kSelect) && reg16Of(a.offset) != kNone;
   return split(v) || prescalerRun(v) || reg16Sel || a.write || v.peripheralReset() || (v.cmdState() & 0x0Cu);
 }
 
