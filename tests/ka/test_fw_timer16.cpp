@@ -159,6 +159,37 @@ TEST_F(FwTimer16, ModesOverAPeriodOfThree) {
   }
 }
 
+// A period written to the buffer while the timer runs is valid (0x0A06 bit
+// 0) until the next update at the top, where the period takes it.
+TEST_F(FwTimer16, BufferedPeriodTakesEffectAtTheTop) {
+  h.load(R"(
+        .org 0
+        ldi r16, 200
+        st  [0x0A26], r16
+        ldi r16, 0
+        st  [0x0A27], r16      ; period 200
+        ldi r16, 1
+        st  [0x0A00], r16
+        ldi r16, 50
+        st  [0x0A36], r16
+        ldi r16, 0
+        st  [0x0A37], r16      ; period buffer 50
+        ld  r20, [0x0A06]
+        ld  r21, [0x0A26]
+done:   bra done
+)");
+  runToDone();
+  EXPECT_EQ(h.reg(20), 0x01) << "the period buffer is valid";
+  EXPECT_EQ(h.reg(21), 200) << "the period waits for the update";
+  ASSERT_TRUE(runUntil(h, 400, [&] { return h.m().timer_count == 0; }));
+  EXPECT_EQ(io(0x0A26), 50);
+  EXPECT_EQ(io(0x0A06), 0);
+  const std::vector<uint16_t> seq = countSequence(51);
+  ASSERT_EQ(seq.size(), 51u);
+  EXPECT_EQ(seq[49], 50);
+  EXPECT_EQ(seq[50], 0) << "counts 1..50, then 0";
+}
+
 // Low-then-high reads of the running count give consistent 16-bit values;
 // a write of the low byte alone changes only the latch.
 TEST_F(FwTimer16, SixteenBitAccessLatch) {
