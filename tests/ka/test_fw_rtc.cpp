@@ -18,12 +18,7 @@ namespace {
 
 class FwRtc : public ::testing::Test {
  protected:
-  Core& core() { return *h.device().getCore(0); }
-  uint8_t io(unsigned address) {
-    unsigned char b = 0xEE;
-    EXPECT_EQ(core().readMemory(address, 1, &b, SEG_IO), 1);
-    return b;
-  }
+  int io(unsigned address) { return h.readIo(address); }
   // Main cycles per period of the counter's source clock (clock tree bit 6),
   // measured over 12 periods.
   double sourcePeriod() {

@@ -17,12 +17,7 @@ namespace {
 
 class FwTimer16 : public ::testing::Test {
  protected:
-  Core& core() { return *h.device().getCore(0); }
-  uint8_t io(unsigned address) {
-    unsigned char b = 0xEE;
-    EXPECT_EQ(core().readMemory(address, 1, &b, SEG_IO), 1);
-    return b;
-  }
+  int io(unsigned address) { return h.readIo(address); }
   void runToDone() {
     ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 4000));
     for (int i = 0; i < 4; ++i) h.cycle();
