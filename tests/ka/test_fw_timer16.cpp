@@ -154,6 +154,41 @@ TEST_F(FwTimer16, ModesOverAPeriodOfThree) {
   }
 }
 
+// Single-slope PWM: output n is set at the bottom and cleared at compare n,
+// so its duty is compare n / (period + 1); compare 0 keeps it low.
+TEST_F(FwTimer16, SingleSlopePwmDuty) {
+  h.load(R"(
+        .org 0
+        ldi r16, 7
+        st  [0x0A26], r16
+        ldi r16, 0
+        st  [0x0A27], r16      ; period 7: 8 counts
+        ldi r16, 2
+        st  [0x0A28], r16
+        ldi r16, 0
+        st  [0x0A29], r16      ; compare 0 = 2
+        ldi r16, 6
+        st  [0x0A2A], r16
+        ldi r16, 0
+        st  [0x0A2B], r16      ; compare 1 = 6
+        ldi r16, 0x73          ; outputs 0-2 enabled, single-slope PWM
+        st  [0x0A01], r16
+        ldi r16, 1
+        st  [0x0A00], r16
+done:   bra done
+)");
+  runToDone();
+  int high[3] = {0, 0, 0};
+  for (int i = 0; i < 800; ++i) {
+    h.cycle();
+    for (int n = 0; n < 3; ++n) high[n] += (h.m().timer_output_value >> n) & 1;
+  }
+  EXPECT_EQ(high[0], 200) << "2 of 8";
+  EXPECT_EQ(high[1], 600) << "6 of 8";
+  EXPECT_EQ(high[2], 0) << "compare 0: always low";
+  EXPECT_EQ(h.m().timer_pin_enable_lo, 7);
+}
+
 // A period written to the buffer while the timer runs is valid (0x0A06 bit
 // 0) until the next update at the top, where the period takes it.
 TEST_F(FwTimer16, BufferedPeriodTakesEffectAtTheTop) {
