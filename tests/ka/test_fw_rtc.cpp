@@ -142,6 +142,29 @@ done:   bra done
   EXPECT_EQ(h.m().rtc_prescaler_run, 1);
 }
 
+// The directly written registers take the CPU's writes.
+TEST_F(FwRtc, DirectlyWrittenRegisters) {
+  h.load(R"(
+        .org 0
+        ldi r16, 0xFF
+        st  [0x0142], r16
+        st  [0x0145], r16
+        st  [0x0147], r16
+        st  [0x0152], r16
+        st  [0x0155], r16
+        ldi r16, 0
+        st  [0x0147], r16
+done:   bra done
+)");
+  ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 2000));
+  run(4);
+  EXPECT_EQ(io(0x0142), 0x03);
+  EXPECT_EQ(io(0x0145), 0x01);
+  EXPECT_EQ(io(0x0147), 0x00);
+  EXPECT_EQ(io(0x0152), 0x01);
+  EXPECT_EQ(io(0x0155), 0x01);
+}
+
 // A count written low byte then high byte loads both at once; the low byte
 // alone changes only the latch.
 TEST_F(FwRtc, CountLoadsAsOneSixteenBitValue) {

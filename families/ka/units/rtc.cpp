@@ -231,9 +231,11 @@ void busRegisters(Vsim_top& m) {
 }
 
 // The register clocks (slots 87, 88): main_clock through the gate latch of
-// the bus side's request.
+// the bus side's request; and the write strobe of IO 0x0155.
 void registerClocks(Vsim_top& m) {
   KaRtcView v{m};
+  const rtcu::Access a = rtcu::access(v.slotWord());
+  m.rtc_periodic_dbg_write = a.write && a.offset == 0x15;
   const bool clk = m.main_clock & 1u;
   if (!clk) m.rtc_reg_gate = rtcu::busClockRequest(v) ? 1 : 0;
   const uint8_t gated = clk && (m.rtc_reg_gate & 1u);
