@@ -608,6 +608,77 @@ struct Runner {
   void cycles(unsigned n) { device->cycle(n); }
 };
 
+
+// The 16-bit timer in dual-slope PWM with compare interrupts, its counter read
+// through the access latch; the real-time counter on a short period with its
+// overflow interrupt and the periodic interrupt, reached through the write
+// channels' busy flags.
+inline constexpr const char* kTimer16Rtc = R"(
+          .org 0
+          jmp start
+          .org 0x18
+          jmp rtcovf
+          .org 0x1C
+          jmp pit
+          .org 0x28
+          jmp cmp0
+start:    ldi r16, 90
+          st [0x0A26], r16
+          ldi r16, 0
+          st [0x0A27], r16
+          ldi r16, 30
+          st [0x0A28], r16
+          ldi r16, 0
+          st [0x0A29], r16
+          ldi r16, 0x15
+          st [0x0A01], r16
+          ldi r16, 0x11
+          st [0x0A0A], r16
+          ldi r16, 0x03
+          st [0x0A00], r16
+w1:       ld r17, [0x0141]
+          skbc r17, 2
+          bra w1
+          ldi r16, 3
+          st [0x014A], r16
+          ldi r16, 0
+          st [0x014B], r16
+          ldi r16, 1
+          st [0x0142], r16
+          st [0x0152], r16
+w2:       ld r17, [0x0141]
+          skbc r17, 0
+          bra w2
+          ldi r16, 0x09
+          st [0x0140], r16
+          ldi r16, 0x11
+          st [0x0150], r16
+          fset 7
+again:    ld r18, [0x0A20]
+          ld r19, [0x0A21]
+          ld r20, [0x0148]
+          ld r21, [0x0149]
+          bra again
+rtcovf:   push r16
+          inc r23
+          ldi r16, 1
+          st [0x0143], r16
+          pop r16
+          reti
+pit:      push r16
+          inc r24
+          ldi r16, 1
+          st [0x0153], r16
+          pop r16
+          reti
+cmp0:     push r16
+          inc r25
+          ldi r16, 0x10
+          st [0x0A0B], r16
+          pop r16
+          reti
+)";
+
 }  // namespace ka_workload
 
 // Runs the whole workload; `scale` 1 is the full length (about 580,000 cycles).
@@ -720,6 +791,7 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
     const unsigned char reading[2] = {static_cast<unsigned char>(n >> 2), static_cast<unsigned char>((n >> 10) & 3u)};
     analogCore->writeMemory(0x0610, 2, reading, SEG_IO);
     r.cycles(500);
+  }
 
   // The serial port, the SPI and the two-wire host, with the host holding
   // both two-wire lines (PB0, PB1) high between 50-cycle stretches.
@@ -730,6 +802,10 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
     serialCore->writeMemory(0x0428, 1, &lines, SEG_IO);
     r.cycles(50);
   }
+
+  // The 16-bit timer and the real-time counter.
+  r.start("timer16-rtc", ka_workload::kTimer16Rtc);
+  r.cycles(r.scaled(20000));
 
   r.device.reset();
 }

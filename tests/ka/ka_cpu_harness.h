@@ -56,6 +56,12 @@ class KaCpuHarness {
     return it == symbols_.end() ? -1 : it->second;
   }
 
+  // One byte of IO space as the host reads it (the debug bridge); -1 when refused.
+  int readIo(unsigned address) {
+    unsigned char b = 0;
+    return device_->getCore(0)->readMemory(address, 1, &b, SEG_IO) == 1 ? b : -1;
+  }
+
   // One main-clock period of the device.
   void cycle() { device_->cycle(1); }
 

@@ -88,6 +88,23 @@ inline uint32_t address(uint32_t word) { return (word >> 18) & 0xFFFu; }
 inline bool selected(uint32_t word) { return (word & kSelect) != 0; }
 inline bool writes(uint32_t word) { return (word & (kSelect | kWrite)) == (kSelect | kWrite); }
 inline bool fromDebugMaster(uint32_t word) { return (word & kDebugMaster) != 0; }
+
+// One access as a unit decodes its slot word: the register offset (the
+// address bits under `offsetMask`), the data, and what kind of access it is.
+struct Access {
+  unsigned offset = 0;
+  uint8_t data = 0;
+  bool write = false, read = false, debug = false;
+};
+constexpr Access access(uint32_t word, unsigned offsetMask) {
+  Access a;
+  a.offset = (word >> 18) & offsetMask;
+  a.data = static_cast<uint8_t>(word >> 10);
+  a.write = (word & (kSelect | kWrite)) == (kSelect | kWrite);
+  a.read = (word & (kSelect | kRead)) == (kSelect | kRead);
+  a.debug = (word & kDebugMaster) != 0;
+  return a;
+}
 }  // namespace slot
 
 // Slot k's word of a packed slot-word array of `Slots` words (k taken modulo

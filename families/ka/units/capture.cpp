@@ -47,11 +47,10 @@ struct KaCaptView {
   // The event input after its two sampling flops (the count-enable synchroniser).
   bool sampledInput() const { return (m.capt_count_enable[t] >> 1) & 1u; }
   bool halted() const { return m.debug_halt & 1u; }
-  // The 16-bit timer at IO 0x0A00 does not drive its count enable and
-  // restart strobe yet: clock select 2 never counts, and the counter is not
-  // cleared by that timer.
-  bool timerCountEnable() const { return false; }
-  bool timerRestart() const { return false; }
+  // The 16-bit timer at IO 0x0A00: its count enable and its low half's
+  // restart strobe.
+  bool timerCountEnable() const { return m.timer_count_strobe & 1u; }
+  bool timerRestart() const { return m.timer_restart_lo & 1u; }
   uint8_t filterNext(unsigned index) const {
     return t ? __Vtable11_sim_top__DOT__ISYNT__DOT__i_timcapt1__DOT__i_tim16capture_sync_filter__DOT__next_state[index & 127u]
              : __Vtable10_sim_top__DOT__ISYNT__DOT__i_timcapt0__DOT__i_tim16capture_sync_filter__DOT__next_state[index & 127u];

@@ -361,6 +361,8 @@ void Vsim_top::_combo__TOP__353(Vsim_top__Syms* vlSymsp) {
   ka::nvm::responseWaits(m);
   ka::nvm::windowAnswer(m);
   ka::crcscan::clockNet(m);
+  // The real-time counter's counting and prescaler clocks.
+  ka::rtc::sourceClocks(m);
 }
 
 // Instruction fetch and decode.

@@ -77,24 +77,12 @@ void Vsim_top::crc_range_update(Vsim_top__Syms* vlSymsp) {
   m.crc_end_address = m.crc_range_end;
 }
 
-// Real-time counter registers of the counting clock and domain reset.
-void Vsim_top::_sequent__TOP__396(Vsim_top__Syms* vlSymsp) {}
-
-// Real-time counter registers of the prescaler clock and domain reset.
-void Vsim_top::_sequent__TOP__398(Vsim_top__Syms* vlSymsp) {}
-
 // CRC scan (IO 0x0120-0x0122): registers, the scan request, the sequencer
 // and the engine's address and checksum, on each rising crc_clock.
 void Vsim_top::_sequent__TOP__400(Vsim_top__Syms* vlSymsp) {
   KaCrcView v{*vlSymsp->top_model};
   crc::clockEdge(v);
 }
-
-// Real-time counter registers of the counting and prescaler clocks and resets.
-void Vsim_top::_multiclk__TOP__425(Vsim_top__Syms* vlSymsp) {}
-
-// Real-time counter registers of the prescaler clock and resets.
-void Vsim_top::_multiclk__TOP__426(Vsim_top__Syms* vlSymsp) {}
 
 namespace ka {
 namespace crcscan {

@@ -39,6 +39,8 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
   // The serial port's core and register clocks, the two-wire unit's clock.
   serial::clockNets(m);
   twi::clockNets(m);
+  timer16::clockNet(m);
+  rtc::registerClocks(m);
   // SRAM port: the wait bit of its response is written in sram::wait().
   portmux::clockRequest(m);
 }
@@ -80,7 +82,8 @@ void Vsim_top::_combo__TOP__467(Vsim_top__Syms* vlSymsp) {
   // before it.
   ports::senseDecode(m);
   ports::pinClocks(m, 0, 8);
-  // Timers and event system statements: not built yet.
+  timer16::countStrobe(m);
+  // Event system statements: not built yet.
 }
 
 // System-control combinational outputs.
@@ -108,8 +111,10 @@ void Vsim_top::_sequent__TOP__7(Vsim_top__Syms* vlSymsp) {
   cpu::counters(m);
   fetch::bootPhase(m);
   sram::registers(m);
-  // Timer D's command register.
+  // Timer D's command register and the 16-bit timer's prescaler.
   psc::commandRegister(m);
+  timer16::prescaler(m);
+  rtc::busRegisters(m);
   // The debug bridge may show a posted peripheral-bus write in place of its
   // register.
   m.pending_write_enable = 1;
@@ -136,7 +141,9 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   dac::outputs(m);
   spi::readAndIrq(m);
   twi::readAnswer(m);
-  // Core control and timers' statements: not built yet.
+  timer16::readBack(m);
+  rtc::readBack(m);
+  // Core control and the other timers' statements: not built yet.
 }
 
 // Peripherals' bit latches.

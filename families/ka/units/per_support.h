@@ -159,6 +159,26 @@ void clockNet(Vsim_top& m);
 // The read answer of the register slot and the NMI request (_combo__TOP__577).
 void readBack(Vsim_top& m);
 }  // namespace crcscan
+namespace rtc {
+// The real-time counter's register clocks, slots 87 and 88 (_combo__TOP__4).
+void registerClocks(Vsim_top& m);
+// Its counting and prescaler clocks, slots 221 and 223 (_combo__TOP__353).
+void sourceClocks(Vsim_top& m);
+// Its bus side's main-clock registers (_sequent__TOP__7).
+void busRegisters(Vsim_top& m);
+// The read answer of its slot (_combo__TOP__159).
+void readBack(Vsim_top& m);
+}  // namespace rtc
+namespace timer16 {
+// The 16-bit timer's clock (slot 38) from its clock request (_combo__TOP__4).
+void clockNet(Vsim_top& m);
+// Its prescaler and tap word (_sequent__TOP__7).
+void prescaler(Vsim_top& m);
+// The read answer of its slot (_combo__TOP__159).
+void readBack(Vsim_top& m);
+// The count enable that the capture timers read (_combo__TOP__467).
+void countStrobe(Vsim_top& m);
+}  // namespace timer16
 namespace capture {
 // The register and count clocks of both capture timers (_combo__TOP__4).
 void clockNets(Vsim_top& m);

@@ -1,74 +1,153 @@
-// Real-time counter: the blocks and the evaluation-step logic of this unit.
+// Real-time counter at IO 0x0140-0x0155 (slot 20): the KA binding of the
+// shared unit (families/common/units/rtc.h, which documents the registers
+// and the handshakes).
+// Clocks: the bus side's registers on main_clock; its handshake flops and
+// directly written registers on the register clocks (slots 87 and 88,
+// main_clock through one gate latch); the counting side on rtc_count_clock
+// (slot 221) and the prescaler side on rtc_prescaler_clock (slot 223), both
+// clock tree bit 6 (the source that IO 0x0147 picks) through gate latches
+// whose enables are the clock requests through two flip-flops on that
+// source. Resets: reset line 9 (registers), reset line 10 (handshake
+// flops), reset line 1 (both far sides, slot 168), the prescaler reset
+// (slot 222: a control write arriving, or reset line 1). Interrupts: vector
+// 6 (overflow, compare) and vector 7 (periodic).
 // Each function runs where the schedule (families/ka/schedule.h) places it.
-//
-// Values cross between the register block, the counter domain and the
-// periodic-interrupt domain as inverted, strobe-masked samples: bit k =
-// NOT (value bit k AND strobe), which the receiving block inverts again, so
-// nothing crosses while the strobe (the XOR of a toggle pair) is 0.
+#include "families/common/units/rtc.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
 
 namespace {
 
+namespace rtcu = kivo::units::rtc;
 using ka::per::net;
 using ka::per::resetLine;
 namespace slot = ka::per::slot;
 
 constexpr unsigned kRtcSlave = 20;  // IO 0x0140-0x015F
+constexpr unsigned kRegClock = 87;  // the handshake flops' register clock
 
-template <class T>
-T maskedSample(T value, uint8_t strobe, T width) {
-  return static_cast<T>(~(strobe & 1u ? value : T{0}) & width);
-}
+struct KaRtcView {
+  Vsim_top& m;
+  uint8_t& ctrl() { return m.rtc_ctrl_reg; }
+  uint8_t& corrBit() { return m.rtc_ctrl_aux; }
+  uint8_t& intCtrl() { return m.rtc_int_ctrl; }
+  uint8_t& flags() { return m.rtc_flags; }
+  uint8_t& temp() { return m.rtc_temp; }
+  uint8_t& debugCtrl() { return m.rtc_debug_ctrl; }
+  uint8_t& calib() { return m.rtc_calib_reg; }
+  uint8_t& clockSel() { return m.rtc_clock_sel; }
+  uint8_t& pitCtrl() { return m.rtc_periodic_ctrl_reg; }
+  uint8_t& pitIntCtrl() { return m.rtc_pit_int_ctrl; }
+  uint8_t& pitFlags() { return m.rtc_pit_flags; }
+  uint8_t& pitDebug() { return m.rtc_periodic_dbg; }
+  uint8_t& sleepBusy() { return m.rtc_sleep_busy; }
+  uint16_t& countReg() { return m.rtc_count_reg; }
+  uint16_t& periodReg() { return m.rtc_period_reg; }
+  uint16_t& compareReg() { return m.rtc_compare_reg; }
+  uint8_t& req() { return m.rtc_req; }
+  uint8_t& reqNext() { return m.rtc_req_next; }
+  uint8_t& ackS1() { return m.rtc_ack_s1; }
+  uint8_t& ackSync() { return m.rtc_ack_sync; }
+  uint8_t& ready() { return m.rtc_ready; }
+  uint8_t& evtS1() { return m.rtc_evt_s1; }
+  uint8_t& evtS2() { return m.rtc_evt_s2; }
+  uint8_t& evtAck() { return m.rtc_evt_ack; }
+  uint16_t& count() { return m.rtc_count; }
+  uint16_t& period() { return m.rtc_period; }
+  uint16_t& compare() { return m.rtc_compare; }
+  uint8_t& prescaleSel() { return m.rtc_prescale_sel; }
+  uint8_t& run() { return m.rtc_run; }
+  uint8_t& freezeS1() { return m.rtc_freeze_s1; }
+  uint8_t& freeze() { return m.rtc_freeze; }
+  uint8_t& tapPrev() { return m.rtc_prescale_tap_prev; }
+  uint8_t& reqS1() { return m.rtc_req_s1; }
+  uint8_t& reqS2() { return m.rtc_req_s2; }
+  uint8_t& ack() { return m.rtc_ack; }
+  uint8_t& evt() { return m.rtc_evt; }
+  uint8_t& evtAckS1() { return m.rtc_evt_ack_s1; }
+  uint8_t& evtAckS2() { return m.rtc_evt_ack_s2; }
+  uint16_t& prescaler() { return m.rtc_prescaler_count; }
+  uint8_t& prescalerRun() { return m.rtc_prescaler_run; }
+  uint8_t& pitEnable() { return m.rtc_pit_enable; }
+  uint8_t& pitPeriod() { return m.rtc_pit_period; }
+  uint8_t& pitFreezeS1() { return m.rtc_pit_freeze_s1; }
+  uint8_t& pitFreeze() { return m.rtc_pit_freeze; }
+  uint8_t& pitOutPrev() { return m.rtc_pit_out_prev; }
+  uint8_t& halfToggle() { return m.rtc_half_toggle; }
+  uint8_t& calibValue() { return m.rtc_calib_value; }
+  uint8_t& corrActive() { return m.rtc_corr_active; }
+  uint8_t& corrEnable() { return m.rtc_corr_enable; }
+  uint8_t& corrCoarse() { return m.rtc_corr_coarse; }
+  uint16_t& corrFine() { return m.rtc_corr_fine; }
+  uint8_t& pulse() { return m.rtc_pulse; }
+  uint8_t& evtIdle() { return m.rtc_evt_idle; }
+  uint8_t& tap() { return m.rtc_prescale_tap; }
+  uint8_t& countEnable() { return m.rtc_count_enable; }
+  uint8_t& ovfMatch() { return m.rtc_ovf_match; }
+  uint8_t& cmpMatch() { return m.rtc_cmp_match; }
+  uint8_t& step() { return m.rtc_prescaler_step; }
+  uint8_t& corrPulse() { return m.rtc_corr_pulse; }
+  uint8_t& corrSign() { return m.rtc_corr_sign; }
+  uint8_t& pitRun() { return m.rtc_pit_run; }
+  uint8_t& pitOut() { return m.rtc_pit_out; }
+  uint8_t& pitEvents() { return m.rtc_pit_events; }
+  uint32_t slotWord() const { return ka::io::lane(m, kRtcSlave); }
+  bool peripheralReset() const { return resetLine(m, 9); }
+  bool halted() const { return m.debug_halt & 1u; }
+  uint8_t sleepModeOnehot() const { return m.sleep_mode_onehot & 7u; }
+};
 
-// Interrupt requests 5 and 6: the register block's terms, and each pending
-// register-block toggle whose interrupt is enabled.
-void rtcIrqLines(Vsim_top& m) {
-  const uint8_t a = (m.rtc_tgl_a ^ m.rtc_tgl_a_far) & m.rtc_irq_enable & 1u;
-  const uint8_t b = (m.rtc_tgl_b ^ m.rtc_tgl_b_far) & (m.rtc_irq_enable >> 1) & 1u;
-  const uint8_t c = (m.rtc_tgl_c ^ m.rtc_tgl_c_far) & (m.rtc_irq_enable >> 2) & 1u;
-  ka::per::setIrqBit(m, 5, (m.rtc_irq & 1u) | a | b);
-  ka::per::setIrqBit(m, 6, ((m.rtc_irq >> 1) & 1u) | c);
+// Vectors 6 (overflow or compare flag with its enable) and 7 (periodic flag
+// with its enable).
+void irqLines(Vsim_top& m) {
+  const uint8_t bit0 = (m.rtc_flags & m.rtc_int_ctrl & 3u) != 0;
+  const uint8_t bit1 = m.rtc_pit_flags & m.rtc_pit_int_ctrl & 1u;
+  m.rtc_irq = static_cast<uint8_t>(bit0 | (bit1 << 1));
+  ka::per::setIrqBit(m, 5, bit0);
+  ka::per::setIrqBit(m, 6, bit1);
 }
 
 void twoStage(uint8_t& sync, uint8_t in) { sync = static_cast<uint8_t>(((sync & 1u) << 1) | (in & 1u)); }
 
+// Both far sides' nets, after either side's edge.
+void farNets(Vsim_top& m) {
+  KaRtcView v{m};
+  rtcu::nets(v);
+  m.rtc_ctrl_pulse = (m.rtc_pulse >> rtcu::kCtrl) & 1u;
+}
+
 }  // namespace
 
-// Real-time counter registers with reset.
-void Vsim_top::_sequent__TOP__102(Vsim_top__Syms* vlSymsp) {}
-
-// Real-time counter (IO 0x0145, 0x0152).
-void Vsim_top::_sequent__TOP__103(Vsim_top__Syms* vlSymsp) {}
-
-// Interrupt terms of the register block (compare/overflow and periodic
-// flags AND their enables), and the interrupt requests 5 and 6.
-void Vsim_top::rtc_irq_update(Vsim_top__Syms* vlSymsp) {
+// The handshake flops of the bus side: the next request toggles and the
+// acknowledges' synchroniser (cleared by reset line 10).
+void Vsim_top::_sequent__TOP__102(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  const uint8_t f = m.rtc_flags, e = m.rtc_int_ctrl;
-  const uint8_t bit0 = ((f & e & 1u) | ((f >> 1) & (e >> 1) & 1u)) & 1u;
-  const uint8_t bit1 = m.rtc_pit_flags & m.rtc_pit_int_ctrl & 1u;
-  m.rtc_irq = static_cast<uint8_t>(bit0 | (bit1 << 1));
-  rtcIrqLines(m);
+  KaRtcView v{m};
+  rtcu::requestClock(v, resetLine(m, 10));
 }
 
-// Real-time counter registers with reset.
-void Vsim_top::_sequent__TOP__418(Vsim_top__Syms* vlSymsp) {}
-
-// Register-block toggles take their next values; busy while a toggle differs
-// from its acknowledge.
-void Vsim_top::rtc_busy_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  m.rtc_tgl_a = m.rtc_tgl_a_next & 1u;
-  m.rtc_tgl_b = m.rtc_tgl_b_next & 1u;
-  m.rtc_tgl_c = m.rtc_tgl_c_next & 1u;
-  m.rtc_busy_a = (m.rtc_tgl_a ^ m.rtc_ack_a) & 1u;
-  m.rtc_busy_b = (m.rtc_tgl_b ^ m.rtc_ack_b) & 1u;
-  m.rtc_busy_c = (m.rtc_tgl_c ^ m.rtc_ack_c) & 1u;
+// The directly written registers: IO 0x0142, 0x0145, 0x0147 and 0x0152.
+void Vsim_top::_sequent__TOP__103(Vsim_top__Syms* vlSymsp) {
+  KaRtcView v{*vlSymsp->top_model};
+  rtcu::directRegisters(v);
 }
 
-// Two-stage synchronizers of the counter's two status nets, cleared by reset
-// line 1.
+// Vectors 6 and 7.
+void Vsim_top::rtc_irq_update(Vsim_top__Syms* vlSymsp) { irqLines(*vlSymsp->top_model); }
+
+// The request toggles take their next values; the channels' idle flags.
+void Vsim_top::_sequent__TOP__418(Vsim_top__Syms* vlSymsp) {
+  KaRtcView v{*vlSymsp->top_model};
+  rtcu::requestCommit(v);
+}
+
+// The register side's busy flags are the channels' idle flags, formed with
+// the request toggles in _sequent__TOP__418.
+void Vsim_top::rtc_busy_update(Vsim_top__Syms*) {}
+
+// The clock requests of the counting and prescaler sides through two
+// flip-flops on the ungated source clock, cleared by reset line 1.
 void Vsim_top::rtc_sync_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   if (resetLine(m, 1)) {
@@ -79,7 +158,7 @@ void Vsim_top::rtc_sync_update(Vsim_top__Syms* vlSymsp) {
   twoStage(m.rtc_sync_b, m.rtc_sync_in >> 1);
 }
 
-// Real-time counter periodic debug bit IO 0x0155: written from lane 20,
+// Periodic debug bit IO 0x0155: written by its strobe with lane 20's data,
 // cleared while reset line 9 is high (a write then is lost).
 void Vsim_top::rtc_periodic_dbg_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
@@ -92,78 +171,99 @@ void Vsim_top::rtc_periodic_dbg_update(Vsim_top__Syms* vlSymsp) {
     m.rtc_periodic_dbg = ka::per::laneData(lane) & 1u;
 }
 
-// Sample of the counter for the register block.
-void Vsim_top::rtc_count_sample_update(Vsim_top__Syms* vlSymsp) {
+// The values cross the domains in _sequent__TOP__396 and _sequent__TOP__398,
+// which take the bus side's registers on their channels' pulses; the count
+// goes back in the bus side's main-clock update.
+void Vsim_top::rtc_count_sample_update(Vsim_top__Syms*) {}
+void Vsim_top::rtc_reg_samples_update(Vsim_top__Syms*) {}
+void Vsim_top::rtc_periodic_ctrl_sample_update(Vsim_top__Syms*) {}
+// The pulses are nets of _multiclk__TOP__425 and _multiclk__TOP__426.
+void Vsim_top::rtc_strobes_update(Vsim_top__Syms*) {}
+// The prescaler's run flag and step are flops of _sequent__TOP__398.
+void Vsim_top::rtc_periodic_update(Vsim_top__Syms*) {}
+// The correction engine's restart is decided in _sequent__TOP__398.
+void Vsim_top::rtc_run_state_update(Vsim_top__Syms*) {}
+
+// The counting side on rtc_count_clock, or reset line 1.
+void Vsim_top::_sequent__TOP__396(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  m.rtc_count_sample = maskedSample<uint16_t>(m.rtc_count, m.rtc_count_strobe, 0xFFFF);
+  KaRtcView v{m};
+  const bool freezeRequest = !(m.rtc_debug_ctrl & 1u) && (m.debug_halt & 1u);
+  rtcu::countClock(v, net(m, slot::kRtcDomainReset), freezeRequest);
 }
 
-// Samples of the register block's values for the counter domain.
-void Vsim_top::rtc_reg_samples_update(Vsim_top__Syms* vlSymsp) {
+// The prescaler side on rtc_prescaler_clock, or reset line 1.
+void Vsim_top::_sequent__TOP__398(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  m.rtc_countreg_sample = maskedSample<uint16_t>(m.rtc_count_reg, m.rtc_countreg_strobe, 0xFFFF);
-  m.rtc_compare_sample = maskedSample<uint16_t>(m.rtc_compare_reg, m.rtc_compare_strobe, 0xFFFF);
-  m.rtc_period_sample = maskedSample<uint16_t>(m.rtc_period_reg, m.rtc_period_strobe, 0xFFFF);
-  m.rtc_calib_sample = maskedSample<uint8_t>(m.rtc_calib_reg, m.rtc_calib_strobe, 0xFF);
-  const uint8_t presc = maskedSample<uint8_t>((m.rtc_ctrl_reg >> 3) & 0xFu, m.rtc_ctrl_strobe, 0xF);
-  const uint8_t enable = maskedSample<uint8_t>(m.rtc_ctrl_reg & 1u, m.rtc_ctrl_strobe, 1);
-  const uint8_t aux = maskedSample<uint8_t>(m.rtc_ctrl_aux & 1u, m.rtc_ctrl_strobe, 1);
-  m.rtc_ctrl_sample = static_cast<uint8_t>(presc | (enable << 4) | (aux << 5));
+  KaRtcView v{m};
+  rtcu::prescalerClock(v, net(m, slot::kRtcDomainReset), net(m, slot::kRtcPrescReset), m.debug_halt & 1u);
 }
 
-// Sample of the periodic-interrupt control for its domain.
-void Vsim_top::rtc_periodic_ctrl_sample_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  const uint8_t strobe = m.rtc_periodic_ctrl_strobe;
-  const uint8_t period = maskedSample<uint8_t>((m.rtc_periodic_ctrl_reg >> 3) & 0xFu, strobe, 0xF);
-  const uint8_t enable = maskedSample<uint8_t>(m.rtc_periodic_ctrl_reg & 1u, strobe, 1);
-  m.rtc_periodic_ctrl_sample = static_cast<uint8_t>(period | (enable << 4));
-}
+// Count enable, matches, pulses and the correction nets after the edges.
+void Vsim_top::_multiclk__TOP__425(Vsim_top__Syms* vlSymsp) { farNets(*vlSymsp->top_model); }
 
-// Transfer strobes of the calibration and control values in the counter domain.
-void Vsim_top::rtc_strobes_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  m.rtc_calib_strobe = (m.rtc_calib_tgl[0] ^ m.rtc_calib_tgl[1]) & 1u;
-  m.rtc_ctrl_strobe = (m.rtc_ctrl_tgl[0] ^ m.rtc_ctrl_tgl[1]) & 1u;
-}
+// The periodic timer's output and events after the prescaler side's edges.
+void Vsim_top::_multiclk__TOP__426(Vsim_top__Syms* vlSymsp) { farNets(*vlSymsp->top_model); }
 
-// Periodic-interrupt domain: the run flag (from the control strobes as they
-// were before this edge), the prescaler enable, then the periodic-control
-// strobe.
-void Vsim_top::rtc_periodic_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  if (resetLine(m, 1)) {
-    m.rtc_periodic_run = 0;
-  } else if ((m.rtc_periodic_ctrl_strobe | m.rtc_ctrl_strobe) & 1u) {
-    const uint8_t enabled = (m.rtc_ctrl_sample >> 4) & (m.rtc_periodic_ctrl_sample >> 4) & 1u;
-    m.rtc_periodic_run = enabled ^ 1u;
-  }
-  const uint8_t a = m.rtc_periodic_in_a & 1u, b = m.rtc_periodic_in_b & 1u;
-  m.rtc_presc_enable = (m.rtc_periodic_sel & 1u) ? (b | a) : (b & (a ^ 1u));
-  m.rtc_periodic_ctrl_strobe = (m.rtc_periodic_ctrl_tgl[0] ^ m.rtc_periodic_ctrl_tgl[1]) & 1u;
-}
-
-// The 15-bit prescaler of the periodic domain, cleared while its reset is high.
+// The prescaler's asynchronous reset (its count is a flop of _sequent__TOP__398).
 void Vsim_top::rtc_presc_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  if (net(m, slot::kRtcPrescReset)) {
-    m.rtc_presc_count = 0;
-  } else if (m.rtc_periodic_run & m.rtc_presc_enable & 1u) {
-    m.rtc_presc_count = (m.rtc_presc_count + 1u) & 0x7FFFu;
-  }
+  if (net(m, slot::kRtcPrescReset)) m.rtc_prescaler_count = 0;
 }
 
-// Prescaler gate of the counter domain.
+// The previous tap's asynchronous reset (the tap is taken in _sequent__TOP__396).
 void Vsim_top::rtc_presc_gate_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  m.rtc_presc_gate = (m.rtc_presc_gate_in & 1u) & (net(m, slot::kRtcPrescReset) ^ 1u);
+  if (net(m, slot::kRtcPrescReset)) m.rtc_prescale_tap_prev = 0;
 }
 
-// Run state: neither the periodic flag nor the auxiliary control is set.
-void Vsim_top::rtc_run_state_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  m.rtc_run_state = ((m.rtc_periodic_flag | (m.rtc_ctrl_sample >> 5)) & 1u) ^ 1u;
+// Vectors 6 and 7 on the counter's clocks and resets.
+void Vsim_top::rtc_irq_lines_update(Vsim_top__Syms* vlSymsp) { irqLines(*vlSymsp->top_model); }
+
+namespace ka {
+namespace rtc {
+
+// The bus side's main-clock registers, flags and count refresh.
+void busRegisters(Vsim_top& m) {
+  KaRtcView v{m};
+  rtcu::busClock(v);
+  irqLines(m);
 }
 
-// Interrupt requests 5 and 6 on the counter's clocks and resets.
-void Vsim_top::rtc_irq_lines_update(Vsim_top__Syms* vlSymsp) { rtcIrqLines(*vlSymsp->top_model); }
+// The register clocks (slots 87, 88): main_clock through the gate latch of
+// the bus side's request; and the write strobe of IO 0x0155.
+void registerClocks(Vsim_top& m) {
+  KaRtcView v{m};
+  const rtcu::Access a = rtcu::access(v.slotWord());
+  m.rtc_periodic_dbg_write = a.write && a.offset == 0x15;
+  const bool clk = m.main_clock & 1u;
+  if (!clk) m.rtc_reg_gate = rtcu::busClockRequest(v) ? 1 : 0;
+  const uint8_t gated = clk && (m.rtc_reg_gate & 1u);
+  m.clock_net[kRegClock] = gated;
+  m.clock_net[ka::per::slot::kRtcRegClock] = gated;
+}
+
+// The counting and prescaler clocks (slots 221, 223): clock tree bit 6
+// through gate latches that follow the synchronised requests while it is low.
+void sourceClocks(Vsim_top& m) {
+  KaRtcView v{m};
+  const uint8_t request = rtcu::sourceClockRequest(v) ? 3 : 0;
+  m.rtc_sync_in = request;
+  const bool src = (m.clock_tree >> 6) & 1u;
+  if (!src) {
+    m.rtc_count_gate = (m.rtc_sync_a >> 1) & 1u;
+    m.rtc_prescaler_gate = (m.rtc_sync_b >> 1) & 1u;
+  }
+  m.clock_net[ka::per::slot::kRtcClock] = src && (m.rtc_count_gate & 1u);
+  m.clock_net[ka::per::slot::kRtcPeriodicClock] = src && (m.rtc_prescaler_gate & 1u);
+}
+
+// The read answer of slot 20 (no wait).
+void readBack(Vsim_top& m) {
+  KaRtcView v{m};
+  const rtcu::Access a = rtcu::access(v.slotWord());
+  ka::setSlotAnswer(m, kRtcSlave, static_cast<uint16_t>(rtcu::readByte(v, a.offset, a.debug) << 1));
+}
+
+}  // namespace rtc
+}  // namespace ka
