@@ -385,6 +385,8 @@ adc:      push r16
           ld r16, [0x0650]
           ld r16, [0x0651]
           pop r16
+          reti
+)";
 
 // The serial units: the serial port sending a byte at a time with loopback
 // and its receive interrupt, the SPI as host at main clock / 4, and the
@@ -681,7 +683,7 @@ cmp0:     push r16
 
 }  // namespace ka_workload
 
-// Runs the whole workload; `scale` 1 is the full length (about 580,000 cycles).
+// Runs the whole workload; `scale` 1 is the full length (about 640,000 cycles).
 inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   using ka_workload::Runner;
   Runner r{observer, scale, nullptr, nullptr, {}};
