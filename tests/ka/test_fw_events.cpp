@@ -116,6 +116,31 @@ loop:   bra loop
   EXPECT_LT(captured, 200u);
 }
 
+// A software event on asynchronous channel 0 routed to user 12 starts the
+// converter at 0x0640 only while its event start (IO 0x0649 bit 0) is on.
+TEST(KaEventsFirmware, SoftwareEventStartsAConversion) {
+  for (const int evctrl : {1, 0}) {
+    KaCpuHarness h;
+    h.load(with(R"(
+        .org 0
+        ldi r16, 3
+        st  [0x019E], r16      ; user 12 (second converter's start) on asynchronous channel 0
+        ldi r16, EVCTRL
+        st  [0x0649], r16
+        ldi r16, 1
+        st  [0x0640], r16      ; converter enabled, no start written
+        ldi r17, 40
+d1:     dec r17
+        bfc 1, d1
+        st  [0x0180], r16      ; the strobe
+loop:   bra loop
+)",
+                "EVCTRL", std::to_string(evctrl)));
+    const bool done = runUntil(h, 4000, [&] { return h.m().adc_int_flags[1] & 1u; });
+    EXPECT_EQ(done, evctrl == 1) << "event start enable " << evctrl;
+  }
+}
+
 // A pin as generator: PA1's level on asynchronous channel 0 reaches the event
 // output on PB2 (user 9, IO 0x0200 bit 1). The program drives PA1 high, then
 // low, and stores PB2's input bit each time. On a device without the full
