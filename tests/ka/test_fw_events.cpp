@@ -141,6 +141,43 @@ loop:   bra loop
   }
 }
 
+// Software events on asynchronous channel 0 routed to synchronous user 0
+// clock the 16-bit timer when it counts on events (rising edges, IO 0x0A09
+// = 1): five strobes, five counts; without counting on events it counts
+// its prescaled clock instead.
+TEST(KaEventsFirmware, SoftwareEventsClockTheSixteenBitTimer) {
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, 3
+        st  [0x01A2], r16      ; synchronous user 0 (16-bit timer) on asynchronous channel 0
+        ldi r16, 1
+        st  [0x0A09], r16      ; count on event, rising edges
+        ldi r16, 0x0F
+        st  [0x0A00], r16      ; enabled, slowest clock select
+        ldi r18, 5
+next:   ldi r17, 10
+d1:     dec r17
+        bfc 1, d1
+        ldi r16, 1
+        st  [0x0180], r16      ; the strobe
+        dec r18
+        bfc 1, next
+        ldi r17, 20
+d2:     dec r17
+        bfc 1, d2
+        ld  r16, [0x0A20]
+        st  [0x3800], r16
+        ld  r16, [0x0A21]
+        st  [0x3801], r16
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+)");
+  ASSERT_TRUE(runUntil(h, 4000, [&] { return h.sram(0x3802) == 1; }));
+  EXPECT_EQ(h.sram(0x3800) | h.sram(0x3801) << 8, 5);
+}
+
 // A pin as generator: PA1's level on asynchronous channel 0 reaches the event
 // output on PB2 (user 9, IO 0x0200 bit 1). The program drives PA1 high, then
 // low, and stores PB2's input bit each time. On a device without the full

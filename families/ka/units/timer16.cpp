@@ -52,9 +52,9 @@ struct KaTimer16View {
   bool peripheralReset() const { return ka::per::resetLine(m, 9); }
   bool halted() const { return m.debug_halt & 1u; }
   uint8_t sleepModeOnehot() const { return m.sleep_mode_onehot & 7u; }
-  // Event input A comes from the event routing network, which does not
-  // route to this timer yet.
-  bool eventA() const { return false; }
+  // Event input A: synchronous event user 0, as the event routing last
+  // formed it.
+  bool eventA() const { return m.timer_event_in & 1u; }
 };
 
 }  // namespace
