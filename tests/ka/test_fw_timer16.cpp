@@ -189,6 +189,57 @@ done:   bra done
   EXPECT_EQ(h.m().timer_pin_enable_lo, 7);
 }
 
+// The same outputs on the pins: with port B's directions set they drive
+// PB0-PB2, or PB3-PB5 with IO 0x0202 bits 2-0 set, and the input register
+// follows them.
+TEST_F(FwTimer16, PwmOutputsDriveTheirPins) {
+  for (const int alternate : {0, 1}) {
+    KaCpuHarness pins;
+    std::string program = R"(
+        .org 0
+        ldi r16, 0x3F
+        st  [0x0421], r16      ; PB0-PB5 outputs
+        ldi r16, ALT
+        st  [0x0202], r16
+        ldi r17, 0
+        ldi r16, 7
+        st  [0x0A26], r16
+        st  [0x0A27], r17      ; period 7: 8 counts
+        ldi r16, 2
+        st  [0x0A28], r16
+        st  [0x0A29], r17      ; compare 0 = 2
+        ldi r16, 6
+        st  [0x0A2A], r16
+        st  [0x0A2B], r17      ; compare 1 = 6
+        ldi r16, 0x73
+        st  [0x0A01], r16
+        ldi r16, 1
+        st  [0x0A00], r16
+done:   bra done
+)";
+    program.replace(program.find("ALT"), 3, alternate ? "7" : "0");
+    pins.load(program);
+    for (int i = 0; i < 400; ++i) pins.cycle();
+    const unsigned shift = alternate ? 11 : 8, other = alternate ? 8 : 11;
+    int high[3] = {0, 0, 0}, mismatches = 0, otherHigh = 0;
+    for (int i = 0; i < 800; ++i) {
+      pins.cycle();
+      const uint32_t in = pins.m().pin_in;
+      for (int n = 0; n < 3; ++n) {
+        const unsigned level = (in >> (shift + n)) & 1u;
+        high[n] += level;
+        mismatches += level != ((pins.m().timer_output_value >> n) & 1u);
+        otherHigh += (in >> (other + n)) & 1u;
+      }
+    }
+    EXPECT_EQ(high[0], 200) << "alternate " << alternate;
+    EXPECT_EQ(high[1], 600) << "alternate " << alternate;
+    EXPECT_EQ(high[2], 0) << "alternate " << alternate;
+    EXPECT_EQ(mismatches, 0) << "the pins follow the outputs in the same cycle";
+    EXPECT_EQ(otherHigh, 0) << "the other three pins stay at their output register";
+  }
+}
+
 // A period written to the buffer while the timer runs is valid (0x0A06 bit
 // 0) until the next update at the top, where the period takes it.
 TEST_F(FwTimer16, BufferedPeriodTakesEffectAtTheTop) {

@@ -241,6 +241,14 @@ struct PinNets {
   bool spiMosi = false, spiSck = false, spiMisoDef = false, spiMisoAlt = false;
   // The two-wire unit pulls its lines low: clock PB0 / PA2, data PB1 / PA1.
   bool twiSclDef = false, twiSdaDef = false, twiSclAlt = false, twiSdaAlt = false;
+  // The 16-bit timer's waveform outputs 0-2 (PB0-PB2, alternate PB3-PB5)
+  // and 3-5 (PA3-PA5, alternate PC3-PC5): pin enables and levels.
+  uint8_t tmraLoDef = 0, tmraLoAlt = 0, tmraHiDef = 0, tmraHiAlt = 0, tmraLo = 0, tmraHi = 0;
+  // The nets above that do not fit the first key word.
+  uint32_t key2() const {
+    return uint32_t{tmraLoDef} | uint32_t{tmraLoAlt} << 3 | uint32_t{tmraHiDef} << 6 | uint32_t{tmraHiAlt} << 9 |
+           uint32_t{tmraLo} << 12 | uint32_t{tmraHi} << 15;
+  }
   uint64_t key() const {
     uint64_t k = 0;
     unsigned n = 0;
@@ -317,6 +325,13 @@ PinNets pinNets(const Vsim_top& m) {
   n.twiSdaDef = sdaLow && !twiAlt;
   n.twiSclAlt = sclLow && twiAlt;
   n.twiSdaAlt = sdaLow && twiAlt;
+  n.tmraLoDef = m.timer_pin_enable_lo & 7u;
+  n.tmraLoAlt = m.timer_pin_enable_lo_alt & 7u;
+  n.tmraHiDef = m.timer_pin_enable_hi & 7u;
+  n.tmraHiAlt = m.timer_pin_enable_hi_alt & 7u;
+  // A level matters only while its output is on a pin.
+  n.tmraLo = m.timer_output_value & (n.tmraLoDef | n.tmraLoAlt) & 7u;
+  n.tmraHi = (m.timer_output_value >> 4) & (n.tmraHiDef | n.tmraHiAlt) & 7u;
   return n;
 }
 
@@ -387,32 +402,37 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   pin[0].add(kOff, 0);
   pin[1].add(n.route0f02Def, 0), pin[1].add(n.usartAlt, n.usartLevel), pin[1].add(n.spiMasterDef, n.spiMosi);
   pin[2].add(kOff, 0), pin[2].add(n.evout & 1u, n.evLevel & 1u), pin[2].add(misoDriveDef, n.spiMisoDef);
-  pin[3].add(kOff, 0), pin[3].add(kOff, 0), pin[3].add(n.capt1Def, n.capt1Level), pin[3].add(n.spiMasterDef, n.spiSck);
+  pin[3].add(kOff, 0), pin[3].add(n.tmraHiDef & 1u, n.tmraHi & 1u), pin[3].add(n.capt1Def, n.capt1Level),
+      pin[3].add(n.spiMasterDef, n.spiSck);
   pin[4].add(kOff, 0), pin[4].add(n.tmrdEnable & 1u, n.tmrdLevel & 1u), pin[4].add(n.cclDef & 1u, n.cclLevel & 1u),
-      pin[4].add(kOff, 0), pin[4].add(kOff, 0);
+      pin[4].add(n.tmraHiDef & 2u, n.tmraHi & 2u), pin[4].add(kOff, 0);
   pin[5].add(kOff, 0), pin[5].add(n.tmrdEnable & 2u, n.tmrdLevel & 2u), pin[5].add(kOff, 0),
       pin[5].add(n.capt0Def, n.capt0Level),
-      pin[5].add(kOff, 0),
+      pin[5].add(n.tmraHiDef & 4u, n.tmraHi & 4u),
       pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(kOff, 0);
   pin[6].add(kOff, 0);
   pin[7].add(kOff, 0), pin[7].add(n.cclDef & 2u, n.cclLevel & 2u), pin[7].add(kOff, 0);
-  // Port 1: the two-wire lines pulled low, the event output and then the
-  // serial port's transmit level on PB2, LUT 0 on PB4 and the clock output
-  // on PB5.
-  pin[8].add(n.twiSclDef, 0);
-  pin[9].add(n.twiSdaDef, 0);
-  pin[10].add(n.evout & 2u, n.evLevel & 2u), pin[10].add(n.usartDef, n.usartLevel);
-  pin[12].add(n.cclAlt & 1u, n.cclLevel & 1u);
-  pin[13].add(n.clockOut, n.mainClock);
+  // Port 1: the 16-bit timer's outputs 0-2 (PB0-PB2, alternate PB3-PB5)
+  // before the two-wire lines pulled low; the event output and the serial
+  // port's transmit level on PB2, LUT 0 on PB4 and the clock output on PB5
+  // in their places.
+  pin[8].add(n.tmraLoDef & 1u, n.tmraLo & 1u), pin[8].add(n.twiSclDef, 0);
+  pin[9].add(n.tmraLoDef & 2u, n.tmraLo & 2u), pin[9].add(n.twiSdaDef, 0);
+  pin[10].add(n.evout & 2u, n.evLevel & 2u), pin[10].add(n.tmraLoDef & 4u, n.tmraLo & 4u),
+      pin[10].add(n.usartDef, n.usartLevel);
+  pin[11].add(n.tmraLoAlt & 1u, n.tmraLo & 1u);
+  pin[12].add(n.cclAlt & 1u, n.cclLevel & 1u), pin[12].add(n.tmraLoAlt & 2u, n.tmraLo & 2u);
+  pin[13].add(n.clockOut, n.mainClock), pin[13].add(n.tmraLoAlt & 4u, n.tmraLo & 4u);
   // Port 2.
   pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, n.capt0Level),
       pin[16].add(n.spiMasterAlt, n.spiSck), pin[16].add(kOff, 0);
   pin[17].add(n.tmrdEnable & 8u, n.tmrdLevel & 8u), pin[17].add(n.cclAlt & 2u, n.cclLevel & 2u),
       pin[17].add(misoDriveAlt, n.spiMisoAlt), pin[17].add(kOff, 0);
   pin[18].add(n.evout & 4u, n.evLevel & 4u), pin[18].add(n.spiMasterAlt, n.spiMosi), pin[18].add(kOff, 0);
-  pin[19].add(kOff, 0), pin[19].add(kOff, 0);
-  pin[20].add(n.route0f02Alt, 0), pin[20].add(kOff, 0), pin[20].add(kOff, 0), pin[20].add(n.capt1Alt, n.capt1Level);
-  pin[21].add(kOff, 0), pin[21].add(kOff, 0);
+  pin[19].add(n.tmraHiAlt & 1u, n.tmraHi & 1u), pin[19].add(kOff, 0);
+  pin[20].add(n.route0f02Alt, 0), pin[20].add(n.tmraHiAlt & 2u, n.tmraHi & 2u), pin[20].add(kOff, 0),
+      pin[20].add(n.capt1Alt, n.capt1Level);
+  pin[21].add(n.tmraHiAlt & 4u, n.tmraHi & 4u), pin[21].add(kOff, 0);
 }
 
 // Packs pins [first, first + N) of the slices into one request word and one
@@ -542,8 +562,10 @@ void pinBlock(Vsim_top& m) {
   // they change, and otherwise applied as the pins it takes over.
   const PinNets n = pinNets(m);
   const uint64_t key = n.key();
-  if (key != m.pin_net_key) {
+  const uint32_t key2 = n.key2();
+  if (key != m.pin_net_key || key2 != m.pin_net_key2) {
     m.pin_net_key = key;
+    m.pin_net_key2 = key2;
     Slice dirs[22], levels[22];
     directionSlices(n, dirs);
     levelSlices(n, levels);
