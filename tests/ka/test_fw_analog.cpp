@@ -11,6 +11,7 @@
 #include "families/common/units/adc.h"
 #include "families/common/units/analog_comparator.h"
 #include "families/common/units/dac.h"
+#include "families/common/units/touch.h"
 #include "framework/model_verilated.h"
 #include "tests/ka/ka_cpu_harness.h"
 
@@ -223,6 +224,37 @@ l:      bra l
   EXPECT_EQ(h.m().adc_command[1], 1) << "start stays set while free running";
 }
 
+// The initial delay (state 8) comes with the first sequence after enable.
+// A reference change re-arms it at the next set-up, which marks the delay
+// pending for the sequence after that one (the set-up decides its own next
+// state on the same edge); the first converter's single-mode set-ups always
+// start a sequence and never re-arm it.
+TEST(KaAdcFirmware, ReferenceChangeRearmsTheInitialDelay) {
+  for (const unsigned base : {0x0600u, 0x0640u}) {
+    const unsigned u = base == 0x0600u ? 0 : 1;
+    std::string src = "        .org 0\n" + put(base + 3, 0x20) + put(base, 1);
+    for (unsigned n = 1; n <= 5; ++n) {
+      if (n == 3) src += put(base + 2, 0x10);  // reference 1
+      src += put(0x3810, n) + put(base + 8, 1) + "w" + std::to_string(n) + ":     ld  r16, [" + hex(base + 0x0B) +
+             "]\n        skbs r16, 0\n        bra w" + std::to_string(n) + "\n" + put(base + 0x0B, 3);
+    }
+    src += put(0x3803, 0x5A) + "l:      bra l\n";
+    KaCpuHarness h;
+    h.setSram(kOut + 3, 0);
+    h.setSram(0x3810, 0);
+    h.load(src);
+    std::string delayed = "-----";
+    for (long n = 0; n < 60000 && h.sram(kOut + 3) != 0x5A; ++n) {
+      h.cycle();
+      const uint8_t st = u ? h.m().adc1_state : h.m().adc_state;
+      const unsigned seq = h.sram(0x3810);
+      if (st == kivo::units::adc::kInitDelay && seq >= 1 && seq <= 5) delayed[seq - 1] = 'D';
+    }
+    ASSERT_EQ(h.sram(kOut + 3), 0x5A) << hex(base);
+    EXPECT_EQ(delayed, u ? "D--D-" : "D----") << hex(base);
+  }
+}
+
 TEST(KaAdcFirmware, RegistersStoreOnlyTheirBits) {
   KaCpuHarness h;
   std::string src = "        .org 0\n";
@@ -359,24 +391,50 @@ TEST(KaTsxFirmware, TouchRegistersShareAndClear) {
 }
 
 TEST(KaTsxFirmware, TouchSequenceDecodesItsModeAndFillsTheResult) {
+  // Every front-end mode (mm, im, polarity) with a short and a long sampling
+  // length runs its phases to a result. Drive lines X 0x0F, auxiliary 0x05,
+  // sense 0x03: word A 0x05, word B 0x03; mm selects word B. The lines stay
+  // driven between sequences while touch mode holds.
   struct Case {
     uint8_t ctrl;  // 0x0618
     uint8_t cts, mm, im, pol;
   };
-  for (const Case& c : {Case{0x21, 1, 0, 0, 0}, Case{0x35, 1, 0, 1, 1}, Case{0x01, 0, 1, 0, 0}}) {
-    KaCpuHarness h;
-    const std::string setup = put(0x0618, c.ctrl) + put(0x0622, 0x0F) + put(0x062A, 0x03) + put(0x0626, 0x05) +
-                              put(0x0605, 2) + put(0x0600, 1);
-    ASSERT_TRUE(runProgram(h, convertOnce(0x0600, setup, 0x20, 0x21))) << hex(c.ctrl);
-    EXPECT_EQ(h.m().tsx_cts_en, c.cts) << hex(c.ctrl);
-    EXPECT_EQ(h.m().tsx_pga_mm, c.mm) << hex(c.ctrl);
-    EXPECT_EQ(h.m().tsx_pga_im, c.im) << hex(c.ctrl);
-    EXPECT_EQ(h.m().tsx_pga_pol, c.pol) << hex(c.ctrl);
-    EXPECT_EQ(h.m().tsx_touch_mode, c.cts);
-    EXPECT_EQ(h.sram(kOut + 1), 0xFF);
-    EXPECT_EQ(h.sram(kOut + 2), 0x03);
-    EXPECT_EQ(h.m().tsx_pin_drive, 0) << "no lines driven once the sequence is done";
+  for (const uint8_t len : {2, 9}) {
+    for (const Case& c : {Case{0x21, 1, 0, 0, 0}, Case{0x35, 1, 0, 1, 1}, Case{0x29, 1, 1, 0, 0},
+                          Case{0x39, 1, 1, 1, 0}, Case{0x27, 1, 0, 0, 1}, Case{0x2D, 1, 1, 0, 1},
+                          Case{0x01, 0, 1, 0, 0}}) {
+      KaCpuHarness h;
+      const std::string setup = put(0x0618, c.ctrl) + put(0x0622, 0x0F) + put(0x062A, 0x03) + put(0x0626, 0x05) +
+                                put(0x0605, len) + put(0x0600, 1);
+      const std::string what = hex(c.ctrl) + " length " + std::to_string(len);
+      ASSERT_TRUE(runProgram(h, convertOnce(0x0600, setup, 0x20, 0x21))) << what;
+      EXPECT_EQ(h.m().tsx_cts_en, c.cts) << what;
+      EXPECT_EQ(h.m().tsx_pga_mm, c.mm) << what;
+      EXPECT_EQ(h.m().tsx_pga_im, c.im) << what;
+      EXPECT_EQ(h.m().tsx_pga_pol, c.pol) << what;
+      EXPECT_EQ(h.m().tsx_touch_mode, c.cts) << what;
+      EXPECT_EQ(h.sram(kOut + 1), 0xFF) << what;
+      EXPECT_EQ(h.sram(kOut + 2), 0x03) << what;
+      EXPECT_EQ(h.m().tsx_pin_drive, c.cts ? (c.mm ? 0x03 : 0x05) : 0) << what;
+      EXPECT_EQ(h.m().tsx_drive_level ^ h.m().tsx_latched_pol, 1) << what << ": ready for the next start";
+    }
   }
+}
+
+// A touch sequence lasts longer than a plain one by its charge phases.
+TEST(KaTsxFirmware, ChargePhasesStretchTheSequence) {
+  const auto cyclesToResult = [](uint8_t ctrl) {
+    KaCpuHarness h;
+    h.load("        .org 0\n" + put(0x0618, ctrl) + put(0x0622, 0x0F) + put(0x0626, 0x05) + put(0x0605, 9) +
+           put(0x0600, 1) + put(0x0608, 1) + "l:      bra l\n");
+    long n = 0;
+    while (n < 20000 && !(h.m().adc_int_flags[0] & 1u)) h.cycle(), ++n;
+    return n;
+  };
+  const long plain = cyclesToResult(0x00), touch = cyclesToResult(0x2D);  // mode 11: mm 1, im 0
+  ASSERT_LT(plain, 20000);
+  ASSERT_LT(touch, 20000);
+  EXPECT_GT(touch, plain + 20) << "the charge phases 0-6 before the sampling phase";
 }
 
 TEST(KaTsxFirmware, TouchDrivesItsLinesOnlyWhileItsSequenceRuns) {
@@ -386,9 +444,13 @@ TEST(KaTsxFirmware, TouchDrivesItsLinesOnlyWhileItsSequenceRuns) {
          put(0x0600, 3) + put(0x0608, 1) + "l:      bra l\n");
   ASSERT_TRUE(runUntil(h, 5000, [&] { return h.m().tsx_pin_drive != 0; }));
   EXPECT_EQ(h.m().tsx_pin_drive, 0x05);
+  // Lines 0 and 2 are PA4 and PA6: the port drives them.
+  h.cycle();
+  EXPECT_EQ(h.m().pin_dir & 0xF0u, 0x50u);
   h.m().adc_ctrl_a[0] = 0;  // the host switches the converter off
   for (int i = 0; i < 4; ++i) h.cycle();
   EXPECT_EQ(h.m().tsx_pin_drive, 0);
+  EXPECT_EQ(h.m().pin_dir & 0xF0u, 0u) << "the pins go back to their direction registers";
 }
 
 TEST(KaAdcFirmware, PowerDownStopsTheConverter) {
@@ -500,6 +562,46 @@ TEST(KaAcFirmware, EdgeModesWithTheUndrivenResult) {
                                   "l:      bra l\n"));
     EXPECT_EQ(h.sram(kOut) & 1, c.flag) << hex(c.mux) << " " << hex(c.ctrl);
   }
+}
+
+TEST(KaAcFirmware, WindowModePairsTwoComparators) {
+  // Comparator 0 paired through 0x0681 (1: comparator 1, 2: comparator 2)
+  // with the partner's output fixed by its invert bit. Status bits 7-6 give
+  // the window state (0 both high, 1 inside, 2 both low), bit 4 the
+  // condition that bits 5-4 of 0x0680 select (0 above, 1 inside, 2 below,
+  // 3 outside), and the flag takes that condition's rising edge. 0x0681 = 3
+  // is no window: the comparator's own edge decode, which mode 1 never flags.
+  struct Case {
+    uint8_t winsel, ownMux, partnerMux, ctrl;
+    uint8_t state, cond;
+  };
+  for (const Case& c : {Case{1, 0x80, 0x80, 0x01, 0, 1}, Case{1, 0x80, 0x00, 0x11, 1, 1},
+                        Case{1, 0x00, 0x80, 0x01, 1, 0}, Case{1, 0x00, 0x00, 0x21, 2, 1},
+                        Case{1, 0x80, 0x80, 0x31, 0, 1}, Case{1, 0x80, 0x00, 0x31, 1, 0},
+                        Case{2, 0x80, 0x00, 0x11, 1, 1}, Case{2, 0x00, 0x00, 0x01, 2, 0}}) {
+    KaCpuHarness h;
+    const unsigned partner = c.winsel == 1 ? 0x0688 : 0x0690;
+    ASSERT_TRUE(runProgram(h, "        .org 0\n" + put(partner + 2, c.partnerMux) + put(partner, 0x11) +
+                                  put(0x0682, c.ownMux) + put(0x0681, c.winsel) + put(0x0680, c.ctrl) +
+                                  "        ld  r16, [0x0687]\n        st  [0x3801], r16\n" +
+                                  "        nop\n        nop\n        nop\n        nop\n        nop\n        nop\n" +
+                                  "        ld  r16, [0x0687]\n        st  [0x3800], r16\n" + put(0x3803, 0x5A) +
+                                  "l:      bra l\n"));
+    const std::string what = std::to_string(c.winsel) + " " + hex(c.ownMux) + " " + hex(c.partnerMux) + " " + hex(c.ctrl);
+    const uint8_t status = h.sram(kOut);
+    EXPECT_EQ(h.sram(kOut + 1) >> 6, 3) << what << ": not ready yet";
+    EXPECT_EQ(status >> 6, c.state) << what;
+    EXPECT_EQ((status >> 4) & 3, c.cond) << what;
+    EXPECT_EQ(status & 1, c.cond) << what << ": the flag";
+    EXPECT_EQ(h.m().ac_output[0], c.cond) << what << ": the output follows the selected condition";
+  }
+  // Not a window: own output, own edge decode (mode 1 never flags).
+  KaCpuHarness h;
+  ASSERT_TRUE(runProgram(h, "        .org 0\n" + put(0x0682, 0x80) + put(0x0681, 3) + put(0x0680, 0x11) +
+                                "        nop\n        nop\n        nop\n        nop\n        nop\n        nop\n" +
+                                "        ld  r16, [0x0687]\n        st  [0x3800], r16\n" + put(0x3803, 0x5A) +
+                                "l:      bra l\n"));
+  EXPECT_EQ(h.sram(kOut), 0x10) << "state bit set, window state 0, no flag";
 }
 
 TEST(KaAcFirmware, ConfigurationWriteNeedsTheOptionBit) {
@@ -628,6 +730,49 @@ TEST(KaAdcUnit, ApproximationAndWindowTables) {
   EXPECT_EQ(conv::sarNext(11), 11);
   EXPECT_EQ(conv::sarNext(12), 0);
   EXPECT_EQ(conv::accumReload(7), 63);
+}
+
+TEST(KaTsxUnit, PhaseOrderLengthsAndPinDrive) {
+  namespace tch = kivo::units::touch;
+  // The phases a charge-and-sample cycle visits from phase 0, by the latched
+  // sampling length and mode bits (the charge count is 3).
+  struct Case {
+    unsigned s;
+    bool mm, im;
+    std::string phases;
+  };
+  for (const Case& c : {Case{2, false, false, "016"}, Case{8, false, false, "0126"}, Case{2, true, false, "012346"},
+                        Case{8, true, false, "0123456"}, Case{2, false, true, "06"}, Case{8, false, true, "016"},
+                        Case{2, true, true, "016"}, Case{8, true, true, "0126"}}) {
+    std::string seen;
+    unsigned p = 0;
+    for (int i = 0; i < 9 && (i == 0 || p != 0); ++i) {
+      seen += static_cast<char>('0' + p);
+      p = tch::nextPhase(p, true, false, c.s, c.mm, c.im);
+    }
+    EXPECT_EQ(seen, c.phases) << "s " << c.s << " mm " << c.mm << " im " << c.im;
+  }
+  EXPECT_EQ(tch::nextPhase(0, true, true, 8, false, false), 0) << "phase 0 waits for the sampling delay";
+  EXPECT_EQ(tch::nextPhase(3, false, false, 8, true, false), 3) << "a phase holds while its count runs";
+  EXPECT_EQ(tch::nextPhase(7, false, false, 8, true, false), 0);
+  // Lengths: (phase, s, mm, im) -> length, with the front end's sampling length 10.
+  struct Len {
+    unsigned q, s;
+    bool mm, im;
+    unsigned len;
+  };
+  for (const Len& l : {Len{0, 8, false, false, 10}, Len{1, 8, false, true, 4}, Len{1, 8, true, true, 8},
+                       Len{2, 8, false, false, 4}, Len{2, 0, true, false, 0}, Len{2, 2, true, false, 2},
+                       Len{2, 2, false, false, 1}, Len{3, 8, true, false, 10}, Len{5, 8, true, false, 4},
+                       Len{5, 2, true, false, 1}, Len{6, 8, true, false, 3}, Len{6, 2, true, false, 2}})
+    EXPECT_EQ(tch::phaseLength(l.q, l.s, 10, l.mm, l.im), l.len) << l.q << " " << l.s << " " << l.mm << l.im;
+  // Pin drive: the phase words, within the latched mask with drive select,
+  // the latched drive word with drive select and pad state 2 or 3.
+  EXPECT_EQ(tch::pinDrive(false, false, true, 0, 0x11, 0x3, 0x5, 0), 0);
+  EXPECT_EQ(tch::pinDrive(true, false, true, 0, 0x11, 0x3, 0x5, 0), 0x5);
+  EXPECT_EQ(tch::pinDrive(true, true, true, 0, 0x11, 0x3, 0x5, 0), 0x1);
+  EXPECT_EQ(tch::pinDrive(true, true, false, 2, 0x11, 0x3, 0x5, 0x2), 0x11);
+  EXPECT_EQ(tch::pinDrive(true, true, false, 1, 0x11, 0x3, 0x5, 0x2), 0);
 }
 
 }  // namespace

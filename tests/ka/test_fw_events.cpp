@@ -11,6 +11,7 @@
 #include "families/common/units/crc_scan.h"
 #include "framework/model_verilated.h"
 #include "tests/ka/ka_cpu_harness.h"
+#include "tests/ka/per_fixture.h"
 
 namespace ka_test {
 namespace {
@@ -417,6 +418,168 @@ TEST(KaCrcFirmware, WrongChecksumRaisesTheNmi) {
   EXPECT_EQ(peekIo(h, 0x0122), 0x02) << "the stored status";
   // While the request stands the control registers are frozen.
   EXPECT_EQ(h.m().crc_nmi, 1);
+}
+
+// While the debugger halts the CPU the scan makes no request and withdraws
+// one not yet served; the byte in flight completes. It resumes after.
+class CrcUnit : public PerTest {};
+
+TEST_F(CrcUnit, DebuggerHaltPausesTheScan) {
+  m.crc_control = 0x0001;  // enabled, source 0, mode 0
+  m.crc_status = 1;        // busy
+  m.crc_state = 1;         // a word being read
+  m.crc_scan_req = 1;
+  m.gdx_sys_addr = 0x9000;
+  m.crc_end_address = 0;   // the 32 KB flash's end wraps to 0
+  m.debug_halt = 1;
+  const uint8_t states[] = {2, 0, 0, 0};
+  for (const uint8_t st : states) {
+    run(&Vsim_top::_sequent__TOP__400);
+    EXPECT_EQ(m.crc_scan_req, 0);
+    EXPECT_EQ(m.crc_state, st);
+  }
+  EXPECT_EQ(m.gdx_sys_addr, 0x9002) << "the word in flight entered the checksum";
+  m.debug_halt = 0;
+  run(&Vsim_top::_sequent__TOP__400);
+  EXPECT_EQ(m.crc_scan_req, 1) << "scanning resumes";
+}
+
+// The signature row (source 3, 0x1100-0x117F) ending in the CRC of the bytes
+// before it.
+void sealSignatureRow(Vsim_top& m) {
+  uint16_t crc = kivo::units::crcscan::kCrcStart;
+  for (unsigned a = 0; a < 126; ++a) {
+    const uint16_t w = m.signature_row[a >> 1];
+    crc = kivo::units::crcscan::crc16Step(crc, static_cast<uint8_t>(a & 1u ? w >> 8 : w));
+  }
+  m.signature_row[63] = static_cast<uint16_t>((crc >> 8) | (crc & 0xFFu) << 8);
+}
+
+// Mode 3 keeps checking after each good pass until firmware clears the
+// enable bit; the pass in flight then ends the scan, good.
+TEST(KaCrcFirmware, ModeThreeRepeatsUntilTheEnableIsCleared) {
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, 0x33
+        st  [0x0121], r16
+        ldi r16, 0x01
+        st  [0x0120], r16
+        ld  r16, [0x0121]
+        st  [0x3804], r16
+wait:   ld  r16, [0x3805]
+        skbs r16, 0
+        bra wait
+        ldi r16, 0
+        st  [0x0120], r16
+poll:   ld  r17, [0x0122]
+        skbc r17, 0
+        bra poll
+        st  [0x3800], r17
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+)");
+  sealSignatureRow(h.m());
+  h.setSram(0x3805, 0);
+  h.setSram(0x3802, 0);
+  // Count the passes: the engine address returns to the row's start.
+  int passes = 0;
+  uint16_t last = 0;
+  ASSERT_TRUE(runUntil(h, 20000, [&] {
+    const uint16_t a = h.m().gdx_sys_addr;
+    if (a == 0x1100 && last != 0x1100 && (h.m().crc_status & 1u)) ++passes;
+    last = a;
+    if (passes == 4) h.setSram(0x3805, 1);  // let the firmware stop it
+    return passes >= 4 && !(h.m().crc_status & 1u);
+  }));
+  EXPECT_EQ(h.sram(0x3804), 0x33) << "control B: source 3, mode 3";
+  EXPECT_GE(passes, 4) << "good passes repeat while enabled";
+  ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3802) == 1; }));
+  EXPECT_EQ(h.sram(0x3800), 0x02) << "not busy, good";
+}
+
+// The reset command stops a scan in progress and clears both registers but
+// the NMI enable; with NMI enable set it is refused. Once a failed check
+// raised the NMI, control, status and the failed bit are frozen.
+TEST(KaCrcFirmware, ResetCommandAndTheNmiFreeze) {
+  {
+    KaCpuHarness h;
+    h.load(R"(
+        .org 0
+        ldi r16, 0x01
+        st  [0x0120], r16
+        nop
+        nop
+        nop
+        nop
+        ld  r16, [0x0122]
+        st  [0x3800], r16
+        ldi r16, 0x80
+        st  [0x0120], r16
+        nop
+        ld  r16, [0x0120]
+        st  [0x3801], r16
+        ld  r16, [0x0122]
+        st  [0x3802], r16
+        ldi r16, 0x02
+        st  [0x0120], r16
+        ldi r16, 0x80
+        st  [0x0120], r16
+        nop
+        ld  r16, [0x0120]
+        st  [0x3803], r16
+        ldi r16, 1
+        st  [0x3806], r16
+loop:   bra loop
+)");
+    h.setSram(0x3806, 0);
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3806) == 1; }));
+    EXPECT_EQ(h.sram(0x3800), 0x01) << "busy";
+    EXPECT_EQ(h.sram(0x3801), 0x00) << "control cleared, the command cleared itself";
+    EXPECT_EQ(h.sram(0x3802), 0x02) << "not busy";
+    EXPECT_EQ(h.sram(0x3803), 0x02) << "NMI enable set, the command refused";
+    const uint16_t at = h.m().gdx_sys_addr;
+    for (int i = 0; i < 50; ++i) h.cycle();
+    EXPECT_EQ(h.m().gdx_sys_addr, at) << "the scan stopped";
+  }
+  {
+    // A failed check with NMI enable: the handler tries to clear the enable,
+    // restart, change control B and clear the failed bit, and reads back.
+    KaCpuHarness h;
+    h.load(R"(
+        .org 0
+        jmp start
+        jmp nmi
+start:  ldi r16, 0x03
+        st  [0x0121], r16
+        st  [0x0120], r16
+loop:   bra loop
+nmi:    ldi r16, 0x00
+        st  [0x0120], r16
+        ldi r16, 0x81
+        st  [0x0120], r16
+        ldi r16, 0x30
+        st  [0x0121], r16
+        ld  r16, [0x0120]
+        st  [0x3800], r16
+        ld  r16, [0x0121]
+        st  [0x3801], r16
+        ld  r16, [0x0122]
+        st  [0x3802], r16
+        ldi r16, 1
+        st  [0x3806], r16
+hold:   bra hold
+)");
+    sealSignatureRow(h.m());
+    h.m().signature_row[63] ^= 0x0100;  // one bit off its CRC
+    h.setSram(0x3806, 0);
+    ASSERT_TRUE(runUntil(h, 20000, [&] { return h.sram(0x3806) == 1; }));
+    EXPECT_EQ(h.sram(0x3800), 0x03) << "control A frozen";
+    EXPECT_EQ(h.sram(0x3801), 0x03) << "control B frozen";
+    EXPECT_EQ(h.sram(0x3802), 0x00) << "not busy, failed";
+    EXPECT_EQ(h.m().crc_nmi, 1);
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct CclFake {
   uint8_t flop = 0, dl = 0, rs = 0, seq = 0, outs = 0, clocks = 0, out = 0;
   uint8_t pins = 0;  // select 5: bit k of LUT 0, bit 3 + k of LUT 1
   uint32_t slot = 0;
-  bool rst = false, clk = false;
+  bool rst = false, clk = false, test = false;
   uint8_t depth = 0;
 
   uint8_t& enable() { return en; }
@@ -70,6 +70,7 @@ struct CclFake {
   uint8_t& cclOut() { return out; }
   bool input(unsigned n, unsigned k, unsigned sel) const { return sel == 5 && ((pins >> (3 * n + k)) & 1u); }
   bool unitClock() const { return clk; }
+  bool testMode() const { return test; }
   uint32_t slotWord() const { return slot; }
   bool reset() const { return rst; }
   uint8_t sleepDepth() const { return depth; }
@@ -215,6 +216,7 @@ TEST(CclSequencer, LatchModesAndFlipFlops) {
     uint8_t pins;  // bit 0 LUT 0's input (out0), bit 3 LUT 1's (out1)
     uint8_t flop, dl, rs;
     uint8_t expectOut;
+    bool test = false;  // the chip's test mode
   };
   const Case cases[] = {
       {4, 0x09, 0, 0, 0, 1},  // RS latch, set and reset together: set wins
@@ -225,15 +227,32 @@ TEST(CclSequencer, LatchModesAndFlipFlops) {
       {1, 0x00, 1, 0, 0, 1},  // D flip-flop shows its state
       {0, 0x01, 1, 1, 1, 1},  // mode 0: LUT 0 directly
       {5, 0x01, 1, 1, 1, 0},  // modes 5-15: 0
+      // Test mode: the LUTs take their filter (empty here, so both outputs
+      // 0) and the D latch is transparent; with set LUT outputs LUT 1's
+      // output stands in for the RS latch.
+      {3, 0x01, 0, 1, 0, 0, true},
+      {4, 0x00, 0, 0, 1, 0, true},
   };
   for (const Case& c : cases) {
     CclFake f;
     f.en = 1, f.mode = static_cast<uint8_t>(c.mode);
     f.words[0] = lut(0x01, 5, 0, 0, 0xAA);
     f.words[1] = lut(0x01, 5, 0, 0, 0xAA);
-    f.pins = c.pins, f.flop = c.flop, f.dl = c.dl, f.rs = c.rs;
+    f.pins = c.pins, f.flop = c.flop, f.dl = c.dl, f.rs = c.rs, f.test = c.test;
     ccl::network(f);
-    EXPECT_EQ(f.out & 1u, c.expectOut) << "mode " << c.mode << " pins " << int(c.pins);
+    EXPECT_EQ(f.out & 1u, c.expectOut) << "mode " << c.mode << " pins " << int(c.pins) << " test " << c.test;
+  }
+  // Test mode with the filters full: LUT 1's output is the RS latch's
+  // substitute (0 here although the latch holds 1), the D latch follows LUT 0.
+  for (const unsigned mode : {3u, 4u}) {
+    CclFake f;
+    f.en = 1, f.mode = static_cast<uint8_t>(mode), f.test = true;
+    f.words[0] = lut(0x01, 5, 0, 0, 0xAA);
+    f.words[1] = lut(0x01, 5, 0, 0, 0xAA);
+    f.shiftR[0] = 0x08, f.shiftR[1] = 0, f.rs = 1, f.dl = 0;
+    ccl::network(f);
+    EXPECT_EQ(f.outs, 1) << "the filtered outputs";
+    EXPECT_EQ(f.out & 1u, mode == 3 ? 1 : 0) << "mode " << mode;
   }
   // The JK flip-flop over a sequence of clock edges.
   CclFake f;

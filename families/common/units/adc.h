@@ -52,6 +52,11 @@
 //   uint8_t initReload(unsigned initDelay)
 //   uint8_t sampleLength(unsigned len)  the sampling time's reload value - 1
 //   bool touchMode()                 the sequencer runs the charge phases
+//   touch::Step touchStep()          the touch front end's coming step
+//                                    (families/common/units/touch.h)
+//   void touchTick(const touch::Step&, bool setUp)   its tick in touch mode
+//   bool startSeen()                 the sequencer may take a pending start
+//   void stopExtra()                 further state while the unit does not run
 //   uint8_t ctrlEMask(); uint16_t resMask()
 //   unsigned offsetOf(uint32_t slotWord)   the register offset in the slot
 //   uint32_t slotWord(); bool peripheralReset()
@@ -68,6 +73,7 @@
 #include <cstdint>
 
 #include "families/common/units/reg_helpers.h"
+#include "families/common/units/touch.h"
 
 namespace kivo {
 namespace units {
@@ -155,6 +161,7 @@ struct Comb {
   uint16_t sarNextValue = 0; // the approximation register after the tick
   uint16_t value = 0;        // the conversion value of this step (selected width)
   uint16_t sum = 0;          // value plus the running accumulation
+  touch::Step fe;            // the touch front end's step (touch mode)
 };
 
 template <class V>
@@ -190,15 +197,19 @@ inline Comb comb(V& v) {
   c.tick = sig && !(v.tickReg() & 1u);
 
   const uint8_t s = v.mainState();
-  const bool pending = v.startPending() & 1u;
+  const bool pending = (v.startPending() & 1u) && v.startSeen();
   const bool touch = v.touchMode();
+  if (touch) c.fe = v.touchStep();
   const bool init = v.initPending();
   const bool initDelay = ((v.ctrlD() >> 5) & 7u) != 0;
   const uint8_t sar = v.sarState();
   c.sarAt10 = sar == 10;
   const bool samplingState = s == kSampleSingle || s == kSampleFree;
-  c.samplingEnds = samplingState && (v.delayCount() & 0xFu) == 0 &&
-                   ((v.sampleCount() & 0xFFu) == 0 || (v.latchedSampleLen() & 0x1Fu) == 0);
+  if (touch)
+    c.samplingEnds = samplingState && touch::samplingEnds(c.fe);
+  else
+    c.samplingEnds = samplingState && (v.delayCount() & 0xFu) == 0 &&
+                     ((v.sampleCount() & 0xFFu) == 0 || (v.latchedSampleLen() & 0x1Fu) == 0);
   c.resultStrobe = c.tick && c.sarAt10 && (s == kConvertSingle || s == kConvertFree) && (v.accumCount() & 0x3Fu) == 0;
   c.sarNextValue = sarStep(sar, v.sarValue(), v.decision());
   c.value = res8 ? static_cast<uint16_t>((c.sarNextValue >> 2) & 0xFFu) : c.sarNextValue;
@@ -214,9 +225,9 @@ inline Comb comb(V& v) {
   switch (s) {
     case kIdle: n = pending ? begin(false) : kIdle; break;
     case kDone: n = pending ? begin(true) : kDone; break;
-    // The charge phase ends when its count has run out.
-    case kChargeSingle: n = v.initCount() == 0 ? kSampleSingle : kChargeSingle; break;
-    case kChargeFree: n = v.initCount() == 0 ? kSampleFree : kChargeFree; break;
+    // The charge phase ends with the front end's charge phases.
+    case kChargeSingle: n = touch::chargeEnds(c.fe) ? kSampleSingle : kChargeSingle; break;
+    case kChargeFree: n = touch::chargeEnds(c.fe) ? kSampleFree : kChargeFree; break;
     case kSampleSingle: n = c.samplingEnds ? kConvertSingle : kSampleSingle; break;
     case kSampleFree: n = c.samplingEnds ? kConvertFree : kSampleFree; break;
     case kConvertSingle:
@@ -314,6 +325,7 @@ inline void coreEdge(V& v, const Comb& c) {
     v.sampleCount() = static_cast<uint8_t>(v.sampleLength(v.latchedSampleLen()) + 1u);
     v.accumCount() = accumReload(v.latchedSampleNum());
     v.setMainState(kIdle);
+    v.stopExtra();
     return;
   }
   const bool newStart = !(v.startPending() & 1u) && c.startRequest;
@@ -340,8 +352,11 @@ inline void coreEdge(V& v, const Comb& c) {
   } else {
     v.initCount() = v.initPending() ? v.initReload((v.ctrlD() >> 5) & 7u) : 0;
   }
-  // Sampling: the delay first, then the sampling time.
-  if ((s == kSampleSingle || s == kSampleFree) && !c.samplingEnds) {
+  // Sampling: the delay first, then the sampling time; in touch mode the
+  // front end paces the sampling counter.
+  if (v.touchMode()) {
+    v.touchTick(c.fe, c.setUp);
+  } else if ((s == kSampleSingle || s == kSampleFree) && !c.samplingEnds) {
     if ((v.delayCount() & 0xFu) != 0)
       v.delayCount() = static_cast<uint8_t>(v.delayCount() - 1u);
     else if (v.sampleCount() != 0)

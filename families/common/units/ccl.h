@@ -30,6 +30,7 @@
 //   uint8_t& raw(n), filtered(n);                // LUT n's table output, after its filter
 //   bool input(n, k, select);                    // select 3-15 of input k of LUT n
 //   bool unitClock();                            // the unit's gated clock
+//   bool testMode();                             // the chip's test mode
 //   uint32_t slotWord();  bool reset();  uint8_t sleepDepth();
 #pragma once
 
@@ -224,7 +225,8 @@ inline void lutStage(V& v, unsigned n, uint8_t& clockBit, uint8_t& outBit) {
   }
   clockBit = clockSel ? (en && unitOn && ((in >> 2) & 1u)) : v.unitClock();
   raw = en && ((lutTruth(w) >> lutIndex(in, clockSel)) & 1u);
-  switch (lutFilter(w)) {
+  // In test mode every LUT takes its filter.
+  switch (v.testMode() ? 2u : lutFilter(w)) {
     case 0: filtered = raw; break;
     case 1: filtered = (v.shift(n) >> 1) & 1u; break;
     case 2: filtered = (v.shift(n) >> 3) & 1u; break;
@@ -244,6 +246,7 @@ inline void network(V& v) {
   const bool unitOn = v.enable() & 1u;
   const bool run = seqRun(v);
   const unsigned mode = v.seqMode() & 15u;
+  const bool test = v.testMode();
   const uint8_t dStart = v.seqDLatch() & 1u, rsStart = v.seqRsLatch() & 1u;
   for (int round = 0; round < 4; ++round) {
     uint8_t outs = 0, clocks = 0;
@@ -254,13 +257,14 @@ inline void network(V& v) {
     }
     const bool o0 = outs & 1u, o1 = (outs >> 1) & 1u;
     // The latches act on the outputs as now computed, from their state
-    // before this evaluation.
+    // before this evaluation. In test mode the D latch is transparent and
+    // LUT 1's output stands in for the RS latch.
     uint8_t d = dStart, rs = rsStart;
     if (!run) d = 0;
-    else if (o1) d = o0;
+    else if (o1 || test) d = o0;
     if (run && o0) rs = 1;
-    else if (!run || o1) rs = 0;
-    const uint8_t seq = seqOutput(mode, v.seqFlop() & 1u, d, rs);
+    else if (!run || (o1 && !test)) rs = 0;
+    const uint8_t seq = seqOutput(mode, v.seqFlop() & 1u, d, test ? o1 : rs);
     uint8_t out = static_cast<uint8_t>(unitOn ? (outs & 2u) : 0u);
     if (unitOn) out |= mode != 0 ? seq : (outs & 1u);
     const bool settled = seq == (v.seqOut() & 1u) && out == v.cclOut();

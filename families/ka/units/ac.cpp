@@ -102,7 +102,14 @@ void acOutputs(Vsim_top& m, unsigned k) {
                                         (enabled ? (m.ac_window_state[k] & 3u) << 6 : 0u));
   ka::per::setIrqBit(m, 16 + k, (m.ac_status[k] & 1u) && (m.ac_int_enable[k] & 1u));
 
+  // The window mode's flag condition: the selected window condition on the
+  // synchronised pair, once ready; the flag takes its rising edge.
+  m.ac_sel_out[k] = (m.ac_window[k] & m.ac_win_out_ready[k] & ready) & 1u;
   uint8_t pulse = 0;
+  if (pair) {
+    m.ac_edge_pulse[k] = (ctrl & 1u) & m.ac_sel_out[k] & ((m.ac_sel_prev[k] & 1u) ^ 1u);
+    return;
+  }
   // The edge decode opens with the ready chain's second stage, the stage
   // that also gates ac_state: a comparator whose output is already high when
   // it becomes ready reports that rise (the third stage alone would open one
@@ -180,7 +187,7 @@ void clockNets(Vsim_top& m) {
       m.ac_sample_gate[k] = access || reset || (m.ac_control_a[k] & 1u) || (m.ac_ready1[k] & 1u) ||
                             (m.ac_ready[k] & 1u) || (m.ac_ready3[k] & 1u) || (m.ac_out_sync1[k] & 1u) ||
                             (m.ac_out_b[k] & 1u) || (m.ac_state[k] & 1u) || (m.ac_state_prev[k] & 1u) ||
-                            (m.ac_edge_pulse[k] & 1u);
+                            (m.ac_edge_pulse[k] & 1u) || (m.ac_sel_out[k] & 1u) || (m.ac_sel_prev[k] & 1u);
     }
     const uint8_t sample = clk && (m.ac_sample_gate[k] & 1u);
     m.clock_net[ka::per::slot::kAcReady0 + k] = sample;

@@ -13,6 +13,7 @@
 // clock gated by the unit's activity; the whole edge of both runs in the
 // register block (_sequent__TOP__59 / 63), from the values before the edge.
 #include "families/common/units/adc.h"
+#include "families/common/units/touch.h"
 #include "families/ka/state.h"
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
@@ -21,6 +22,7 @@
 namespace {
 
 namespace conv = kivo::units::adc;
+namespace tch = kivo::units::touch;
 constexpr unsigned kSlot0 = 26;  // IO 0x0600-0x063F; unit 1 in slot 27 (IO 0x0640-0x065F)
 
 // Touch line words: A = drive AND auxiliary lines; B = sense lines AND the
@@ -30,6 +32,41 @@ uint16_t wordB(const Vsim_top& m) {
   const bool all = (m.adc_ctrl_a[0] & 1u) && !(m.tsx_ctrl & 1u);
   return m.tsx_y_lines & (all ? 0x3FFFu : m.tsx_x_lines) & 0x3FFFu;
 }
+
+// The configuration inputs of the touch pin drive on a KA device: the phase
+// words drive the touch lines (no drive select, lines enabled), word A enters
+// the latched drive word, pad state 0.
+constexpr bool kTsxDriveSel = false, kTsxLinesEn = true, kTsxWordAEn = true;
+constexpr uint8_t kTsxPadState = 0;
+
+// The front end's sampling length for the latched mode bits and sampling length.
+uint8_t touchSampleLen(const Vsim_top& m) {
+  return __Vtable18_sim_top__DOT__ISYNT__DOT__i_tsx__DOT__u_cts__DOT__i_cts_adc_plus_fsm_main__DOT__i_cts_adc_plus_fsm_afe__DOT__csd_phz_ca
+      [((m.tsx_latched_im & 1u) << 6 | (m.tsx_latched_mm & 1u) << 5 | (m.adc_latched_sample_len[0] & 0x1Fu)) & 127u];
+}
+
+// The touch front end of unit 0 over the KA state.
+struct KaTouchView {
+  Vsim_top& m;
+  uint8_t& phase() { return m.tsx_phase; }
+  uint8_t& sampleCount() { return m.adc_sample_count[0]; }
+  uint8_t& delayCount() { return m.adc_delay_count[0]; }
+  uint8_t& driveLevel() { return m.tsx_drive_level; }
+  uint16_t& lineWordA() { return m.tsx_line_word_a; }
+  uint16_t& lineWordB() { return m.tsx_line_word_b; }
+  uint8_t state() { return m.adc_state & 0xFu; }
+  uint8_t initCount() { return m.adc_init_count[0]; }
+  uint8_t accumCount() { return m.adc_accum_count[0]; }
+  bool mm() { return m.tsx_latched_mm & 1u; }
+  bool im() { return m.tsx_latched_im & 1u; }
+  bool pol() { return m.tsx_latched_pol & 1u; }
+  uint8_t sampleLen() { return m.adc_latched_sample_len[0] & 0x1Fu; }
+  uint8_t touchSampleLen() { return ::touchSampleLen(m); }
+  uint16_t latchedWordA() { return m.tsx_latched_drive; }
+  uint16_t latchedWordB() { return m.tsx_latched_mask; }
+  uint16_t wordA() { return kTsxWordAEn ? ::wordA(m) : 0; }
+  uint16_t wordB() { return ::wordB(m); }
+};
 
 // One converter's fields in the KA state; unit 0 adds the touch registers.
 struct KaAdcView {
@@ -109,6 +146,25 @@ struct KaAdcView {
     return __Vtable18_sim_top__DOT__ISYNT__DOT__i_tsx__DOT__u_cts__DOT__i_cts_adc_plus_fsm_main__DOT__i_cts_adc_plus_fsm_afe__DOT__csd_phz_ca
         [((im & 1u) << 6 | (mm & 1u) << 5 | (len & 0x1Fu)) & 127u];
   }
+  tch::Step touchStep() {
+    if (u) return {};
+    KaTouchView t{m};
+    return tch::step(t);
+  }
+  void touchTick(const tch::Step& fe, bool setUp) {
+    if (u) return;
+    KaTouchView t{m};
+    tch::tick(t, fe, setUp, m.adc_ctrl_d[0] & 0xFu);
+  }
+  // Unit 0 takes a pending start only while its drive level differs from the
+  // latched polarity (always outside touch mode between sequences).
+  bool startSeen() { return u || ((m.tsx_drive_level ^ m.tsx_latched_pol) & 1u); }
+  void stopExtra() {
+    if (u) return;
+    m.tsx_drive_level = 1;
+    m.tsx_phase = 0;
+    m.tsx_line_word_a = m.tsx_line_word_b = 0;
+  }
   uint8_t ctrlEMask() { return u ? 0x07 : 0x0F; }
   uint16_t resMask() { return u ? 0xFFFFu : 0x03FFu; }
   unsigned offsetOf(uint32_t w) { return (w >> 18) & (u ? 0x1Fu : 0x3Fu); }
@@ -133,7 +189,9 @@ struct KaAdcView {
     m.tsx_touch_mode = m.tsx_cts_en & 1u;
     m.tsx_pad_drive = __Vtable16_sim_top__DOT__ISYNT__DOT__i_tsx__DOT__u_cts__DOT__tsx_pad_driver_pre[m.tsx_latched_pad_sel & 3u];
     m.tsx_latched_mask = wordB(m);
-    m.tsx_latched_drive = wordA(m);
+    m.tsx_latched_drive = kTsxWordAEn ? wordA(m) : 0;
+    // Outside touch mode both phase words are 0.
+    if (!(m.tsx_cts_en & 1u)) m.tsx_line_word_a = m.tsx_line_word_b = 0;
   }
   void resetExtra() {
     if (u) return;
@@ -144,6 +202,9 @@ struct KaAdcView {
     m.tsx_latched_mm = m.tsx_latched_im = m.tsx_latched_pol = m.tsx_latched_pad_sel = 0;
     m.tsx_touch_mode = m.tsx_pad_drive = 0;
     m.tsx_latched_mask = m.tsx_latched_drive = 0;
+    m.tsx_phase = 0;
+    m.tsx_drive_level = 1;
+    m.tsx_line_word_a = m.tsx_line_word_b = 0;
   }
   // Touch registers (unit 0); unit 1 has none and reads 0 there.
   uint8_t readExtra(unsigned off, bool debug) {
@@ -265,10 +326,12 @@ void unitNets(Vsim_top& m, unsigned u) {
     m.adc_register_flags = static_cast<uint8_t>((m.tsx_pga_mm & 1u) | (m.tsx_pga_im & 1u) << 1 | (m.tsx_pga_pol & 1u) << 2);
     m.adc_applied_value = m.tsx_latched_mask;
     m.adc_register_value = wordB(m);
-    // The touch lines the unit drives while it runs in touch mode.
-    const bool drive = c.running && m.tsx_active && (m.tsx_touch_mode & 1u) && m.adc_state != conv::kIdle &&
-                       m.adc_state != conv::kDone;
-    m.tsx_pin_drive = drive ? ((m.tsx_latched_mm & 1u) ? m.tsx_latched_mask : m.tsx_latched_drive) : 0;
+    // The front end's nets and the touch lines the unit drives while it runs
+    // in touch mode.
+    m.tsx_next_phase = c.fe.next;
+    m.tsx_sample_len = touchSampleLen(m);
+    m.tsx_pin_drive = tch::pinDrive(c.running && (m.tsx_active & 1u), kTsxDriveSel, kTsxLinesEn, kTsxPadState,
+                                    m.tsx_latched_drive, m.tsx_latched_mask, m.tsx_line_word_a, m.tsx_line_word_b);
   } else {
     m.adc_start_bit = c.setUp;
     m.adc_status_a[1] = c.seqStart;

@@ -10,8 +10,9 @@
 // Input selects 3-15: 3/4 event users 2/4 (LUT 0) or 3/5 (LUT 1); 5 the pins
 // PA0-PA2 (LUT 0) or PC3-PC5 (LUT 1); 6 comparator 0; 7 capture timer 0's
 // output; 8 the 16-bit timer's compare outputs (IO 0x0A02); 9 timer D's
-// outputs A, B, A; 10 the serial port, 11 the SPI (not formed: 0); 12
-// comparator 1; 13 capture timer 1's output; 14 comparator 2; 15 0.
+// outputs A, B, A; 10 the serial port (clock output, line level, 0); 11 the
+// SPI (clock output, host data output, data output); 12 comparator 1; 13
+// capture timer 1's output; 14 comparator 2; 15 0.
 // Pins: LUT 0 drives PA4 (PB4 with IO 0x0200 bit 4), LUT 1 PA7 (PC1 with
 // bit 5).
 // Clocks: ccl_clock, the main clock gated while the unit runs (in the
@@ -51,6 +52,7 @@ struct KaCclView {
   uint8_t& lutClock() { return m.lut_clock; }
   uint8_t& cclOut() { return m.ccl_out; }
   bool unitClock() const { return net(m, kCclClock); }
+  bool testMode() const { return m.test_mode & 1u; }
   uint32_t slotWord() const { return ka::io::lane(m, kSlot); }
   bool reset() const { return ka::per::resetLine(m, 10); }
   uint8_t sleepDepth() const { return m.sleep_depth & 7u; }
@@ -65,10 +67,16 @@ struct KaCclView {
       case 7: return m.capt_output[0] & 1u;
       case 8: return (m.timer_output_value >> k) & 1u;
       case 9: return k == 1 ? (m.timer_d_wave_out >> 1) & 1u : m.timer_d_wave_out & 1u;
+      // The serial port: input 1 its transmit line level, input 0 its clock
+      // output, input 2 nothing.
+      case 10: return k == 1 ? (m.usart_level & 1u) : k == 0 ? (m.uart_xck_out & 1u) : false;
+      // The SPI: input 2 its data output, input 1 its data output as the
+      // host drives it, input 0 its clock output.
+      case 11: return k == 2 ? (m.spi_out_a & 1u) : k == 1 ? (m.spi_out_b & 1u) : (m.spi_aux_out & 1u);
       case 12: return m.ac_output[1] & 1u;
       case 13: return m.capt_output[1] & 1u;
       case 14: return m.ac_output[2] & 1u;
-      default: return false;  // 10 serial port, 11 SPI: not formed; 15: 0
+      default: return false;  // 15: 0
     }
   }
 };

@@ -12,15 +12,15 @@
 //
 // Generators of the asynchronous channels (0 none):
 //   1-2 configurable-logic outputs, 3 comparator 0, 4-7 timer D events 0-3,
-//   8-9 real-time counter events; then channel 0: PA0-PA7 (10-17), the debug
-//   interface's event (18), comparators 1 and 2 (19, 20); channel 1: PB0-PB7
-//   (10-17), comparators 1, 2 (18, 19); channel 2: PC0-PC5 (10-15),
-//   comparators 1, 2 (16, 17); channel 3: the real-time counter's periodic
-//   outputs 0-7 (10-17), comparators 1, 2 (18, 19). The synchronous channels
-//   take generators 1-9.
-// Users: 0 capture timer 0, 1 converter 0x0640 start, 2/4 LUT 0 inputs A/B,
+//   8-9 the real-time counter's overflow and compare events; then channel 0:
+//   PA0-PA7 (10-17), the debug interface's event (18, not formed: 0),
+//   comparators 1 and 2 (19, 20); channel 1: PB0-PB7 (10-17), comparators 1,
+//   2 (18, 19); channel 2: PC0-PC5 (10-15), comparators 1, 2 (16, 17);
+//   channel 3: the real-time counter's periodic outputs 0-7 (10-17),
+//   comparators 1, 2 (18, 19). The synchronous channels take generators 1-9.
+// Users: 0 capture timer 0, 1 converter 0x0600 start, 2/4 LUT 0 inputs A/B,
 //   3/5 LUT 1 inputs A/B, 6/7 timer D inputs A/B, 8-10 the event pins (PA2,
-//   PB2, PC2), 11 capture timer 1, 12 converter 0x0600 start; synchronous
+//   PB2, PC2), 11 capture timer 1, 12 converter 0x0640 start; synchronous
 //   users 0 the 16-bit timer, 1 the serial port.
 // Clock: evsys_clock, the main clock gated while the unit has an access, a
 // reset or a strobe to clear.
@@ -59,8 +59,8 @@ uint32_t commonGenerators(const Vsim_top& m) {
   const uint32_t ccl = m.ccl_out & 3u;
   const uint32_t ac0 = m.ac_output[0] & 1u;
   const uint32_t tmrd = m.psc_event_out & 15u;
-  // The real-time counter's events (8, 9) are not formed by this model yet.
-  return ccl | ac0 << 2 | tmrd << 3;
+  const uint32_t rtc = (m.rtc_ovf_match & 1u) | (m.rtc_cmp_match & 1u) << 1;
+  return ccl | ac0 << 2 | tmrd << 3 | rtc << 7;
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void routing(Vsim_top& m) {
       common | (pins & 0xFFu) << 9 | ac1 << 18 | ac2 << 19,  // the debug interface's event (18) is 0
       common | ((pins >> 8) & 0xFFu) << 9 | ac1 << 17 | ac2 << 18,
       common | ((pins >> 16) & 0x3Fu) << 9 | ac1 << 15 | ac2 << 16,
-      common | ac1 << 17 | ac2 << 18,  // the periodic outputs (10-17) are not formed yet
+      common | uint32_t(m.rtc_pit_events) << 9 | ac1 << 17 | ac2 << 18,
   };
   constexpr unsigned kWidth[4] = {20, 19, 17, 19};
   const uint8_t strobes = ev::asyncStrobeOut(v);

@@ -244,10 +244,14 @@ struct PinNets {
   // The 16-bit timer's waveform outputs 0-2 (PB0-PB2, alternate PB3-PB5)
   // and 3-5 (PA3-PA5, alternate PC3-PC5): pin enables and levels.
   uint8_t tmraLoDef = 0, tmraLoAlt = 0, tmraHiDef = 0, tmraHiAlt = 0, tmraLo = 0, tmraHi = 0;
+  // The touch lines the converter at 0x0600 drives (PA4-PA7, PB1, PB0,
+  // PC0-PC5, PB5, PB4 for bits 0-13) and their level.
+  uint16_t tsx = 0;
+  bool tsxLevel = false;
   // The nets above that do not fit the first key word.
   uint32_t key2() const {
     return uint32_t{tmraLoDef} | uint32_t{tmraLoAlt} << 3 | uint32_t{tmraHiDef} << 6 | uint32_t{tmraHiAlt} << 9 |
-           uint32_t{tmraLo} << 12 | uint32_t{tmraHi} << 15;
+           uint32_t{tmraLo} << 12 | uint32_t{tmraHi} << 15 | uint32_t{tsx} << 18;
   }
   uint64_t key() const {
     uint64_t k = 0;
@@ -264,6 +268,7 @@ struct PinNets {
     put(usartDef), put(usartAlt), put(usartLevel), put(usartDriveDef), put(usartDriveAlt);
     put(spiMosi), put(spiSck), put(spiMisoDef), put(spiMisoAlt);
     put(twiSclDef), put(twiSdaDef), put(twiSclAlt), put(twiSdaAlt);
+    put(tsxLevel);
     return k | (uint64_t{1} << 63);  // never the key of a model that has not resolved yet
   }
 };
@@ -332,6 +337,9 @@ PinNets pinNets(const Vsim_top& m) {
   // A level matters only while its output is on a pin.
   n.tmraLo = m.timer_output_value & (n.tmraLoDef | n.tmraLoAlt) & 7u;
   n.tmraHi = (m.timer_output_value >> 4) & (n.tmraHiDef | n.tmraHiAlt) & 7u;
+  n.tsx = m.tsx_pin_drive & 0x3FFFu;
+  // A level matters only while a touch line is driven.
+  n.tsxLevel = n.tsx != 0 && (m.tsx_drive_level & 1u);
   return n;
 }
 
@@ -342,9 +350,8 @@ constexpr uint8_t kPcDirWidths[6] = {6, 6, 5, 4, 5, 3};
 constexpr uint8_t kPaLevelWidths[8] = {1, 3, 3, 4, 5, 8, 1, 3};
 constexpr uint8_t kPcLevelWidths[6] = {4, 4, 3, 2, 4, 2};
 
-// Requesters whose nets belong to units this model does not form (touch
-// line drives, timer A's split outputs, the comparators' pin outputs, the
-// serial unit's line drive, the system block's pin pairs and test nets)
+// Requesters whose nets belong to units this model does not form (timer A's
+// split outputs, the comparators' pin outputs, the serial unit's line drive, the system block's pin pairs and test nets)
 // stand as 0 in their positions; so do the output values of the units not
 // formed (the SPI's data outputs, the IO 0x0F02 routed bit). A requester that takes a pin as an input imposes direction 0,
 // one that drives it direction 1; the resets, test mode and the
@@ -354,6 +361,7 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
   const bool misoReleaseDef = (n.ssDef || n.spiMaster) && n.spiDef;
   const bool misoReleaseAlt = (n.ssAlt || n.spiMaster) && n.spiAlt;
   constexpr bool kOff = false;
+  const auto tsx = [&](unsigned b) { return ((n.tsx >> b) & 1u) != 0; };
   // Port 0.
   pin[0].add(n.test, 0), pin[0].add(n.reset12, 0), pin[0].add(kOff, 0), pin[0].add(kOff, 0), pin[0].add(n.reset9, 0),
       pin[0].add(true, 0);  // the programming pin's hold keeps PA0 an input
@@ -365,39 +373,40 @@ void directionSlices(const PinNets& n, Slice (&pin)[22]) {
       pin[3].add(n.spiSlaveDef, 0);
   pin[4].add(n.test, 0), pin[4].add(n.tmrdEnable & 1u, 1), pin[4].add(n.reset9, 0), pin[4].add(n.cclDef & 1u, 1),
       pin[4].add(n.spiSlaveDef, 0),
-      pin[4].add(kOff, 1);
+      pin[4].add(tsx(0), 1);
   pin[5].add(n.test, 0), pin[5].add(n.tmrdEnable & 2u, 1), pin[5].add(n.reset9, 0), pin[5].add(kOff, 1),
       pin[5].add(n.capt0Def, 1),
-      pin[5].add(kOff, 1), pin[5].add(kOff, 1), pin[5].add(kOff, 1);
-  pin[6].add(kOff, 0), pin[6].add(n.test, 0), pin[6].add(n.reset9, 0), pin[6].add(kOff, 1);
-  pin[7].add(n.test, 0), pin[7].add(n.reset9, 0), pin[7].add(n.cclDef & 2u, 1), pin[7].add(kOff, 1);
+      pin[5].add(tsx(1), 1), pin[5].add(kOff, 1), pin[5].add(kOff, 1);
+  pin[6].add(kOff, 0), pin[6].add(n.test, 0), pin[6].add(n.reset9, 0), pin[6].add(tsx(2), 1);
+  pin[7].add(n.test, 0), pin[7].add(n.reset9, 0), pin[7].add(n.cclDef & 2u, 1), pin[7].add(tsx(3), 1);
   // Port 1.
-  pin[8].add(n.twiSclDef, 1), pin[8].add(n.test, 0), pin[8].add(n.reset9, 0), pin[8].add(kOff, 1);
-  pin[9].add(n.twiSdaDef, 1), pin[9].add(n.test, 0), pin[9].add(n.reset9, 0), pin[9].add(kOff, 1);
+  pin[8].add(n.twiSclDef, 1), pin[8].add(n.test, 0), pin[8].add(n.reset9, 0), pin[8].add(tsx(5), 1);
+  pin[9].add(n.twiSdaDef, 1), pin[9].add(n.test, 0), pin[9].add(n.reset9, 0), pin[9].add(tsx(4), 1);
   pin[10].add(n.test, 0), pin[10].add(n.reset9, 0), pin[10].add(kOff, 1), pin[10].add(kOff, 1),
       pin[10].add(n.evout & 2u, 1), pin[10].add(n.usartDriveDef, 1);
   pin[11].add(n.test, 0), pin[11].add(n.reset9, 0), pin[11].add(kOff, 1), pin[11].add(kOff, 1), pin[11].add(kOff, 1);
-  pin[12].add(n.test, 0), pin[12].add(n.reset9, 0), pin[12].add(n.cclAlt & 1u, 1), pin[12].add(kOff, 1);
-  pin[13].add(n.test, 0), pin[13].add(n.reset9, 0), pin[13].add(n.clockOut, 1), pin[13].add(kOff, 1);
+  pin[12].add(n.test, 0), pin[12].add(n.reset9, 0), pin[12].add(n.cclAlt & 1u, 1), pin[12].add(tsx(13), 1);
+  pin[13].add(n.test, 0), pin[13].add(n.reset9, 0), pin[13].add(n.clockOut, 1), pin[13].add(tsx(12), 1);
   pin[14].add(n.test, 0), pin[14].add(n.reset9, 0);
   pin[15].add(n.test, 0), pin[15].add(n.reset9, 0);
   // Port 2.
   pin[16].add(n.test, 0), pin[16].add(n.tmrdEnable & 4u, 1), pin[16].add(n.reset9, 0), pin[16].add(n.capt0Alt, 1),
-      pin[16].add(n.spiSlaveAlt, 0), pin[16].add(kOff, 1);
+      pin[16].add(n.spiSlaveAlt, 0), pin[16].add(tsx(6), 1);
   pin[17].add(n.test, 0), pin[17].add(n.tmrdEnable & 8u, 1), pin[17].add(n.reset9, 0), pin[17].add(n.cclAlt & 2u, 1),
-      pin[17].add(misoReleaseAlt, 0), pin[17].add(kOff, 1);
+      pin[17].add(misoReleaseAlt, 0), pin[17].add(tsx(7), 1);
   pin[18].add(n.test, 0), pin[18].add(n.reset9, 0), pin[18].add(n.evout & 4u, 1), pin[18].add(n.spiSlaveAlt, 0),
-      pin[18].add(kOff, 1);
-  pin[19].add(n.test, 0), pin[19].add(n.reset9, 0), pin[19].add(n.spiSlaveAlt, 0), pin[19].add(kOff, 1);
-  pin[20].add(n.test, 0), pin[20].add(n.reset9, 0), pin[20].add(n.route0f02Alt, 1), pin[20].add(kOff, 1),
+      pin[18].add(tsx(8), 1);
+  pin[19].add(n.test, 0), pin[19].add(n.reset9, 0), pin[19].add(n.spiSlaveAlt, 0), pin[19].add(tsx(9), 1);
+  pin[20].add(n.test, 0), pin[20].add(n.reset9, 0), pin[20].add(n.route0f02Alt, 1), pin[20].add(tsx(10), 1),
       pin[20].add(n.capt1Alt, 1);
-  pin[21].add(n.test, 0), pin[21].add(n.reset9, 0), pin[21].add(kOff, 1);
+  pin[21].add(n.test, 0), pin[21].add(n.reset9, 0), pin[21].add(tsx(11), 1);
 }
 
 void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   const bool misoDriveDef = !(n.ssDef || n.spiMaster) && n.spiDef;
   const bool misoDriveAlt = !(n.ssAlt || n.spiMaster) && n.spiAlt;
   constexpr bool kOff = false;
+  const auto tsx = [&](unsigned b) { return ((n.tsx >> b) & 1u) != 0; };
   // Port 0.
   pin[0].add(kOff, 0);
   pin[1].add(n.route0f02Def, 0), pin[1].add(n.usartAlt, n.usartLevel), pin[1].add(n.spiMasterDef, n.spiMosi);
@@ -405,13 +414,13 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   pin[3].add(kOff, 0), pin[3].add(n.tmraHiDef & 1u, n.tmraHi & 1u), pin[3].add(n.capt1Def, n.capt1Level),
       pin[3].add(n.spiMasterDef, n.spiSck);
   pin[4].add(kOff, 0), pin[4].add(n.tmrdEnable & 1u, n.tmrdLevel & 1u), pin[4].add(n.cclDef & 1u, n.cclLevel & 1u),
-      pin[4].add(n.tmraHiDef & 2u, n.tmraHi & 2u), pin[4].add(kOff, 0);
+      pin[4].add(n.tmraHiDef & 2u, n.tmraHi & 2u), pin[4].add(tsx(0), n.tsxLevel);
   pin[5].add(kOff, 0), pin[5].add(n.tmrdEnable & 2u, n.tmrdLevel & 2u), pin[5].add(kOff, 0),
       pin[5].add(n.capt0Def, n.capt0Level),
       pin[5].add(n.tmraHiDef & 4u, n.tmraHi & 4u),
-      pin[5].add(kOff, 0), pin[5].add(kOff, 0), pin[5].add(kOff, 0);
-  pin[6].add(kOff, 0);
-  pin[7].add(kOff, 0), pin[7].add(n.cclDef & 2u, n.cclLevel & 2u), pin[7].add(kOff, 0);
+      pin[5].add(tsx(1), n.tsxLevel), pin[5].add(kOff, 0), pin[5].add(kOff, 0);
+  pin[6].add(tsx(2), n.tsxLevel);
+  pin[7].add(kOff, 0), pin[7].add(n.cclDef & 2u, n.cclLevel & 2u), pin[7].add(tsx(3), n.tsxLevel);
   // Port 1: the 16-bit timer's outputs 0-2 (PB0-PB2, alternate PB3-PB5)
   // before the two-wire lines pulled low; the event output and the serial
   // port's transmit level on PB2, LUT 0 on PB4 and the clock output on PB5
@@ -425,14 +434,14 @@ void levelSlices(const PinNets& n, Slice (&pin)[22]) {
   pin[13].add(n.clockOut, n.mainClock), pin[13].add(n.tmraLoAlt & 4u, n.tmraLo & 4u);
   // Port 2.
   pin[16].add(n.tmrdEnable & 4u, n.tmrdLevel & 4u), pin[16].add(n.capt0Alt, n.capt0Level),
-      pin[16].add(n.spiMasterAlt, n.spiSck), pin[16].add(kOff, 0);
+      pin[16].add(n.spiMasterAlt, n.spiSck), pin[16].add(tsx(6), n.tsxLevel);
   pin[17].add(n.tmrdEnable & 8u, n.tmrdLevel & 8u), pin[17].add(n.cclAlt & 2u, n.cclLevel & 2u),
-      pin[17].add(misoDriveAlt, n.spiMisoAlt), pin[17].add(kOff, 0);
-  pin[18].add(n.evout & 4u, n.evLevel & 4u), pin[18].add(n.spiMasterAlt, n.spiMosi), pin[18].add(kOff, 0);
-  pin[19].add(n.tmraHiAlt & 1u, n.tmraHi & 1u), pin[19].add(kOff, 0);
-  pin[20].add(n.route0f02Alt, 0), pin[20].add(n.tmraHiAlt & 2u, n.tmraHi & 2u), pin[20].add(kOff, 0),
+      pin[17].add(misoDriveAlt, n.spiMisoAlt), pin[17].add(tsx(7), n.tsxLevel);
+  pin[18].add(n.evout & 4u, n.evLevel & 4u), pin[18].add(n.spiMasterAlt, n.spiMosi), pin[18].add(tsx(8), n.tsxLevel);
+  pin[19].add(n.tmraHiAlt & 1u, n.tmraHi & 1u), pin[19].add(tsx(9), n.tsxLevel);
+  pin[20].add(n.route0f02Alt, 0), pin[20].add(n.tmraHiAlt & 2u, n.tmraHi & 2u), pin[20].add(tsx(10), n.tsxLevel),
       pin[20].add(n.capt1Alt, n.capt1Level);
-  pin[21].add(n.tmraHiAlt & 4u, n.tmraHi & 4u), pin[21].add(kOff, 0);
+  pin[21].add(n.tmraHiAlt & 4u, n.tmraHi & 4u), pin[21].add(tsx(11), n.tsxLevel);
 }
 
 // Packs pins [first, first + N) of the slices into one request word and one

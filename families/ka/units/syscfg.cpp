@@ -55,6 +55,9 @@ void powerOnValues(Vsim_top& m) {
   m.cfg14_b54 = 3;
   m.cfg14_b6 = m.cfg14_b7 = 1;
   m.nvm_key_config_bit = 0;
+  // The comparators' common enable (their window mode and window state) is
+  // on in every KA device.
+  m.ac_global_enable = 1;
   m.cfg_once = 0;
   m.cfg_lock_next = 0;
   m.cfg_lock_written = 0;
