@@ -5,7 +5,8 @@
 // interrupt, debug halts and single steps, a PC write and a host memory write
 // while the firmware runs, a main clock with the prescaler switched off, the
 // ports, the timers, the event system, the converters, comparators and DACs,
-// and the serial units).
+// the serial units, the 16-bit timer and the real-time counter, and the
+// comparators' window mode with the touch front end).
 //
 // The runner calls the observer once at the start of each run and once after
 // every main-clock cycle (those of the resets included); ka_trace prints a
@@ -681,9 +682,78 @@ cmp0:     push r16
           reti
 )";
 
+// Comparator window mode, the touch front end and the real-time counter's
+// events: comparator 0 paired with comparator 1 (inverted) reports the inside
+// condition with its interrupt while the loop toggles its inversion; the
+// converter at 0x0600 runs free in touch mode 11 over lines PA4 and PA6; the
+// real-time counter's overflow event (generator 8 of channel 0) feeds LUT 0
+// input A, which drives PA4.
+inline constexpr const char* kWindowTouch = R"(
+          .org 0
+          jmp start
+          .org 0x44
+          jmp ac
+start:    ldi r16, 0x80
+          st [0x068A], r16
+          ldi r16, 0x01
+          st [0x0688], r16
+          st [0x0681], r16
+          st [0x0686], r16
+          ldi r16, 0x11
+          st [0x0680], r16
+          ldi r16, 0x0F
+          st [0x0622], r16
+          ldi r16, 0x05
+          st [0x0626], r16
+          ldi r16, 0x03
+          st [0x062A], r16
+          ldi r16, 5
+          st [0x0605], r16
+          ldi r16, 0x2D
+          st [0x0618], r16
+          ldi r16, 3
+          st [0x0600], r16
+          ldi r16, 1
+          st [0x0608], r16
+          ldi r16, 0x10
+          st [0x014A], r16
+          ldi r16, 0
+          st [0x014B], r16
+          ldi r16, 1
+          st [0x0140], r16
+          ldi r16, 8
+          st [0x0182], r16
+          ldi r16, 3
+          st [0x0194], r16
+          st [0x01C6], r16
+          ldi r16, 0xAA
+          st [0x01C8], r16
+          ldi r16, 0x09
+          st [0x01C5], r16
+          ldi r16, 1
+          st [0x01C0], r16
+          fset 7
+          ldi r17, 0x80
+loop:     ld r16, [0x0682]
+          xor r16, r17
+          st [0x0682], r16
+          ld r18, [0x0620]
+          ld r19, [0x0621]
+          ldi r21, 40
+wait:     dec r21
+          bfc 1, wait
+          bra loop
+ac:       push r16
+          ldi r16, 1
+          st [0x0687], r16
+          inc r22
+          pop r16
+          reti
+)";
+
 }  // namespace ka_workload
 
-// Runs the whole workload; `scale` 1 is the full length (about 640,000 cycles).
+// Runs the whole workload; `scale` 1 is the full length (about 660,000 cycles).
 inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   using ka_workload::Runner;
   Runner r{observer, scale, nullptr, nullptr, {}};
@@ -807,6 +877,11 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
 
   // The 16-bit timer and the real-time counter.
   r.start("timer16-rtc", ka_workload::kTimer16Rtc);
+  r.cycles(r.scaled(20000));
+
+  // Comparator window mode, the touch front end and the real-time counter's
+  // events.
+  r.start("window-touch", ka_workload::kWindowTouch);
   r.cycles(r.scaled(20000));
 
   r.device.reset();

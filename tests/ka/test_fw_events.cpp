@@ -11,6 +11,7 @@
 #include "families/common/units/crc_scan.h"
 #include "framework/model_verilated.h"
 #include "tests/ka/ka_cpu_harness.h"
+#include "families/ka/units/per_support.h"
 #include "tests/ka/per_fixture.h"
 
 namespace ka_test {
@@ -418,6 +419,51 @@ TEST(KaCrcFirmware, WrongChecksumRaisesTheNmi) {
   EXPECT_EQ(peekIo(h, 0x0122), 0x02) << "the stored status";
   // While the request stands the control registers are frozen.
   EXPECT_EQ(h.m().crc_nmi, 1);
+}
+
+// The real-time counter's overflow and compare events are generators 8 and
+// 9 of every channel, its periodic outputs 0-7 generators 10-17 of channel 3.
+class EventRouting : public PerTest {};
+
+TEST_F(EventRouting, RealTimeCounterGenerators) {
+  struct Case {
+    unsigned channel, generator;
+    uint8_t ovf, cmp, pit;
+    int event;
+  };
+  for (const Case& c : {Case{0, 8, 1, 0, 0, 1}, Case{0, 8, 0, 1, 0, 0}, Case{1, 9, 0, 1, 0, 1}, Case{2, 9, 1, 0, 0, 0},
+                        Case{3, 10, 0, 0, 0x01, 1}, Case{3, 17, 0, 0, 0x80, 1}, Case{3, 12, 0, 0, 0xFB, 0},
+                        Case{0, 10, 0, 0, 0xFF, 0}}) {
+    for (auto& g : m.ev_async_gen) g = 0;
+    m.ev_async_gen[c.channel] = static_cast<uint8_t>(c.generator);
+    m.rtc_ovf_match = c.ovf, m.rtc_cmp_match = c.cmp, m.rtc_pit_events = c.pit;
+    m.pin_in = 0;
+    ka::events::routing(m);
+    EXPECT_EQ((m.async_channels >> c.channel) & 1, c.event) << "channel " << c.channel << " generator " << c.generator;
+  }
+}
+
+// LUT input selects 10 and 11: the serial port (input 0 its clock output,
+// input 1 its line level, input 2 nothing) and the SPI (input 0 its clock
+// output, 1 the host's data output, 2 the data output).
+TEST_F(EventRouting, SerialAndSpiLutInputs) {
+  struct Case {
+    unsigned sel, input;
+    uint8_t xck, level, sck, outB, outA;
+    int out;
+  };
+  for (const Case& c : {Case{10, 0, 1, 0, 0, 0, 0, 1}, Case{10, 1, 0, 1, 0, 0, 0, 1}, Case{10, 2, 1, 1, 1, 1, 1, 0},
+                        Case{10, 0, 0, 1, 1, 1, 1, 0}, Case{11, 0, 0, 0, 1, 0, 0, 1}, Case{11, 1, 0, 0, 0, 1, 0, 1},
+                        Case{11, 2, 0, 0, 0, 0, 1, 1}, Case{11, 2, 1, 1, 1, 1, 0, 0}}) {
+    m.ccl_enable = 1;
+    // LUT 0 enabled, the tested input's select, truth table: output = that input.
+    const uint8_t truth = c.input == 0 ? 0xAA : c.input == 1 ? 0xCC : 0xF0;
+    m.ccl_lut_word[0] = 0x01u | uint32_t{c.sel} << (8 + 4 * c.input) | uint32_t{truth} << 24;
+    m.uart_xck_out = c.xck, m.usart_level = c.level;
+    m.spi_aux_out = c.sck, m.spi_out_b = c.outB, m.spi_out_a = c.outA;
+    ka::ccl_unit::network(m);
+    EXPECT_EQ(m.lut_out & 1, c.out) << "select " << c.sel << " input " << c.input;
+  }
 }
 
 // While the debugger halts the CPU the scan makes no request and withdraws
