@@ -12,6 +12,10 @@
 // 21-22 (vectors 20-23). Clocks: the register and core clocks are the main
 // clock gated by the unit's activity; the whole edge of both runs in the
 // register block (_sequent__TOP__59 / 63), from the values before the edge.
+// The standby request pair (adc_irq_standby) is formed but adds no request:
+// the interrupt controller takes one request word, whose bits 19-22 carry
+// adc_irq already, and wakes the chip from it. Both units answer at their
+// normal register map, which every KA device's configuration selects.
 #include "families/common/units/adc.h"
 #include "families/common/units/touch.h"
 #include "families/ka/state.h"

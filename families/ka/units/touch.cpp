@@ -6,8 +6,10 @@
 #include "families/ka/units/sleep_logic.h"
 
 // Touch acquisition of the converter at IO 0x0600 (registers 0x18-0x2D, the
-// mode decode, the set-up latches, the charge phase and the pin-drive word):
-// its statements are part of the converter's edge and nets in adc.cpp.
+// mode decode, the set-up latches, the front end's phase machine, drive level
+// and line words, and the pin-drive word): its statements are part of the
+// converter's edge and nets in adc.cpp, the front end's rules are
+// families/common/units/touch.h.
 // The core- and converter-clock blocks of that converter: their statements
 // run within its register-clock edge (_sequent__TOP__59), so that each reads
 // the values from before the edge.
