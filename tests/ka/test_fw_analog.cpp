@@ -421,6 +421,23 @@ TEST(KaTsxFirmware, TouchSequenceDecodesItsModeAndFillsTheResult) {
   }
 }
 
+// A touch sequence with inverted polarity, then plain conversions with the
+// touch front end switched off: each start is taken.
+TEST(KaTsxFirmware, PlainConversionsAfterAnInvertedTouchSequence) {
+  std::string src = "        .org 0\n" + put(0x0622, 0x0F) + put(0x0626, 0x05) + put(0x0605, 3) + put(0x0618, 0x27) +
+                    put(0x0600, 1);
+  for (unsigned n = 1; n <= 3; ++n) {
+    if (n == 2) src += put(0x0618, 0x00);
+    src += put(0x0608, 1) + "w" + std::to_string(n) + ":     ld  r16, [0x060B]\n        skbs r16, 0\n        bra w" +
+           std::to_string(n) + "\n" + put(0x060B, 3) + put(0x3810, n);
+  }
+  KaCpuHarness h;
+  h.setSram(0x3810, 0);
+  h.load(src + "l:      bra l\n");
+  ASSERT_TRUE(runUntil(h, 30000, [&] { return h.sram(0x3810) == 3; })) << "results seen: " << int(h.sram(0x3810));
+  EXPECT_EQ(h.m().tsx_touch_mode, 0);
+}
+
 // A touch sequence lasts longer than a plain one by its charge phases.
 TEST(KaTsxFirmware, ChargePhasesStretchTheSequence) {
   const auto cyclesToResult = [](uint8_t ctrl) {

@@ -191,6 +191,9 @@ struct KaAdcView {
     m.tsx_latched_pol = m.tsx_pga_pol & 1u;
     m.tsx_latched_pad_sel = (m.tsx_ctrl >> 6) & 3u;
     m.tsx_touch_mode = m.tsx_cts_en & 1u;
+    // Every set-up, touch or not, starts the drive level at the inverse of
+    // the polarity, so the sequence's end leaves the next start seen.
+    m.tsx_drive_level = m.tsx_latched_pol ^ 1u;
     m.tsx_pad_drive = __Vtable16_sim_top__DOT__ISYNT__DOT__i_tsx__DOT__u_cts__DOT__tsx_pad_driver_pre[m.tsx_latched_pad_sel & 3u];
     m.tsx_latched_mask = wordB(m);
     m.tsx_latched_drive = kTsxWordAEn ? wordA(m) : 0;
