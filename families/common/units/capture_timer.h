@@ -220,6 +220,7 @@ inline void countClock(V& v) {
   const Decode dec = decode(v);
   const bool e = edge(v), o = otherEdge(v);
   const bool restart = (v.syncUpdate() & 1u) && v.timerRestart();
+  const bool wasCounting = v.counting() & 1u;
 
   // Input filter and edge latches.
   if (!halted) {
@@ -269,7 +270,7 @@ inline void countClock(V& v) {
 
   // Flag: a CPU write of one (or, in modes 2-5, a CPU read of the compare
   // low byte) clears and wins; the debug master stores.
-  const bool set = t && dec.flag && (dec.count || (v.counting() & 1u) || mode == kSingleShot) && !halted;
+  const bool set = t && dec.flag && (dec.count || wasCounting) && !halted;
   const bool readClear = compareRead && mode >= kCapture && mode <= kFreqPulse;
   if (wr && !cpu && r == 0x06) v.flag() = d & 1u;
   else if (flagClearWrite || readClear) v.flag() = 0;
@@ -302,6 +303,19 @@ inline uint8_t readByte(V& v, unsigned r, bool debug) {
     case 0x0D: return debug ? static_cast<uint8_t>(v.compare() >> 8) : v.temp();
     default: return 0;
   }
+}
+
+// The asynchronous single-shot path (mode 6 with the asynchronous bit): the
+// event edges set two release flops without the count clock (one on the
+// rising edge, one on the falling edge; the falling one counts only with the
+// edge bit set), and the flops' output enters the input stages in place of
+// the event. The flops are held in reset until the timer is armed for a shot
+// and again while the shot runs, so one event starts one shot and its level
+// lasts until the shot has begun, long enough for the filter.
+template <class V>
+inline bool asyncArmed(V& v) {
+  return (v.enable() & 1u) && (v.eventEnable() & 1u) && (v.mode() & 7u) == kSingleShot && (v.async() & 1u) &&
+         !(v.counting() & 1u) && !v.peripheralReset();
 }
 
 // The output net (before the output enable).

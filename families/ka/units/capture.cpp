@@ -5,6 +5,7 @@
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
+#include "families/ka/units/slot_edges.h"
 
 namespace {
 
@@ -190,6 +191,26 @@ void readBack(Vsim_top& m) {
     const uint8_t byte = capt::readByte(v, capt::offsetOf(w), (w & capt::kDebugMaster) != 0);
     ka::setSlotAnswer(m, kSlot0 + t, static_cast<uint16_t>(byte << 1));
     m.capt_event_count_in[t] = m.timcapt_event_edge[t] & 1u;
+  }
+}
+
+// The asynchronous single-shot path of both timers: release flops 13 and 14
+// (timer 0) and 15 and 16 (timer 1) take event user 0 (11) and its
+// complement as clocks, so flop A rises at the event's rising edge and flop
+// B at its falling edge; their common reset holds them at 0 unless the timer
+// is armed for a shot. Runs after the event routing; the resets reach their
+// trigger slots at the end of the pass.
+void asyncPath(Vsim_top& m) {
+  constexpr unsigned kFirstFlop = 13;
+  const bool asyncReset = ka::per::resetLine(m, 10);
+  for (unsigned t = 0; t < 2; ++t) {
+    KaCaptView v{m, t};
+    const unsigned a = kFirstFlop + 2 * t;
+    const uint8_t ev = (m.async_user_events >> (t ? 11 : 0)) & 1u;
+    m.clock_net[ka::slot::kReleaseClock[a]] = ev;
+    m.clock_net[ka::slot::kReleaseClock[a + 1]] = ev ^ 1u;
+    const bool hold = asyncReset || !capt::asyncArmed(v);
+    m.rst_release = (m.rst_release & ~(3u << a)) | (hold ? 3u << a : 0u);
   }
 }
 
