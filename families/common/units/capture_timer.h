@@ -38,22 +38,15 @@
 
 #include <cstdint>
 
+#include "families/common/units/io_slots.h"
 #include "families/common/units/reg_helpers.h"
 
 namespace kivo {
 namespace units {
 namespace capture {
 
-// Peripheral-bus slot word bits.
-constexpr uint32_t kDebugMaster = 1u << 0;
-constexpr uint32_t kSelect = 1u << 7;
-constexpr uint32_t kWrite = 1u << 8;
-constexpr uint32_t kRead = 1u << 9;
-constexpr unsigned offsetOf(uint32_t w) { return (w >> 18) & 0x0Fu; }
-constexpr uint8_t dataOf(uint32_t w) { return static_cast<uint8_t>(w >> 10); }
-constexpr bool isWrite(uint32_t w) { return (w & (kSelect | kWrite)) == (kSelect | kWrite); }
-constexpr bool isRead(uint32_t w) { return (w & (kSelect | kRead)) == (kSelect | kRead); }
-constexpr bool isCpu(uint32_t w) { return !(w & kDebugMaster); }
+// The access of a slot word: offsets 0x00-0x0F.
+constexpr slot::Access access(uint32_t w) { return slot::access(w, 0x0Fu); }
 
 enum Mode : unsigned { kPeriodic, kTimeout, kCapture, kFrequency, kPulseWidth, kFreqPulse, kSingleShot, kPwm };
 
@@ -169,10 +162,10 @@ inline void registerClock(V& v) {
     v.eventEnable() = v.eventEdge() = v.filter() = v.intEnable() = v.debugRun() = v.temp() = 0;
     return;
   }
-  const uint32_t w = v.slotWord();
-  const unsigned r = offsetOf(w);
-  const uint8_t d = dataOf(w);
-  const bool wr = isWrite(w);
+  const slot::Access a = access(v.slotWord());
+  const unsigned r = a.offset;
+  const uint8_t d = a.data;
+  const bool wr = a.write;
   if (wr) {
     switch (r) {
       case 0x00:
@@ -188,9 +181,9 @@ inline void registerClock(V& v) {
       default: break;
     }
   }
-  if (wr && !isCpu(w) && r == 0x09) {
+  if (wr && a.debug && r == 0x09) {
     v.temp() = d;
-  } else if (isRead(w) && isCpu(w) && (r == 0x0A || r == 0x0C)) {
+  } else if (a.read && !a.debug && (r == 0x0A || r == 0x0C)) {
     v.temp() = temp16::readLow(r == 0x0A ? v.count() : v.compare());
   } else if (wr && (r == 0x09 || r == 0x0A || r == 0x0C)) {
     v.temp() = d;
@@ -208,10 +201,10 @@ inline void countClock(V& v) {
     v.armed() = v.pwDone() = v.periodDone() = v.pwmOut() = 0;
     return;
   }
-  const uint32_t w = v.slotWord();
-  const unsigned r = offsetOf(w);
-  const uint8_t d = dataOf(w);
-  const bool wr = isWrite(w), cpu = isCpu(w);
+  const slot::Access a = access(v.slotWord());
+  const unsigned r = a.offset;
+  const uint8_t d = a.data;
+  const bool wr = a.write, cpu = !a.debug;
   const bool halted = v.halted() && !(v.debugRun() & 1u);
   const unsigned mode = v.mode() & 7u;
 
@@ -237,7 +230,7 @@ inline void countClock(V& v) {
 
   // Mode helpers.
   const bool flagClearWrite = wr && cpu && r == 0x06 && (d & 1u);
-  const bool compareRead = isRead(w) && cpu && r == 0x0C;
+  const bool compareRead = a.read && cpu && r == 0x0C;
   if (t) {
     v.counting() = dec.count;
     if (mode == kTimeout) {
@@ -272,9 +265,7 @@ inline void countClock(V& v) {
   // low byte) clears and wins; the debug master stores.
   const bool set = t && dec.flag && (dec.count || wasCounting) && !halted;
   const bool readClear = compareRead && mode >= kCapture && mode <= kFreqPulse;
-  if (wr && !cpu && r == 0x06) v.flag() = d & 1u;
-  else if (flagClearWrite || readClear) v.flag() = 0;
-  else if (set) v.flag() = 1;
+  v.flag() = readClear ? 0 : flags::writeOneToClear(v.flag(), set, wr && r == 0x06, !cpu, d, 1);
 
   if (dec.outSet) v.pwmOut() = 1;
   else if (dec.outClear) v.pwmOut() = 0;

@@ -57,6 +57,7 @@
 #include <cstdint>
 
 #include "families/common/units/io_slots.h"
+#include "families/common/units/reg_helpers.h"
 
 namespace kivo {
 namespace units {
@@ -134,10 +135,8 @@ inline void busClock(V& v) {
 
   // Flags: the debug master stores; a written one clears (and wins); an arrival sets.
   const bool wrFlags = a.write && a.offset == 0x03, wrPit = a.write && a.offset == 0x13;
-  if (wrFlags && a.debug) v.flags() = a.data & 3u;
-  else v.flags() = static_cast<uint8_t>(((v.flags() | (arrived & 3u)) & ~(wrFlags ? a.data : 0u)) & 3u);
-  if (wrPit && a.debug) v.pitFlags() = a.data & 1u;
-  else v.pitFlags() = static_cast<uint8_t>(((v.pitFlags() | (arrived >> 2)) & ~(wrPit ? a.data : 0u)) & 1u);
+  v.flags() = flags::writeOneToClear(v.flags(), arrived & 3u, wrFlags, a.debug, a.data, 3);
+  v.pitFlags() = flags::writeOneToClear(v.pitFlags(), arrived >> 2, wrPit, a.debug, a.data, 1);
 
   bool countWrite = false;
   if (a.write) {

@@ -247,8 +247,8 @@ void registerClocks(Vsim_top& m) {
   const rtcu::Access a = rtcu::access(v.slotWord());
   m.rtc_periodic_dbg_write = a.write && a.offset == 0x15;
   const bool clk = m.main_clock & 1u;
-  if (!clk) m.rtc_reg_gate = rtcu::busClockRequest(v) ? 1 : 0;
-  const uint8_t gated = clk && (m.rtc_reg_gate & 1u);
+  // (The latch reads the request only while the clock is low.)
+  const uint8_t gated = kivo::units::clockGate(m.rtc_reg_gate, clk, !clk && rtcu::busClockRequest(v)) ? 1 : 0;
   m.clock_net[kRegClock] = gated;
   m.clock_net[ka::per::slot::kRtcRegClock] = gated;
 }
@@ -260,12 +260,9 @@ void sourceClocks(Vsim_top& m) {
   const uint8_t request = rtcu::sourceClockRequest(v) ? 3 : 0;
   m.rtc_sync_in = request;
   const bool src = (m.clock_tree >> 6) & 1u;
-  if (!src) {
-    m.rtc_count_gate = (m.rtc_sync_a >> 1) & 1u;
-    m.rtc_prescaler_gate = (m.rtc_sync_b >> 1) & 1u;
-  }
-  m.clock_net[ka::per::slot::kRtcClock] = src && (m.rtc_count_gate & 1u);
-  m.clock_net[ka::per::slot::kRtcPeriodicClock] = src && (m.rtc_prescaler_gate & 1u);
+  m.clock_net[ka::per::slot::kRtcClock] = kivo::units::clockGate(m.rtc_count_gate, src, (m.rtc_sync_a >> 1) & 1u);
+  m.clock_net[ka::per::slot::kRtcPeriodicClock] =
+      kivo::units::clockGate(m.rtc_prescaler_gate, src, (m.rtc_sync_b >> 1) & 1u);
 }
 
 // The read answer of slot 20 (no wait).
