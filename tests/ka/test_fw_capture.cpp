@@ -71,6 +71,56 @@ TEST(KaCaptureFirmware, PeriodicModeFlagsEveryNPlusOneCounts) {
   EXPECT_EQ(h.m().capt_enable[1], 0) << "the other timer is untouched";
 }
 
+// ---- the PWM output on its pins ---------------------------------------------------
+
+// Mode 7 with period P = 9 and duty C = 3 (compare 0x0309), output enabled:
+// the timer's pin is high 3 counts of every 10; IO 0x0203 bit t moves timer
+// t from its default pin (PA5, PA3) to its alternate pin (PC0, PC4), and the
+// other pin stays low.
+struct PwmPinCase {
+  unsigned timer;
+  bool alternate;
+  unsigned onPin, offPin;  // pin numbers: 0-7 port A, 16-21 port C
+};
+class CaptPwmPins : public ::testing::TestWithParam<PwmPinCase> {};
+
+TEST_P(CaptPwmPins, DutyOnTheSelectedPin) {
+  const PwmPinCase& c = GetParam();
+  const std::string base = c.timer ? "0x0A5" : "0x0A4";
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, )" + std::to_string(c.alternate ? (1u << c.timer) : 0u) + R"(
+        st  [0x0203], r16
+        ldi r16, 0x09
+        st  [)" + base + R"(C], r16
+        ldi r16, 0x03
+        st  [)" + base + R"(D], r16
+        ldi r16, 0x17
+        st  [)" + base + R"(1], r16       ; PWM, output enabled
+        ldi r16, 1
+        st  [)" + base + R"(0], r16
+done:   bra done
+)");
+  ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 200));
+  auto level = [&](unsigned pin) {
+    const int in = h.readIo(pin < 8 ? 0x0002 : 0x000A);
+    return in >= 0 && ((in >> (pin % 8)) & 1);
+  };
+  int high = 0, other = 0;
+  for (int i = 0; i < 200; ++i) {
+    h.cycle();
+    high += level(c.onPin);
+    other += level(c.offPin);
+  }
+  EXPECT_NEAR(high, 60, 3) << "3 of every 10 cycles";
+  EXPECT_EQ(other, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pins, CaptPwmPins,
+                         ::testing::Values(PwmPinCase{0, false, 5, 16}, PwmPinCase{0, true, 16, 5},
+                                           PwmPinCase{1, false, 3, 20}, PwmPinCase{1, true, 20, 3}));
+
 // ---- the asynchronous single-shot path ----------------------------------------------
 
 // PA1 (asynchronous channel 0, generator 11) is the event of capture timer T
