@@ -751,6 +751,94 @@ ac:       push r16
           reti
 )";
 
+// Capture timer 0 in single shot on the asynchronous path, started by PA1
+// edges (both edges, with the filter) and by channel strobes, its interrupt
+// counting the shots; the real-time counter with the correction engine
+// (calibration 0xC5) on prescaler 0 and period 7, its compare interrupt
+// ending power-down sleeps in a loop.
+inline constexpr const char* kShotsAndCorrection = R"(
+          .org 0
+          jmp start
+          .org 0x18
+          jmp rtc
+          .org 0x34
+          jmp capt
+start:    ldi r16, 2
+          st [0x0000], r16
+          ldi r16, 11
+          st [0x0182], r16
+          ldi r16, 3
+          st [0x0192], r16
+          ldi r16, 12
+          st [0x0A4C], r16
+          ldi r16, 0
+          st [0x0A4D], r16
+          ldi r16, 0x56
+          st [0x0A41], r16
+          ldi r16, 0x51
+          st [0x0A44], r16
+          ldi r16, 1
+          st [0x0A45], r16
+          st [0x0A40], r16
+w0:       ld r17, [0x0141]
+          skbc r17, 2
+          bra w0
+          ldi r16, 7
+          st [0x014A], r16
+          ldi r16, 0
+          st [0x014B], r16
+w1:       ld r17, [0x0141]
+          skbc r17, 3
+          bra w1
+          ldi r16, 5
+          st [0x014C], r16
+          ldi r16, 0
+          st [0x014D], r16
+          ldi r16, 0xC5
+          st [0x0146], r16
+          ldi r16, 2
+          st [0x0142], r16
+w2:       ld r17, [0x0141]
+          skbc r17, 0
+          bra w2
+          ldi r16, 0x05
+          st [0x0140], r16
+          fset 7
+again:    ldi r16, 2
+          st [0x0001], r16
+          ldi r17, 30
+d1:       dec r17
+          bfc 1, d1
+          ldi r16, 0
+          st [0x0001], r16
+          ldi r17, 30
+d2:       dec r17
+          bfc 1, d2
+          ldi r16, 1
+          st [0x0180], r16
+          ldi r17, 30
+d3:       dec r17
+          bfc 1, d3
+          ldi r16, 0x05
+          st [0x0050], r16
+          sleep
+          ldi r16, 0
+          st [0x0050], r16
+          bra again
+rtc:      push r16
+          inc r24
+          ldi r16, 3
+          st [0x0143], r16
+          pop r16
+          reti
+capt:     push r16
+          inc r25
+          ldi r16, 1
+          st [0x0A46], r16
+          pop r16
+          reti
+)";
+
 }  // namespace ka_workload
 
 // Runs the whole workload; `scale` 1 is the full length (about 660,000 cycles).
@@ -882,6 +970,10 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   // Comparator window mode, the touch front end and the real-time counter's
   // events.
   r.start("window-touch", ka_workload::kWindowTouch);
+  r.cycles(r.scaled(20000));
+
+  // Asynchronous single shots and the counter's correction and wake-ups.
+  r.start("shots-correction", ka_workload::kShotsAndCorrection);
   r.cycles(r.scaled(20000));
 
   r.device.reset();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "families/common/units/capture_timer.h"
@@ -69,6 +70,178 @@ TEST(KaCaptureFirmware, PeriodicModeFlagsEveryNPlusOneCounts) {
   EXPECT_EQ(h.m().capt_compare[0], 39) << "the compare keeps N";
   EXPECT_EQ(h.m().capt_enable[1], 0) << "the other timer is untouched";
 }
+
+// ---- the PWM output on its pins ---------------------------------------------------
+
+// Mode 7 with period P = 9 and duty C = 3 (compare 0x0309), output enabled:
+// the timer's pin is high 3 counts of every 10; IO 0x0203 bit t moves timer
+// t from its default pin (PA5, PA3) to its alternate pin (PC0, PC4), and the
+// other pin stays low.
+struct PwmPinCase {
+  unsigned timer;
+  bool alternate;
+  unsigned onPin, offPin;  // pin numbers: 0-7 port A, 16-21 port C
+};
+class CaptPwmPins : public ::testing::TestWithParam<PwmPinCase> {};
+
+TEST_P(CaptPwmPins, DutyOnTheSelectedPin) {
+  const PwmPinCase& c = GetParam();
+  const std::string base = c.timer ? "0x0A5" : "0x0A4";
+  KaCpuHarness h;
+  h.load(R"(
+        .org 0
+        ldi r16, )" + std::to_string(c.alternate ? (1u << c.timer) : 0u) + R"(
+        st  [0x0203], r16
+        ldi r16, 0x09
+        st  [)" + base + R"(C], r16
+        ldi r16, 0x03
+        st  [)" + base + R"(D], r16
+        ldi r16, 0x17
+        st  [)" + base + R"(1], r16       ; PWM, output enabled
+        ldi r16, 1
+        st  [)" + base + R"(0], r16
+done:   bra done
+)");
+  ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 200));
+  auto level = [&](unsigned pin) {
+    const int in = h.readIo(pin < 8 ? 0x0002 : 0x000A);
+    return in >= 0 && ((in >> (pin % 8)) & 1);
+  };
+  int high = 0, other = 0;
+  for (int i = 0; i < 200; ++i) {
+    h.cycle();
+    high += level(c.onPin);
+    other += level(c.offPin);
+  }
+  EXPECT_NEAR(high, 60, 3) << "3 of every 10 cycles";
+  EXPECT_EQ(other, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pins, CaptPwmPins,
+                         ::testing::Values(PwmPinCase{0, false, 5, 16}, PwmPinCase{0, true, 16, 5},
+                                           PwmPinCase{1, false, 3, 20}, PwmPinCase{1, true, 20, 3}));
+
+// ---- the asynchronous single-shot path ----------------------------------------------
+
+// PA1 (asynchronous channel 0, generator 11) is the event of capture timer T
+// (user 0 or 11) in single-shot mode with compare 20. The program raises and
+// drops PA1 three times, about 3 * HIGH cycles high and 120 cycles low (or,
+// with `strobe`, strobes the channel for one cycle instead of raising PA1);
+// the handler of the timer's vector counts the shots that end (the first
+// runs from the enable).
+std::string asyncShots(unsigned timer, unsigned mode, unsigned eventCtrl, unsigned high, bool strobe) {
+  std::string src = R"(
+        .org 0
+        jmp start
+        .org VECTOR
+        jmp capt
+start:  ldi r16, 0
+        st  [0x3800], r16
+        ldi r16, 2
+        st  [0x0000], r16      ; PA1 output, low
+        ldi r16, 11
+        st  [0x0182], r16      ; asynchronous channel 0: PA1
+        ldi r16, 3
+        st  [USER], r16        ; the timer's user: asynchronous channel 0
+        ldi r16, 20
+        st  [CMPLO], r16
+        ldi r16, 0
+        st  [CMPHI], r16
+        ldi r16, MODE
+        st  [CTRLB], r16
+        ldi r16, EVCTRL
+        st  [EVCTRL_REG], r16
+        ldi r16, 1
+        st  [INTCTRL], r16
+        fset 7
+        st  [CTRLA], r16
+        ldi r17, 40
+d0:     dec r17                ; the first shot runs from the enable
+        bfc 1, d0
+        ldi r18, 3
+pulse:  ldi r16, PULSE
+        st  [RAISE], r16
+        ldi r17, HIGH
+d1:     dec r17
+        bfc 1, d1
+        ldi r16, 0
+        st  [0x0001], r16
+        ldi r17, 40
+d2:     dec r17
+        bfc 1, d2
+        dec r18
+        bfc 1, pulse
+done:   bra done
+capt:   push r16
+        ld  r16, [0x3800]
+        inc r16
+        st  [0x3800], r16
+        ldi r16, 1
+        st  [FLAGS], r16
+        pop r16
+        reti
+)";
+  auto put = [&](const std::string& key, const std::string& value) {
+    for (std::size_t at = src.find(key); at != std::string::npos; at = src.find(key, at + value.size()))
+      src.replace(at, key.size(), value);
+  };
+  put("VECTOR", timer ? "0x38" : "0x34");
+  put("USER", timer ? "0x019D" : "0x0192");
+  const unsigned base = timer ? 0x0A50 : 0x0A40;
+  auto io = [&](unsigned off) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", base + off);
+    return std::string(text);
+  };
+  put("CTRLA", io(0x00));
+  put("CTRLB", io(0x01));
+  put("EVCTRL_REG", io(0x04));
+  put("INTCTRL", io(0x05));
+  put("FLAGS", io(0x06));
+  put("CMPLO", io(0x0C));
+  put("CMPHI", io(0x0D));
+  put("MODE", std::to_string(mode));
+  put("EVCTRL", std::to_string(eventCtrl));
+  put("HIGH", std::to_string(high));
+  put("RAISE", strobe ? "0x0180" : "0x0001");
+  put("PULSE", strobe ? "1" : "2");
+  return src;
+}
+
+struct AsyncCase {
+  const char* name;
+  unsigned timer, mode, eventCtrl, high;
+  bool strobe;
+  int shots;
+};
+class CaptAsync : public ::testing::TestWithParam<AsyncCase> {};
+
+// Through the release flops one event edge starts one shot: the rising
+// edges only, or both with the edge bit set; an edge during a shot is
+// ignored; the flops' level lasts until the shot starts, so the four-sample
+// filter passes a one-cycle event that it removes on the synchronous path.
+TEST_P(CaptAsync, EdgesStartShots) {
+  const AsyncCase& c = GetParam();
+  KaCpuHarness h;
+  h.load(asyncShots(c.timer, c.mode, c.eventCtrl, c.high, c.strobe));
+  ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 20000));
+  for (int i = 0; i < 200; ++i) h.cycle();
+  EXPECT_EQ(h.sram(0x3800), c.shots);
+  EXPECT_EQ(h.m().capt_counting[c.timer], 0) << "the last shot has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaptAsync,
+    ::testing::Values(AsyncCase{"rising_edges", 0, 0x46, 0x01, 40, false, 4},
+                      AsyncCase{"both_edges", 0, 0x46, 0x11, 40, false, 7},
+                      AsyncCase{"falling_during_the_shot", 0, 0x46, 0x11, 2, false, 4},
+                      AsyncCase{"strobe_through_the_filter", 0, 0x46, 0x41, 40, true, 4},
+                      AsyncCase{"timer1", 1, 0x46, 0x01, 40, false, 4},
+                      AsyncCase{"event_input_off", 0, 0x46, 0x00, 40, false, 1},
+                      // The same events on the synchronous path.
+                      AsyncCase{"synchronous", 0, 0x06, 0x11, 40, false, 7},
+                      AsyncCase{"synchronous_strobe_filtered_out", 0, 0x06, 0x41, 40, true, 1}),
+    [](const ::testing::TestParamInfo<AsyncCase>& i) { return std::string(i.param.name); });
 
 // ---- unit fixture ---------------------------------------------------------------
 

@@ -267,6 +267,64 @@ pit:    push r16
   EXPECT_EQ(h.sram(0x3801), 0x55) << "the instruction after sleep ran";
 }
 
+// Power-down and standby end at the counter's overflow or compare interrupt
+// (vector 6): the counter runs on its own clock while the CPU sleeps.
+TEST_F(FwRtc, CounterInterruptsEndSleep) {
+  struct Case {
+    const char* name;
+    int sleep;    // IO 0x0050
+    int intCtrl;  // IO 0x0142
+  };
+  for (const Case& c : {Case{"power-down overflow", 0x05, 0x01}, Case{"power-down compare", 0x05, 0x02},
+                        Case{"standby overflow", 0x03, 0x01}}) {
+    SCOPED_TRACE(c.name);
+    std::string src = R"(
+        .org 0
+        jmp start
+        .org 0x18
+        jmp rtc
+start:  ldi r16, 0
+        st  [0x3800], r16
+        st  [0x3801], r16
+)" + waitIdle("w1", 2) + R"(
+        ldi r16, 40
+        st  [0x014A], r16      ; period 40
+        ldi r16, 0
+        st  [0x014B], r16
+)" + waitIdle("w2", 3) + R"(
+        ldi r16, 20
+        st  [0x014C], r16      ; compare 20
+        ldi r16, 0
+        st  [0x014D], r16
+        ldi r16, )" + std::to_string(c.intCtrl) + R"(
+        st  [0x0142], r16
+        ldi r16, )" + std::to_string(c.sleep) + R"(
+        st  [0x0050], r16
+        fset 7
+        ldi r16, 1
+        st  [0x0140], r16
+)" + waitIdle("w3", 0) + R"(
+        sleep
+        ldi r16, 0x55
+        st  [0x3801], r16
+done:   bra done
+rtc:    push r16
+        ldi r16, 1
+        st  [0x3800], r16
+        ldi r16, 3
+        st  [0x0143], r16
+        pop r16
+        reti
+)";
+    h.load(src);
+    run(500);
+    EXPECT_NE(h.m().sleep_depth & 1u, 0u) << "asleep";
+    EXPECT_EQ(h.sram(0x3801), 0);
+    EXPECT_TRUE(runUntil(h, 600000, [&] { return h.sram(0x3801) == 0x55; }));
+    EXPECT_EQ(h.sram(0x3800), 1) << "the handler ran first";
+  }
+}
+
 // ---- frequency correction on the shared unit -----------------------------------
 
 // The prescaler side's fields and nets, for the shared unit on its own.
@@ -281,8 +339,8 @@ struct RtcFields {
   uint16_t prescaler = 0, corrFine = 7812;
   uint8_t prescalerRun = 0, pitEnable = 0, pitPeriod = 0, pitFreezeS1 = 0, pitFreeze = 0, pitOutPrev = 0;
   uint8_t halfToggle = 0, calibValue = 0, corrActive = 0, corrEnable = 0, corrCoarse = 127;
-  uint8_t pulse = 0, evtIdle = 7, tap = 0, countEnable = 0, ovfMatch = 0, cmpMatch = 0, step = 0;
-  uint8_t corrPulse = 0, corrSign = 0, pitRun = 0, pitOut = 0, pitEvents = 0;
+  uint8_t pulse = 0, evtIdle = 7, tap = 0, countEnable = 0, ovfMatch = 0, cmpMatch = 0, events = 0, step = 0;
+  uint8_t corrPulse = 0, corrSign = 0, corrRestart = 0, pitRun = 0, pitOut = 0, pitEvents = 0;
 };
 struct RtcView {
   RtcFields& f;
@@ -298,8 +356,9 @@ struct RtcView {
   F(uint16_t, prescaler) F(uint16_t, corrFine) F(uint8_t, prescalerRun) F(uint8_t, pitEnable) F(uint8_t, pitPeriod)
   F(uint8_t, pitFreezeS1) F(uint8_t, pitFreeze) F(uint8_t, pitOutPrev) F(uint8_t, halfToggle) F(uint8_t, calibValue)
   F(uint8_t, corrActive) F(uint8_t, corrEnable) F(uint8_t, corrCoarse) F(uint8_t, pulse) F(uint8_t, evtIdle)
-  F(uint8_t, tap) F(uint8_t, countEnable) F(uint8_t, ovfMatch) F(uint8_t, cmpMatch) F(uint8_t, step)
-  F(uint8_t, corrPulse) F(uint8_t, corrSign) F(uint8_t, pitRun) F(uint8_t, pitOut) F(uint8_t, pitEvents)
+  F(uint8_t, tap) F(uint8_t, countEnable) F(uint8_t, ovfMatch) F(uint8_t, cmpMatch) F(uint8_t, events)
+  F(uint8_t, step) F(uint8_t, corrPulse) F(uint8_t, corrSign) F(uint8_t, corrRestart) F(uint8_t, pitRun)
+  F(uint8_t, pitOut) F(uint8_t, pitEvents)
 #undef F
   uint32_t slotWord() const { return 0; }
   bool peripheralReset() const { return false; }
@@ -344,6 +403,51 @@ TEST(RtcCorrection, PulsesPerCycleFollowTheMagnitude) {
     const long expected = (edges / 2) % 32768;
     EXPECT_NEAR(steps, expected, 1);
   }
+}
+
+// An engine stopped in the middle of a cycle (the prescaler stopped) starts
+// a full cycle at the next control write with the correction bit, even with
+// no edge between: the first pulse of magnitude bit 6 (odd coarse steps)
+// comes one fine period after the restart, not where the old cycle stood.
+TEST(RtcCorrection, ControlWriteRestartsAStoppedEngine) {
+  namespace rtc = kivo::units::rtc;
+  RtcFields f;
+  RtcView v{f};
+  f.ctrl = 0x01, f.corrBit = 1, f.calib = 0x40;
+  // A control write (and the calibration) arrives: the request toggles'
+  // second stages differ from the acknowledges until the counting side
+  // answers after one edge.
+  auto arrive = [&](uint8_t channels) {
+    f.reqS2 ^= channels;
+    rtc::nets(v);
+    rtc::prescalerClock(v, false, false, false);
+    f.ack ^= channels;
+    rtc::nets(v);
+  };
+  auto edges = [&](long n) {
+    for (long e = 0; e < n; ++e) {
+      rtc::prescalerClock(v, false, false, false);
+      rtc::nets(v);
+    }
+  };
+  f.prescalerRun = 1;
+  arrive(rtc::bit(rtc::kCtrl) | rtc::bit(rtc::kCalib));
+  ASSERT_EQ(f.corrActive, 1);
+  edges(3 * 7813 + 1000);
+  f.prescalerRun = 0;  // the prescaler stops: the engine with it
+  edges(1);
+  ASSERT_EQ(f.corrActive, 0);
+  ASSERT_NE(f.corrCoarse, 127) << "stopped in the middle of a cycle";
+  f.prescalerRun = 1;
+  arrive(rtc::bit(rtc::kCtrl));
+  ASSERT_EQ(f.corrActive, 1);
+  EXPECT_EQ(f.corrCoarse, 127);
+  long first = -1;
+  for (long e = 1; e <= 2 * 7813 && first < 0; ++e) {
+    edges(1);
+    if (f.corrPulse) first = e;
+  }
+  EXPECT_EQ(first, 7812);
 }
 
 }  // namespace

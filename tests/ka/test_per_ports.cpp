@@ -127,22 +127,23 @@ class PinPasses : public ::testing::Test {
 // (The pin synchronisers' clocks, inputs and resets are formed by the port
 // logic itself; tests/ka/test_fw_ports.cpp follows them through a device.)
 TEST_F(PinPasses, ReleaseResetsActOnePassAfterTheyRiseWithoutAClock) {
-  m.release_q = 0x1FFFF;
-  m.rst_release = 3u << 13;  // timer 0's common reset, seen by its flops A and B
+  // Flops 11 and 12 share one reset slot; their nets are not formed by the
+  // model, so the test drives them (the capture timers' flops 13-16 are
+  // followed through a device in tests/ka/test_fw_capture.cpp).
+  constexpr uint32_t kAll = 0x1FFFFu, kPair = 3u << 11;
+  m.release_q = kAll;
+  m.rst_release = (m.rst_release & ~kPair) | kPair;
   pass();
-  EXPECT_EQ(m.release_q, 0x1FFFFu) << "published at the end of this pass";
+  EXPECT_EQ(m.release_q & kPair, kPair) << "published at the end of this pass";
   pass();
-  EXPECT_EQ(m.release_q, 0x1FFFFu & ~(3u << 13));
-  m.rst_release = 0;
+  EXPECT_EQ(m.release_q & kPair, 0u);
+  m.rst_release &= ~kPair;
   pass();
   pass();
-  clockEdge(ka::slot::kReleaseClock[14]);
-  EXPECT_EQ(m.release_q, 0x1FFFFu & ~(1u << 13)) << "flop B released on its own clock";
-  m.capt_event_edge[0] = 1;
-  m.timcapt_event_edge[0] = 0;
-  clockEdge(ka::slot::kReleaseClock[13]);
-  EXPECT_EQ(m.release_q, 0x1FFFFu);
-  EXPECT_EQ(m.timcapt_event_edge[0], 1);
+  clockEdge(ka::slot::kReleaseClock[12]);
+  EXPECT_EQ(m.release_q & kPair, 1u << 12) << "flop 12 released on its own clock";
+  clockEdge(ka::slot::kReleaseClock[11]);
+  EXPECT_EQ(m.release_q & kPair, kPair);
 }
 
 }  // namespace

@@ -38,22 +38,15 @@
 
 #include <cstdint>
 
+#include "families/common/units/io_slots.h"
 #include "families/common/units/reg_helpers.h"
 
 namespace kivo {
 namespace units {
 namespace capture {
 
-// Peripheral-bus slot word bits.
-constexpr uint32_t kDebugMaster = 1u << 0;
-constexpr uint32_t kSelect = 1u << 7;
-constexpr uint32_t kWrite = 1u << 8;
-constexpr uint32_t kRead = 1u << 9;
-constexpr unsigned offsetOf(uint32_t w) { return (w >> 18) & 0x0Fu; }
-constexpr uint8_t dataOf(uint32_t w) { return static_cast<uint8_t>(w >> 10); }
-constexpr bool isWrite(uint32_t w) { return (w & (kSelect | kWrite)) == (kSelect | kWrite); }
-constexpr bool isRead(uint32_t w) { return (w & (kSelect | kRead)) == (kSelect | kRead); }
-constexpr bool isCpu(uint32_t w) { return !(w & kDebugMaster); }
+// The access of a slot word: offsets 0x00-0x0F.
+constexpr slot::Access access(uint32_t w) { return slot::access(w, 0x0Fu); }
 
 enum Mode : unsigned { kPeriodic, kTimeout, kCapture, kFrequency, kPulseWidth, kFreqPulse, kSingleShot, kPwm };
 
@@ -169,10 +162,10 @@ inline void registerClock(V& v) {
     v.eventEnable() = v.eventEdge() = v.filter() = v.intEnable() = v.debugRun() = v.temp() = 0;
     return;
   }
-  const uint32_t w = v.slotWord();
-  const unsigned r = offsetOf(w);
-  const uint8_t d = dataOf(w);
-  const bool wr = isWrite(w);
+  const slot::Access a = access(v.slotWord());
+  const unsigned r = a.offset;
+  const uint8_t d = a.data;
+  const bool wr = a.write;
   if (wr) {
     switch (r) {
       case 0x00:
@@ -188,9 +181,9 @@ inline void registerClock(V& v) {
       default: break;
     }
   }
-  if (wr && !isCpu(w) && r == 0x09) {
+  if (wr && a.debug && r == 0x09) {
     v.temp() = d;
-  } else if (isRead(w) && isCpu(w) && (r == 0x0A || r == 0x0C)) {
+  } else if (a.read && !a.debug && (r == 0x0A || r == 0x0C)) {
     v.temp() = temp16::readLow(r == 0x0A ? v.count() : v.compare());
   } else if (wr && (r == 0x09 || r == 0x0A || r == 0x0C)) {
     v.temp() = d;
@@ -208,10 +201,10 @@ inline void countClock(V& v) {
     v.armed() = v.pwDone() = v.periodDone() = v.pwmOut() = 0;
     return;
   }
-  const uint32_t w = v.slotWord();
-  const unsigned r = offsetOf(w);
-  const uint8_t d = dataOf(w);
-  const bool wr = isWrite(w), cpu = isCpu(w);
+  const slot::Access a = access(v.slotWord());
+  const unsigned r = a.offset;
+  const uint8_t d = a.data;
+  const bool wr = a.write, cpu = !a.debug;
   const bool halted = v.halted() && !(v.debugRun() & 1u);
   const unsigned mode = v.mode() & 7u;
 
@@ -220,6 +213,7 @@ inline void countClock(V& v) {
   const Decode dec = decode(v);
   const bool e = edge(v), o = otherEdge(v);
   const bool restart = (v.syncUpdate() & 1u) && v.timerRestart();
+  const bool wasCounting = v.counting() & 1u;
 
   // Input filter and edge latches.
   if (!halted) {
@@ -236,7 +230,7 @@ inline void countClock(V& v) {
 
   // Mode helpers.
   const bool flagClearWrite = wr && cpu && r == 0x06 && (d & 1u);
-  const bool compareRead = isRead(w) && cpu && r == 0x0C;
+  const bool compareRead = a.read && cpu && r == 0x0C;
   if (t) {
     v.counting() = dec.count;
     if (mode == kTimeout) {
@@ -269,11 +263,9 @@ inline void countClock(V& v) {
 
   // Flag: a CPU write of one (or, in modes 2-5, a CPU read of the compare
   // low byte) clears and wins; the debug master stores.
-  const bool set = t && dec.flag && (dec.count || (v.counting() & 1u) || mode == kSingleShot) && !halted;
+  const bool set = t && dec.flag && (dec.count || wasCounting) && !halted;
   const bool readClear = compareRead && mode >= kCapture && mode <= kFreqPulse;
-  if (wr && !cpu && r == 0x06) v.flag() = d & 1u;
-  else if (flagClearWrite || readClear) v.flag() = 0;
-  else if (set) v.flag() = 1;
+  v.flag() = readClear ? 0 : flags::writeOneToClear(v.flag(), set, wr && r == 0x06, !cpu, d, 1);
 
   if (dec.outSet) v.pwmOut() = 1;
   else if (dec.outClear) v.pwmOut() = 0;
@@ -302,6 +294,19 @@ inline uint8_t readByte(V& v, unsigned r, bool debug) {
     case 0x0D: return debug ? static_cast<uint8_t>(v.compare() >> 8) : v.temp();
     default: return 0;
   }
+}
+
+// The asynchronous single-shot path (mode 6 with the asynchronous bit): the
+// event edges set two release flops without the count clock (one on the
+// rising edge, one on the falling edge; the falling one counts only with the
+// edge bit set), and the flops' output enters the input stages in place of
+// the event. The flops are held in reset until the timer is armed for a shot
+// and again while the shot runs, so one event starts one shot and its level
+// lasts until the shot has begun, long enough for the filter.
+template <class V>
+inline bool asyncArmed(V& v) {
+  return (v.enable() & 1u) && (v.eventEnable() & 1u) && (v.mode() & 7u) == kSingleShot && (v.async() & 1u) &&
+         !(v.counting() & 1u) && !v.peripheralReset();
 }
 
 // The output net (before the output enable).

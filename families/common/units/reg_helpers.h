@@ -1,6 +1,7 @@
 // Register tools that the Qix families' timers and counters share: the 8-bit
-// latch behind their 16-bit registers, and the toggle handshakes that carry
-// events and requests between a unit's register side and its counting side.
+// latch behind their 16-bit registers, the write-one-to-clear flag registers,
+// and the toggle handshakes that carry events and requests between a unit's
+// register side and its counting side.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,23 @@ constexpr uint16_t writeByte(uint16_t reg, bool hi, uint8_t d) {
 constexpr uint8_t readLow(uint16_t reg) { return static_cast<uint8_t>(reg >> 8); }
 
 }  // namespace temp16
+
+// ---- write-one-to-clear flags ---------------------------------------------------------
+//
+// An interrupt-flag register: the debug master stores the written bits; a
+// CPU write clears the bits written as one, and a clear wins over a set in
+// the same edge; otherwise the set conditions set their bits.
+namespace flags {
+
+// The flags (within `mask`) after one edge with the set conditions `set` and
+// the access `written` (with its `data`, from the debug master if `debug`).
+constexpr uint8_t writeOneToClear(uint8_t flags, uint8_t set, bool written, bool debug, uint8_t data,
+                                  uint8_t mask) {
+  return static_cast<uint8_t>(
+      (written && debug ? data : (flags | set) & ~(written ? data : 0u)) & mask);
+}
+
+}  // namespace flags
 
 // ---- toggle handshakes between two clock domains -----------------------------------
 //

@@ -48,8 +48,8 @@
 //     halfToggle(), calibValue(), corrActive(), corrEnable(), corrCoarse();
 //     uint16_t& corrFine()
 //   nets (recomputed by nets()): uint8_t& pulse() (6), evtIdle() (3), tap(),
-//     countEnable(), ovfMatch(), cmpMatch(), step(), corrPulse(), corrSign(),
-//     pitRun(), pitOut(), pitEvents()
+//     countEnable(), ovfMatch(), cmpMatch(), events() (2), step(), corrPulse(),
+//     corrSign(), corrRestart(), pitRun(), pitOut(), pitEvents() (8)
 //   uint32_t slotWord() const; bool peripheralReset() const;
 //   bool halted() const; uint8_t sleepModeOnehot() const
 #pragma once
@@ -57,6 +57,7 @@
 #include <cstdint>
 
 #include "families/common/units/io_slots.h"
+#include "families/common/units/reg_helpers.h"
 
 namespace kivo {
 namespace units {
@@ -134,10 +135,8 @@ inline void busClock(V& v) {
 
   // Flags: the debug master stores; a written one clears (and wins); an arrival sets.
   const bool wrFlags = a.write && a.offset == 0x03, wrPit = a.write && a.offset == 0x13;
-  if (wrFlags && a.debug) v.flags() = a.data & 3u;
-  else v.flags() = static_cast<uint8_t>(((v.flags() | (arrived & 3u)) & ~(wrFlags ? a.data : 0u)) & 3u);
-  if (wrPit && a.debug) v.pitFlags() = a.data & 1u;
-  else v.pitFlags() = static_cast<uint8_t>(((v.pitFlags() | (arrived >> 2)) & ~(wrPit ? a.data : 0u)) & 1u);
+  v.flags() = flags::writeOneToClear(v.flags(), arrived & 3u, wrFlags, a.debug, a.data, 3);
+  v.pitFlags() = flags::writeOneToClear(v.pitFlags(), arrived >> 2, wrPit, a.debug, a.data, 1);
 
   bool countWrite = false;
   if (a.write) {
@@ -232,8 +231,10 @@ constexpr bool correctionPulse(uint8_t coarse, uint8_t calib) {
 }
 
 // The nets of both far sides, from their registers: the channel pulses, the
-// event idle flags, the correction pulse, the prescaler step and taps, the
-// count enable and matches, the periodic timer's output and events.
+// event idle flags, the correction pulse and restart, the prescaler step and
+// taps, the count enable and matches, the unit's event outputs (bit 0
+// overflow, bit 1 compare match), the periodic timer's output and its eight
+// event outputs (square waves of 8192, 4096, ... 64 source periods).
 template <class V>
 inline void nets(V& v) {
   v.pulse() = static_cast<uint8_t>((v.ack() ^ v.reqS2()) & kAllChannels);
@@ -242,6 +243,9 @@ inline void nets(V& v) {
   const bool fineZero = v.corrFine() == 0 && active;
   v.corrSign() = static_cast<uint8_t>(((v.calibValue() >> 7) & 1u) && active);
   v.corrPulse() = fineZero && correctionPulse(v.corrCoarse(), v.calibValue());
+  // A control write with the correction bit arrives while the engine is
+  // stopped: the next prescaler edge starts a fresh correction cycle.
+  v.corrRestart() = !active && ((v.pulse() >> kCtrl) & 1u) && (v.corrBit() & 1u);
   const bool half = v.halfToggle() & 1u, corr = v.corrPulse() & 1u;
   v.step() = (v.corrSign() & 1u) ? (half || corr) : (half && !corr);
   const unsigned s = v.prescaleSel() & 15u;
@@ -254,6 +258,7 @@ inline void nets(V& v) {
   v.countEnable() = !(v.freeze() & 1u) && (v.run() & 1u) && pre;
   v.ovfMatch() = v.count() == v.period() && (v.countEnable() & 1u);
   v.cmpMatch() = v.count() == v.compare() && (v.countEnable() & 1u);
+  v.events() = static_cast<uint8_t>((v.ovfMatch() & 1u) | (v.cmpMatch() & 1u) << 1);
   v.pitRun() = (v.pitEnable() & 1u) && !(v.pitFreeze() & 1u);
   const unsigned p = v.pitPeriod() & 15u;
   v.pitOut() = (p >= 1 && p <= 14 && (v.pitRun() & 1u)) ? static_cast<uint8_t>((c >> (p - 1)) & 1u) : 0;
@@ -345,8 +350,9 @@ inline void prescalerClock(V& v, bool domainReset, bool prescalerReset, bool hal
   else if (run && (v.step() & 1u)) v.prescaler() = static_cast<uint16_t>((v.prescaler() + 1u) & 0x7FFFu);
   v.halfToggle() = run && !((v.halfToggle() & 1u) ^ (v.corrPulse() & 1u));
 
-  // Correction counters: 128 fine periods of 7813 edges make one cycle.
-  if (!(active || corrArriving)) {
+  // Correction counters: 128 fine periods of 7813 edges make one cycle; a
+  // stopped engine holds them until it restarts.
+  if (v.corrRestart() & 1u) {
     v.corrCoarse() = kCoarseReload;
     v.corrFine() = kFineReload;
   } else if (fineZero) {

@@ -45,6 +45,7 @@
 #include <cstdint>
 
 #include "families/common/units/io_slots.h"
+#include "families/common/units/reg_helpers.h"
 
 namespace kivo {
 namespace units {
@@ -402,13 +403,8 @@ inline void timerClock(V& v) {
   // Flags: the debug master stores, a written one clears, else the set condition sets.
   const bool flagWrite = wr(0x0B);
   const uint8_t fw = flagWrite ? a.data : 0;
-  if (flagWrite && a.debug) {
-    v.flagOvf() = fw & 1u;
-    v.flagCmp() = (fw >> 4) & 7u;
-  } else {
-    v.flagOvf() = (fw & 1u) ? 0 : ((v.flagOvf() & 1u) | n.ovfSet);
-    v.flagCmp() = static_cast<uint8_t>(((v.flagCmp() | n.cmpSet) & ~(fw >> 4)) & 7u);
-  }
+  v.flagOvf() = flags::writeOneToClear(v.flagOvf(), n.ovfSet ? 1 : 0, flagWrite, a.debug, a.data, 1);
+  v.flagCmp() = flags::writeOneToClear(v.flagCmp(), n.cmpSet, flagWrite, a.debug, static_cast<uint8_t>(a.data >> 4), 7);
   if (flagWrite && a.debug && sp) v.flagHunf() = (fw >> 1) & 1u;
   else v.flagHunf() = (fw & 2u) ? 0 : ((v.flagHunf() & 1u) | n.hunfSet);
   if (clrLo) v.flagOvf() = 0, v.flagCmp() = 0;

@@ -285,12 +285,9 @@ inline void syncClock(S& s, Access a, bool reset, bool peripheralReset) {
   } else {
     const bool wf = a.write() && a.offset() == 0x0D, ws = a.write() && a.offset() == 0x0E;
     const uint8_t d = a.d();
-    if (wf && a.debug()) s.psc_int_flags = d & kFlagMask;
-    else s.psc_int_flags = static_cast<uint8_t>((s.psc_int_flags | setFlags) & ~(wf ? d : 0u) & kFlagMask);
+    s.psc_int_flags = flags::writeOneToClear(s.psc_int_flags, setFlags, wf, a.debug(), d, kFlagMask);
     auto status = [&](uint8_t& f, unsigned b, bool set) {
-      if (ws && a.debug()) f = (d >> b) & 1u;
-      else if (ws && ((d >> b) & 1u)) f = 0;
-      else if (set) f = 1;
+      f = flags::writeOneToClear(f, set ? 1 : 0, ws, a.debug(), static_cast<uint8_t>(d >> b), 1);
     };
     status(s.psc_output_a_active, 6, pulse & bit(kOutputA));
     status(s.psc_output_b_active, 7, pulse & bit(kOutputB));

@@ -525,6 +525,7 @@ void Vsim_top::_combo__TOP__577(Vsim_top__Syms* vlSymsp) {
   // The event routing, then the configurable logic, which reads the users
   // (its own outputs reach the routing on the next pass).
   events::routing(m);
+  capture::asyncPath(m);
   ccl_unit::network(m);
   // The converters' event-start nets read the routed event users.
   adc::startNets(m);

@@ -5,6 +5,7 @@
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
+#include "families/ka/units/slot_edges.h"
 
 namespace {
 
@@ -170,14 +171,12 @@ void clockNets(Vsim_top& m) {
   for (unsigned t = 0; t < 2; ++t) {
     const uint32_t w = ka::io::lane(m, kSlot0 + t);
     const bool access = (w & ka::io::kSelect) != 0;
-    if (!clk) {
-      m.capt_reg_gate[t] = access || reset;
-      m.capt_count_gate[t] = access || reset || (m.capt_enable[t] & 1u) || (m.capt_running[t] & 1u) ||
-                             (m.capt_in_state[t] & 7u) || (m.capt_count_enable[t] & 3u) ||
-                             (m.capt_rise_seen[t] & 1u) || (m.capt_fall_seen[t] & 1u) || (m.capt_pwm_out[t] & 1u);
-    }
-    m.clock_net[ka::per::slot::kCaptClock0 + t] = clk && (m.capt_reg_gate[t] & 1u);
-    m.clock_net[ka::per::slot::kCaptCount0 + t] = clk && (m.capt_count_gate[t] & 1u);
+    // (The latches read their requests only while the clock is low.)
+    const bool count = !clk && (access || reset || (m.capt_enable[t] & 1u) || (m.capt_running[t] & 1u) ||
+                                (m.capt_in_state[t] & 7u) || (m.capt_count_enable[t] & 3u) ||
+                                (m.capt_rise_seen[t] & 1u) || (m.capt_fall_seen[t] & 1u) || (m.capt_pwm_out[t] & 1u));
+    m.clock_net[ka::per::slot::kCaptClock0 + t] = kivo::units::clockGate(m.capt_reg_gate[t], clk, access || reset);
+    m.clock_net[ka::per::slot::kCaptCount0 + t] = kivo::units::clockGate(m.capt_count_gate[t], clk, count);
   }
 }
 
@@ -187,9 +186,30 @@ void readBack(Vsim_top& m) {
   for (unsigned t = 0; t < 2; ++t) {
     KaCaptView v{m, t};
     const uint32_t w = ka::io::lane(m, kSlot0 + t);
-    const uint8_t byte = capt::readByte(v, capt::offsetOf(w), (w & capt::kDebugMaster) != 0);
+    const kivo::units::slot::Access a = capt::access(w);
+    const uint8_t byte = capt::readByte(v, a.offset, a.debug);
     ka::setSlotAnswer(m, kSlot0 + t, static_cast<uint16_t>(byte << 1));
     m.capt_event_count_in[t] = m.timcapt_event_edge[t] & 1u;
+  }
+}
+
+// The asynchronous single-shot path of both timers: release flops 13 and 14
+// (timer 0) and 15 and 16 (timer 1) take event user 0 (11) and its
+// complement as clocks, so flop A rises at the event's rising edge and flop
+// B at its falling edge; their common reset holds them at 0 unless the timer
+// is armed for a shot. Runs after the event routing; the resets reach their
+// trigger slots at the end of the pass.
+void asyncPath(Vsim_top& m) {
+  constexpr unsigned kFirstFlop = 13;
+  const bool asyncReset = ka::per::resetLine(m, 10);
+  for (unsigned t = 0; t < 2; ++t) {
+    KaCaptView v{m, t};
+    const unsigned a = kFirstFlop + 2 * t;
+    const uint8_t ev = (m.async_user_events >> (t ? 11 : 0)) & 1u;
+    m.clock_net[ka::slot::kReleaseClock[a]] = ev;
+    m.clock_net[ka::slot::kReleaseClock[a + 1]] = ev ^ 1u;
+    const bool hold = asyncReset || !capt::asyncArmed(v);
+    m.rst_release = (m.rst_release & ~(3u << a)) | (hold ? 3u << a : 0u);
   }
 }
 

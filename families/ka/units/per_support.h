@@ -185,6 +185,9 @@ void clockNets(Vsim_top& m);
 // The read answers of both timers and their asynchronous event inputs
 // (_combo__TOP__237).
 void readBack(Vsim_top& m);
+// The release flops' clocks and resets of the asynchronous single-shot path,
+// after the event routing (_combo__TOP__577).
+void asyncPath(Vsim_top& m);
 }  // namespace capture
 namespace serial {
 // The core and register clocks of the serial port (_combo__TOP__4).

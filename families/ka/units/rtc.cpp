@@ -86,6 +86,8 @@ struct KaRtcView {
   uint8_t& countEnable() { return m.rtc_count_enable; }
   uint8_t& ovfMatch() { return m.rtc_ovf_match; }
   uint8_t& cmpMatch() { return m.rtc_cmp_match; }
+  uint8_t& events() { return m.rtc_events; }
+  uint8_t& corrRestart() { return m.rtc_corr_restart; }
   uint8_t& step() { return m.rtc_prescaler_step; }
   uint8_t& corrPulse() { return m.rtc_corr_pulse; }
   uint8_t& corrSign() { return m.rtc_corr_sign; }
@@ -142,8 +144,10 @@ void Vsim_top::_sequent__TOP__418(Vsim_top__Syms* vlSymsp) {
   rtcu::requestCommit(v);
 }
 
-// The register side's busy flags are the channels' idle flags, formed with
-// the request toggles in _sequent__TOP__418.
+// The register side's busy flags are the inverted idle flags of the write
+// channels, formed with the request toggles in _sequent__TOP__418 on the
+// register clock, which runs for every access and while any channel is in
+// flight; nothing is left for the main-clock edge.
 void Vsim_top::rtc_busy_update(Vsim_top__Syms*) {}
 
 // The clock requests of the counting and prescaler sides through two
@@ -172,16 +176,22 @@ void Vsim_top::rtc_periodic_dbg_update(Vsim_top__Syms* vlSymsp) {
 }
 
 // The values cross the domains in _sequent__TOP__396 and _sequent__TOP__398,
-// which take the bus side's registers on their channels' pulses; the count
-// goes back in the bus side's main-clock update.
+// which take the bus side's registers on their channels' pulses: a CPU write
+// of a channel in flight is dropped, so a register cannot change between
+// the start of its transfer and the far side's edge that takes it, and a
+// sampled copy would carry the same value. The count goes back in the bus
+// side's main-clock update.
 void Vsim_top::rtc_count_sample_update(Vsim_top__Syms*) {}
 void Vsim_top::rtc_reg_samples_update(Vsim_top__Syms*) {}
 void Vsim_top::rtc_periodic_ctrl_sample_update(Vsim_top__Syms*) {}
-// The pulses are nets of _multiclk__TOP__425 and _multiclk__TOP__426.
+// The channel pulses (acknowledge XOR second request stage) are nets of both
+// far sides, recomputed after each of their edges (_multiclk__TOP__425/426).
 void Vsim_top::rtc_strobes_update(Vsim_top__Syms*) {}
-// The prescaler's run flag and step are flops of _sequent__TOP__398.
+// The prescaler's run flag, step and count are flops and nets of the
+// prescaler side (_sequent__TOP__398, _multiclk__TOP__426).
 void Vsim_top::rtc_periodic_update(Vsim_top__Syms*) {}
-// The correction engine's restart is decided in _sequent__TOP__398.
+// The correction engine's restart net (rtc_corr_restart) is formed with the
+// far sides' nets after their edges and read by _sequent__TOP__398.
 void Vsim_top::rtc_run_state_update(Vsim_top__Syms*) {}
 
 // The counting side on rtc_count_clock, or reset line 1.
@@ -237,8 +247,8 @@ void registerClocks(Vsim_top& m) {
   const rtcu::Access a = rtcu::access(v.slotWord());
   m.rtc_periodic_dbg_write = a.write && a.offset == 0x15;
   const bool clk = m.main_clock & 1u;
-  if (!clk) m.rtc_reg_gate = rtcu::busClockRequest(v) ? 1 : 0;
-  const uint8_t gated = clk && (m.rtc_reg_gate & 1u);
+  // (The latch reads the request only while the clock is low.)
+  const uint8_t gated = kivo::units::clockGate(m.rtc_reg_gate, clk, !clk && rtcu::busClockRequest(v)) ? 1 : 0;
   m.clock_net[kRegClock] = gated;
   m.clock_net[ka::per::slot::kRtcRegClock] = gated;
 }
@@ -250,12 +260,9 @@ void sourceClocks(Vsim_top& m) {
   const uint8_t request = rtcu::sourceClockRequest(v) ? 3 : 0;
   m.rtc_sync_in = request;
   const bool src = (m.clock_tree >> 6) & 1u;
-  if (!src) {
-    m.rtc_count_gate = (m.rtc_sync_a >> 1) & 1u;
-    m.rtc_prescaler_gate = (m.rtc_sync_b >> 1) & 1u;
-  }
-  m.clock_net[ka::per::slot::kRtcClock] = src && (m.rtc_count_gate & 1u);
-  m.clock_net[ka::per::slot::kRtcPeriodicClock] = src && (m.rtc_prescaler_gate & 1u);
+  m.clock_net[ka::per::slot::kRtcClock] = kivo::units::clockGate(m.rtc_count_gate, src, (m.rtc_sync_a >> 1) & 1u);
+  m.clock_net[ka::per::slot::kRtcPeriodicClock] =
+      kivo::units::clockGate(m.rtc_prescaler_gate, src, (m.rtc_sync_b >> 1) & 1u);
 }
 
 // The read answer of slot 20 (no wait).

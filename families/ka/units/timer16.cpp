@@ -94,8 +94,9 @@ namespace timer16 {
 void clockNet(Vsim_top& m) {
   KaTimer16View v{m};
   const bool clk = m.main_clock & 1u;
-  if (!clk) m.timer_clock_gate = t16::clockRequest(v) ? 1 : 0;
-  m.clock_net[ka::per::slot::kTimerAClock] = clk && (m.timer_clock_gate & 1u);
+  // (The latch reads the request only while the clock is low.)
+  m.clock_net[ka::per::slot::kTimerAClock] =
+      kivo::units::clockGate(m.timer_clock_gate, clk, !clk && t16::clockRequest(v)) ? 1 : 0;
 }
 
 // The prescaler and its tap word, on every main-clock edge.
