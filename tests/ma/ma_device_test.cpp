@@ -1,5 +1,6 @@
 // MA devices created through the device framework: choosing the device by
 // name, its properties and the older breakpoint and property operations.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "families/common/identity.h"
 #include "families/ma/state.h"
+#include "framework/host_api.h"
 #include "framework/model_device.h"
 #include "framework/qix8.h"
 
@@ -106,6 +108,57 @@ TEST(MaDevice, NamedTracepointsAreRefused) {
   bp.size = 1;
   std::strcpy(bp.name, "register_file");
   EXPECT_EQ(core->addBreakpoint(&bp), -1);
+}
+
+// ---- through the plug-in, as a host loads it
+
+class MaPlugin {
+ public:
+  MaPlugin() {
+    handle_ = dlopen(KIVO_MA_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) return;
+    ctor = reinterpret_cast<model_ctor_fn>(dlsym(handle_, "model_ctor"));
+    dtor = reinterpret_cast<model_dtor_fn>(dlsym(handle_, "model_dtor"));
+  }
+  ~MaPlugin() {
+    if (handle_) dlclose(handle_);
+  }
+  void* handle_ = nullptr;
+  model_ctor_fn ctor = nullptr;
+  model_dtor_fn dtor = nullptr;
+};
+
+TEST(MaPluginTest, UnknownNameIsRefusedAndTwoDevicesKeepTheirOwnState) {
+  MaPlugin p;
+  ASSERT_NE(p.ctor, nullptr);
+  testing::internal::CaptureStdout();
+  ErrorRecord error;
+  std::memset(&error, 0, sizeof error);
+  EXPECT_EQ(p.ctor("Kivo-MA4", &error), nullptr);
+  EXPECT_EQ(error.code, -101);
+  Model* first = p.ctor("Kivo-MA1", nullptr);
+  Model* second = p.ctor("kivo-ma3", nullptr);
+  testing::internal::GetCapturedStdout();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+
+  const unsigned char a = 0x11, b = 0x22;
+  EXPECT_EQ(first->getCore(0)->writeMemory(0x3800, 1, &a, SEG_DATA), 1);
+  EXPECT_EQ(second->getCore(0)->writeMemory(0x3800, 1, &b, SEG_DATA), 1);
+  unsigned char got = 0;
+  first->getCore(0)->readMemory(0x3800, 1, &got, SEG_DATA);
+  EXPECT_EQ(got, 0x11) << "the first device reads its own SRAM";
+  // Each device has its own factory values: signature byte 2 at data 0x1104.
+  first->getCore(0)->readMemory(0x1104, 1, &got, SEG_DATA);
+  EXPECT_EQ(got, 0x31);
+  second->getCore(0)->readMemory(0x1104, 1, &got, SEG_DATA);
+  EXPECT_EQ(got, 0x33);
+  // Destroying the newer device leaves the older one working.
+  p.dtor(second);
+  got = 0;
+  EXPECT_EQ(first->getCore(0)->readMemory(0x3800, 1, &got, SEG_DATA), 1);
+  EXPECT_EQ(got, 0x11);
+  p.dtor(first);
 }
 
 }  // namespace
