@@ -20,6 +20,10 @@ void* body(F* f) {
 #include "families/common/dpi_exports.inc"
 static_assert(sizeof(kExports) / sizeof(kExports[0]) == 29, "one export per bridge operation");
 
+// Odd indexes of table_change_flags whose sequencer entry applies (every
+// even index applies).
+constexpr uint8_t kOddChangeIndexes[] = {37, 67, 69, 99, 101, 165, 195, 197, 227, 229};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -52,10 +56,13 @@ void Vsim_top::final() {}
 
 void Vsim_top::_ctor_var_reset() {
   // The runtime's reset mode is never changed, so every field's construction
-  // value is 0: clear the whole state block.
+  // value is 0: clear the whole state block, then set the exceptions.
   std::memset(&state_begin_, 0,
               static_cast<std::size_t>(reinterpret_cast<char*>(&state_end_) -
                                        reinterpret_cast<char*>(&state_begin_)));
+  std::memset(clock_trigger_copy, 1, sizeof(clock_trigger_copy));
+  for (std::size_t k = 0; k < sizeof(table_change_flags); k += 2) table_change_flags[k] = 1;
+  for (uint8_t k : kOddChangeIndexes) table_change_flags[k] = 1;
 }
 
 // ---------------------------------------------------------------------------

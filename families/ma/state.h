@@ -41,7 +41,8 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 
   // Stores the symbol table; `first` is not used.
   void __Vconfigure(Vsim_top__Syms* symbols, bool first);
-  // Construction-time values of the state: all 0.
+  // Construction-time values of the state: all 0 but the trigger copies
+  // and the sequencer's change flags.
   void _ctor_var_reset();
   // Does nothing; kept for the generated-model interface.
   void final();

@@ -319,6 +319,13 @@ TEST_F(MaModelTest, FusePortWindowsWrapEveryThirtyTwoCells) {
 }
 
 TEST_F(MaModelTest, ConstructedModelReadsZeroUntilItsFirstEvaluation) {
+  // Construction values: trigger copies 1, nets 0, the sequencer's change flags.
+  for (std::size_t k = 0; k < sizeof(m().clock_net); ++k) {
+    ASSERT_EQ(m().clock_net[k], 0) << k;
+    ASSERT_EQ(m().clock_trigger_copy[k], 1) << k;
+  }
+  const uint8_t flags[][2] = {{36, 1}, {37, 1}, {38, 1}, {39, 0}, {229, 1}, {231, 0}, {255, 0}};
+  for (const auto& f : flags) EXPECT_EQ(m().table_change_flags[f[0]], f[1]) << int(f[0]);
   EXPECT_EQ(api().dpiGetPC(0), 0u);
   EXPECT_EQ(api().dpiGetModelState(0), 0u);
   EXPECT_EQ(api().dpiInstrFinished(0), 1u);
