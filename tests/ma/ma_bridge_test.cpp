@@ -77,6 +77,7 @@ TEST_F(MaMapTest, RegionsServeUpToTheirEndAndNothingOutside) {
       {0, 0x0000, 6, {4, 0xFFFF1234}},
       {1, 0x0400, 0, {0, 0}},                      // an IO register with length 0
       {1, 0x0400, 3, {1, 0}},                      // an IO access serves one register
+      {4, 0x0F01, 1, {1, 0}},                      // the revision byte reads 0
   };
   for (const Case& c : cases) {
     EXPECT_EQ(peek(c.segment, c.address, c.length), c.expected)
