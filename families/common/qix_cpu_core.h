@@ -228,6 +228,7 @@ struct CycleIn {
   bool debug_run = false;
   // reset and family constants
   bool core_reset = false;
+  bool keep_registers = false;  // a CPU reset leaves the register file as it is
   uint16_t reset_pc = 0;
   uint16_t sp_reset = 0x3FFF;
   uint16_t flash_word_mask = 0x3FFF;
@@ -680,7 +681,8 @@ template <class S>
 void clockRegisters(S& s, const CycleIn& in) {
   using namespace detail;
   if (in.core_reset) {
-    for (int i = 0; i < 8; ++i) s.register_file[i] = 0;
+    if (!in.keep_registers)
+      for (int i = 0; i < 8; ++i) s.register_file[i] = 0;
     put(s.sreg, 0);
     put(s.sp, in.sp_reset);
     put(s.cpu_pc, in.reset_pc & in.flash_word_mask);

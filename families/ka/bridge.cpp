@@ -18,7 +18,8 @@ namespace {
 
 // What the shared bridge bodies need of the KA model.
 struct BridgeBinding {
-  static constexpr int kMainClockSlot = 1;  // trigger slot of the main CPU clock net
+  static uint8_t mainClock(const V& m) { return m.clock_net[1]; }  // trigger slot 1
+  static constexpr uint32_t kRowBytes = 64;
   static constexpr uint32_t kEepromDataBase = ka::kEepromDataBase;
   static const auto& memoryMap() { return ka::memoryMap(); }
   static void loadPc(V& m, uint16_t pc) { ka::cpu::loadPc(m, pc); }

@@ -27,3 +27,12 @@ constexpr uint32_t kEepromBytes = 256;
 constexpr uint32_t kSramBytes = 2048;
 
 }  // namespace ma
+
+namespace ma {
+
+// Peripheral-bus slots: 40 units, the two converters' slots.
+constexpr unsigned kSlotCount = 40;
+constexpr unsigned kSlotAdc0 = 26;  // IO 0x0600-0x063F, with the touch acquisition
+constexpr unsigned kSlotAdc1 = 27;  // IO 0x0640-0x065F
+
+}  // namespace ma

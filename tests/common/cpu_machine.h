@@ -49,9 +49,10 @@ class Machine {
 
   explicit Machine(uint16_t resetPc = 0) { reset(resetPc); }
 
-  void reset(uint16_t resetPc = 0) {
+  void reset(uint16_t resetPc = 0, bool keepRegisters = false) {
     cpu::CycleIn in;
     in.core_reset = true;
+    in.keep_registers = keepRegisters;
     in.reset_pc = resetPc;
     in.flash_word_mask = kMask;
     cpu::clock(s, in);

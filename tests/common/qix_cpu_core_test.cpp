@@ -190,16 +190,23 @@ TEST(EveryRow, UnlistedEncodingsRunAsOneCycleNoOperations) {
 // ---- programs -----------------------------------------------------------------
 
 TEST(Reset, ArchitecturalState) {
-  Machine m(0x0C00);
-  m.setReg(5, 9);
-  m.s.sreg = 0xFF;
-  m.reset(0x0C00);
-  EXPECT_EQ(m.s.sp, 0x3FFF);
-  EXPECT_EQ(m.s.sreg, 0);
-  EXPECT_EQ(m.s.cpu_pc, 0x0C00);
-  EXPECT_EQ(m.s.instr_reg, 0);
-  EXPECT_EQ(m.s.cycle_index, 0);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(m.s.register_file[i], 0u);
+  // A family whose core keeps its register file across a CPU reset still
+  // resets the stack pointer, status, PC and sequencing.
+  for (bool keep : {false, true}) {
+    Machine m(0x0C00);
+    m.setReg(5, 9);
+    m.setReg(31, 0x77);
+    m.s.sreg = 0xFF;
+    m.reset(0x0C00, keep);
+    EXPECT_EQ(m.s.sp, 0x3FFF) << keep;
+    EXPECT_EQ(m.s.sreg, 0) << keep;
+    EXPECT_EQ(m.s.cpu_pc, 0x0C00) << keep;
+    EXPECT_EQ(m.s.instr_reg, 0) << keep;
+    EXPECT_EQ(m.s.cycle_index, 0) << keep;
+    EXPECT_EQ(cpu::readReg(m.s.register_file, 5), keep ? 9 : 0) << keep;
+    EXPECT_EQ(cpu::readReg(m.s.register_file, 31), keep ? 0x77 : 0) << keep;
+    EXPECT_EQ(cpu::readReg(m.s.register_file, 4), 0) << keep;
+  }
 }
 
 TEST(CallReturn, StackBytesAndRestoredPointer) {
