@@ -69,7 +69,8 @@ TEST(TaClock, PrescalerWriteStopsTheClockForOnePeriod) {
 // A CLKCR select reaches the clock switch two CPU clock edges after the
 // write: the two single-cycle instructions after the store still run on the
 // old source, then the clock stops until the /62 source has counted its
-// start-up edges, and the third runs on the new source.
+// start-up edges, and the third runs on the new source. CLKCR's ready bit
+// tells whether the selected source runs.
 TEST(TaClock, SourceSelectTakesEffectTwoEdgesAfterTheWrite) {
   auto m = makeDevice();
   const auto sym = load(*m, protectedWrite(0xC3, 0x72, 0x04));
@@ -78,7 +79,8 @@ TEST(TaClock, SourceSelectTakesEffectTwoEdgesAfterTheWrite) {
   EXPECT_EQ(reg(*m, 20), 0u);
   m->cycle(20);
   EXPECT_EQ(reg(*m, 20), 2u);
-  EXPECT_EQ(data(*m, 0x72) & 0x0F, 0x04);
+  // While the clock stands the ready bit shows the new source stopped.
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x04);
   m->cycle(1000);
   EXPECT_EQ(reg(*m, 20), 3u);
   EXPECT_EQ(data(*m, 0x72) & 0x80, 0x80);
@@ -176,6 +178,71 @@ isr:    inc   r18
     EXPECT_FALSE(m->model()->asleep);
     EXPECT_GT(cyclesOver(*m, 10), 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ta_test;
+
+// Host ticks from the watchdog timeout that wakes a deep sleep until the
+// core has left its sleep states, for a low fuse (clock source), an
+// extended fuse (brown-out mode) and a sleep mode.
+double deepWakeTicks(unsigned lowFuse, unsigned extFuse, unsigned mode) {
+  auto m = makeDevice();
+  const auto sym = load(*m, R"(
+        .org 0
+        bra   main
+        .org  8               ; vector 4: watchdog
+        bra   isr
+        .org  0x40
+main:   out   0x35, r16       ; MCUCR: sleep enable and mode
+        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
+        out   0x21, r17
+        fset  7
+slp:    sleep
+stop:   bra   stop
+isr:    reti
+    )");
+  m->pokeFuses(0, lowFuse);
+  m->pokeFuses(2, extFuse);
+  m->reset(RESET_POWER_ON);
+  m->pokeReg(16, 0x20u | mode << 3);
+  EXPECT_TRUE(runTo(*m, sym.at("slp"), 50));
+  m->step(1);
+  EXPECT_TRUE(m->model()->asleep);
+  for (int i = 0; i < 200000 && !m->model()->wdif; ++i) m->cycle(1);
+  EXPECT_TRUE(m->model()->wdif);
+  const double t0 = ta::Model_verilator::m_timestamp;
+  for (int i = 0; i < 200000 && m->model()->asleep; ++i) m->cycle(1);
+  EXPECT_FALSE(m->model()->asleep);
+  return (ta::Model_verilator::m_timestamp - t0) / 5.0;
+}
+
+// What a deep sleep switched off decides how long waking takes. The main
+// source stays ready through power-down; the /62 source is switched off in
+// power-down (not in mode 3) and counts its 4 start-up edges again; the
+// continuous brown-out detector's fast-wake decode drops the clock request
+// in both deep modes, so waking first counts 4 falling /62 edges and the
+// source then counts its start-up edges. One /62 period is 124 host ticks.
+TEST(TaSleep, DeepSleepWakeLatencyFollowsWhatTheSleepSwitchedOff) {
+  constexpr unsigned kMain = 0xF2, kSlow62 = 0xF4;  // low fuse: main input, /62 input
+  constexpr unsigned kOff = 0xFE, kContinuous = 0xFC;  // extended fuse: brown-out off, continuous
+  const double mainPd = deepWakeTicks(kMain, kOff, 2);
+  const double mainM3 = deepWakeTicks(kMain, kOff, 3);
+  const double fastPd = deepWakeTicks(kMain, kContinuous, 2);
+  const double fastM3 = deepWakeTicks(kMain, kContinuous, 3);
+  const double s62Pd = deepWakeTicks(kSlow62, kOff, 2);
+  const double s62M3 = deepWakeTicks(kSlow62, kOff, 3);
+  EXPECT_LT(mainPd, 124.0);
+  EXPECT_EQ(mainPd, mainM3);
+  for (double fast : {fastPd, fastM3}) {
+    EXPECT_GE(fast - mainPd, 3 * 124.0);
+    EXPECT_LE(fast - mainPd, 5 * 124.0);
+  }
+  EXPECT_GE(s62Pd - s62M3, 3 * 124.0);
+  EXPECT_LE(s62Pd - s62M3, 5 * 124.0);
 }
 
 }  // namespace

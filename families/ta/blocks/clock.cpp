@@ -41,23 +41,25 @@
 
 namespace ta {
 
+namespace {
+
+// The clock_src_sel code of a four-bit source select.
+uint8_t sourceFor(unsigned sel) {
+  sel &= 0xFu;
+  return sel <= 1 ? 4 : sel <= 3 ? 0 : sel <= 5 ? 1 : sel <= 7 ? 2 : 3;
+}
+
+}  // namespace
+
 void selectSource(Vsim_top& s, unsigned sel) {
   const bool bit4Programmed = (s.fuse_low >> 4) & 1u;
   sel &= 0xFu;
-  if (sel <= 1) {
-    s.clk_src_sel = 4;
+  s.clk_src_sel = sourceFor(sel);
+  if (s.clk_src_sel != 2 && s.clk_src_sel != 3) {
     s.rdy_need = 4;
-  } else if (sel <= 3) {
-    s.clk_src_sel = 0;
-    s.rdy_need = 4;
-  } else if (sel <= 5) {
-    s.clk_src_sel = 1;
-    s.rdy_need = 4;
-  } else if (sel <= 7) {
-    s.clk_src_sel = 2;
+  } else if (s.clk_src_sel == 2) {
     s.rdy_need = bit4Programmed ? 1024u : 32768u;
   } else {
-    s.clk_src_sel = 3;
     const unsigned a = 2u * (sel & 1u) + (bit4Programmed ? 0u : 1u);
     s.rdy_need = a == 0 ? 256u : a == 1 ? 1024u : 16384u;
   }
@@ -119,11 +121,17 @@ void clockSwitch(Vsim_top& s) {
   if (s.rst_core_req) {
     root = s.clk_sys_in;
   } else if (s.pd_sleep) {
-    // Deep sleep: the source is switched off and must count its start-up
-    // edges again when the core wakes.
+    // Deep sleep: the clock stops. A source that is switched off as well
+    // must count its start-up edges again when the core wakes: every source
+    // once the core's clock request has dropped, and in power-down the /62
+    // and alternative sources (the /62 one stays on while a sampled
+    // brown-out detector needs it). The main source stays ready otherwise.
     root = 1;
-    s.clk_src_ok = 0;
-    s.rdy_cnt = 0;
+    const bool keep62 = s.clk_src_sel == 1 && s.bod_sampled_now;
+    if (!s.core_clk_req || (s.power_down && s.clk_src_sel != 0 && !keep62)) {
+      s.clk_src_ok = 0;
+      s.rdy_cnt = 0;
+    }
   } else if (!s.clk_src_ok) {
     root = 1;  // switching: no source drives the clock yet
   } else {
@@ -136,6 +144,9 @@ void clockSwitch(Vsim_top& s) {
     }
   }
   s.clk_root = root;
+  // CLKCR bit 7: the source that CLKCR selects runs. A select that has not
+  // reached the switch yet names a source that is still stopped.
+  s.clk_ready = s.clk_src_ok && !s.pd_sleep && sourceFor(~s.clksel_n) == s.clk_src_sel;
 }
 
 void prescalerEdge(Vsim_top& s) {
@@ -179,7 +190,6 @@ void clockSysctlEdge(Vsim_top& s) {
   // A protected CLKPR write in this edge sets it as well (iobus.cpp).
   s.clk_change_pending = clockStep || s.fuse_load;
   s.fuse_load = 0;
-  s.clk_ready = s.clk_src_ok;
 }
 
 void clkcrEdge(Vsim_top& s) {

@@ -26,6 +26,12 @@
 // the core: the watchdog and serial interrupts, the TWI address match, pin
 // changes and the INT0 level (the units behind the last ones drive their
 // terms; until they exist the terms stay 0), and the debug link.
+// What waking costs depends on what the sleep switched off: the main source
+// stays ready and the clock resumes at once; in power-down the /62 and
+// alternative sources are off and count their start-up edges again; with
+// the brown-out fast-wake decode (continuous detector) the deep sleep drops
+// the core's clock request, so waking first counts 4 falling /62 edges and
+// then the source counts its start-up edges.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
@@ -96,6 +102,7 @@ void resetRequest(Vsim_top& s) {
     s.wake_req = 0;
     s.startup_inhibit = 0;
     s.fuse_load = 0;
+    s.pd_sleep = s.power_down = s.clk_req_drop = 0;
     s.startup_phase = kPhaseHeld;
     if (entering) resetBroadcast(s);
     return;
@@ -113,7 +120,19 @@ void resetRequest(Vsim_top& s) {
 }
 
 void startupCountEdge(Vsim_top& s) {
-  // Falling /62 clock: 512 of them after the reset sources are gone, the
+  // Falling /62 clock. Out of reset the counter counts only while a deep
+  // sleep that dropped the clock request wakes: 4 edges, then the source is
+  // requested again and counts its start-up edges.
+  if (s.startup_phase == kPhaseReleased) {
+    if (s.startup_arm && !s.core_clk_req && !s.pd_sleep && !s.run_seen) {
+      s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
+      if (s.startup_cnt & 4u) s.core_clk_req = 1;
+    } else {
+      s.startup_cnt = 0;
+    }
+    return;
+  }
+  // After a reset: 512 edges once the reset sources are gone, then the
   // start-up asks for the clock source.
   if (s.startup_phase != kPhaseCounting) return;
   s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
@@ -132,7 +151,7 @@ void sourceReadyEdge(Vsim_top& s) {
   if (s.startup_phase == kPhaseSourceReady) {
     if (++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
   } else if (s.startup_phase == kPhaseReleased) {
-    if (!s.clk_src_ok && !s.pd_sleep && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
+    if (!s.clk_src_ok && !s.pd_sleep && s.core_clk_req && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
   }
 }
 
@@ -174,8 +193,9 @@ void brownOutDecodeEdge(Vsim_top& s) {
 void brownOutTerms(Vsim_top& s) {
   s.bod_rst_force = (s.bodpd_sampled || s.bodact_sampled || s.bod_cont_both) && s.cpu_rst;
   s.bod_continuous = s.bodact_cont || s.bod_rst_force;
-  // The /62 clock's fast wake-up from deep sleep keeps the detector's clock.
-  s.bod_keep_62 = !s.pd_sleep && s.bod_fast_wake && s.run_state >= 19 && s.run_state <= 22;
+  // While a deep sleep with the fast-wake decode wakes, the detector's
+  // reset is held off and its /62 clock kept.
+  s.bod_keep_62 = !s.pd_sleep && s.startup_arm;
 }
 
 void brownOutSampleEdge(Vsim_top& s) {
@@ -216,13 +236,19 @@ bool deepState(unsigned st) { return st >= 19 && st <= 22; }
 
 void runFlagsEdge(Vsim_top& s) {
   // Rising clk_main: the core has run since its last wake-up; the deep sleep
-  // that switches the clock source off.
+  // that stops the clock, power-down, and the fast-wake decode's drop of
+  // the core's clock request (the start-up counter requests it again when
+  // the core wakes).
   if (s.run_state == 16 || s.cpu_rst) s.run_seen = 1;
   s.pd_sleep = s.run_seen && deepState(s.run_state) && !s.rst_core_req;
+  s.power_down = s.pd_sleep && s.run_state <= 20;
+  s.clk_req_drop = s.pd_sleep && s.bod_fast_wake;
+  if (s.clk_req_drop) s.core_clk_req = 0;
 }
 
 void wakePass(Vsim_top& s) {
   const bool deep = deepState(s.run_state);
+  s.startup_arm = deep && s.bod_fast_wake;
   const bool iflag = (s.SREG & 0x80u) != 0;
   s.wake_src = (iflag && ((s.irq_lines & kDeepWakeLines) != 0 || s.twi_addr_evt || s.pc_wake != 0 ||
                           s.int0_wake)) ||
@@ -231,13 +257,14 @@ void wakePass(Vsim_top& s) {
     s.deep_wake_armed = 0;
     return;
   }
-  // The deep states wake only once the clock source has stopped, and then
-  // without a clock: the source restarts, counts its start-up edges, and the
-  // run control's next edge raises the wake-up request.
-  if (s.pd_sleep && !s.clk_src_ok) s.deep_wake_armed = 1;
+  // The deep states wake only once the clock has stopped, and then without
+  // a clock: the source restarts (counting its start-up edges if it was
+  // switched off), and the run control's next edge raises the wake-up
+  // request.
+  if (s.pd_sleep) s.deep_wake_armed = 1;
   if (s.deep_wake_armed && s.wake_src) {
     s.run_seen = 0;
-    s.pd_sleep = 0;
+    s.pd_sleep = s.power_down = s.clk_req_drop = 0;
   }
 }
 

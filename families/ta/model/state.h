@@ -111,7 +111,13 @@ class Vsim_top final : public VerilatedModule {
   uint8_t wake_req;         // 1
   uint8_t sleep_woken;      // 1  the SLEEP word left in ir after waking executes as no operation
   uint8_t run_seen;         // 1  the core has run since its last wake-up (cleared by a deep wake)
-  uint8_t pd_sleep;         // 1  deep sleep (states 19..22) with the clock source off, at clk_main
+  uint8_t pd_sleep;         // 1  deep sleep (states 19..22): the clock stops, at clk_main
+  uint8_t power_down;       // 1  power-down (states 19, 20): the /62 and alternative sources are
+                            //    switched off as well, at clk_main
+  uint8_t clk_req_drop;     // 1  a deep sleep with the brown-out fast-wake decode drops the core's
+                            //    clock request, at clk_main
+  uint8_t startup_arm;      // 1  deep state with the fast-wake decode: waking counts 4 /62 edges
+                            //    before the clock is requested again
   uint8_t deep_wake_armed;  // 1  the source has stopped in a deep sleep: wake sources act
   uint8_t wake_src;         // 1  an enabled wake-up source is active
   // Wake terms of units not modelled yet (0 until they drive them).
