@@ -66,24 +66,70 @@ TEST(TaClock, PrescalerWriteStopsTheClockForOnePeriod) {
   EXPECT_EQ(reg(*locked, 260) - reg(*unlocked, 260), 1u);
 }
 
-// A CLKCR select reaches the clock switch two CPU clock edges after the
-// write: the two single-cycle instructions after the store still run on the
-// old source, then the clock stops until the /62 source has counted its
-// start-up edges, and the third runs on the new source. CLKCR's ready bit
-// tells whether the selected source runs.
-TEST(TaClock, SourceSelectTakesEffectTwoEdgesAfterTheWrite) {
+// Host main-clock periods until `done` holds (at most `limit`).
+template <class Done>
+unsigned periodsUntil(ta::Model_verilator& m, Done done, unsigned limit = 5000) {
+  unsigned n = 0;
+  while (!done() && n < limit) {
+    m.cycle(1);
+    ++n;
+  }
+  return n;
+}
+
+// A CLKCR switch, break before make. The select reaches the clock switch
+// two CPU clock edges after the write; the main source then stops two of its
+// edges later, so four more instructions run on it. The clock stands while
+// the /62 source counts its 4 start-up edges (it started counting at the
+// write), and the /62 source drives it from two of its own edges later:
+// one instruction per 62 host periods. CLKCR's ready bit tells whether the
+// selected source runs. Back to the main source, which stayed ready: four
+// instructions on the /62 clock, then the main clock after two edges of each
+// source.
+TEST(TaClock, SourceSwitchBreaksBeforeItMakes) {
   auto m = makeDevice();
-  const auto sym = load(*m, protectedWrite(0xC3, 0x72, 0x04));
+  const auto sym = load(*m, R"(
+        .org 0
+        ldi   r16, 0xC3
+        ldi   r17, 0x04
+        st    [0x71], r16
+        st    [0x72], r17     ; CLKCR: the /62 source
+after:  inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        ldi   r17, 0x02
+        st    [0x71], r16
+        st    [0x72], r17     ; CLKCR: the main source
+        inc   r21
+        inc   r21
+        inc   r21
+        inc   r21
+        inc   r21
+        inc   r21
+stop:   bra   stop
+  )");
   m->reset(RESET_POWER_ON);
   ASSERT_TRUE(runTo(*m, sym.at("after"), 50));
-  EXPECT_EQ(reg(*m, 20), 0u);
-  m->cycle(20);
-  EXPECT_EQ(reg(*m, 20), 2u);
-  // While the clock stands the ready bit shows the new source stopped.
-  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x04);
-  m->cycle(1000);
-  EXPECT_EQ(reg(*m, 20), 3u);
-  EXPECT_EQ(data(*m, 0x72) & 0x80, 0x80);
+  m->cycle(30);
+  EXPECT_EQ(reg(*m, 20), 4u);
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x04);  // selected, not ready
+  m->cycle(200);  // less than 4 periods of the /62 clock since the write
+  EXPECT_EQ(reg(*m, 20), 4u);
+  periodsUntil(*m, [&] { return reg(*m, 20) == 5; });
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x84);
+  const unsigned slow = periodsUntil(*m, [&] { return reg(*m, 20) == 8; });
+  EXPECT_NEAR(slow / 3.0, 62.0, 1.0);
+  // The switch back (five cycles) and four more instructions on the /62
+  // clock, then the main clock.
+  EXPECT_NEAR(periodsUntil(*m, [&] { return reg(*m, 21) == 4; }) / 62.0, 9.0, 1.0);
+  periodsUntil(*m, [&] { return reg(*m, 21) == 5; });
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x82);
+  EXPECT_EQ(periodsUntil(*m, [&] { return reg(*m, 21) == 6; }), 1u);
 }
 
 // The brown-out detector by extended fuse (host view; default 0xFE: off).

@@ -11,12 +11,15 @@
 //                   it (the brown-out steps below).
 //
 // Start-up after the request ends: the 10-bit start-up counter counts 512
-// falling edges of the /62 input (about 63,500 host ticks), then the fuse's
-// clock source counts its start-up edges (clock.cpp); at the next system
-// clock edge rst_core_req falls. One rising /62 edge and two system-control
-// edges later the run-mode sequencer leaves state 0 and steps through the
-// start-up states 1..15 (state 2 sets the start-up clock divider, state 12
-// loads the fuse's divider); cpu_rst falls as it enters the run state 16.
+// falling edges of the /62 input (about 63,500 host ticks) and requests the
+// core's clock; the main source, which drives the clock during the reset
+// request, counts its 4 start-up edges (clock_switch.cpp), and at the next
+// system clock edge rst_core_req falls. The clock switch then moves to the
+// low fuse's source (break before make). One rising /62 edge and two
+// system-control edges after the release the run-mode sequencer leaves state
+// 0 and steps through the start-up states 1..15 (state 2 sets the start-up
+// clock divider, state 12 loads the fuse's divider); cpu_rst falls as it
+// enters the run state 16.
 //
 // Run-mode sequencer (rising clk_sysctl): 16 run; SLEEP moves it to 17
 // (idle), 18 (mode 1), 19 (power-down, mode 2) or 21 (mode 3); a wake-up
@@ -93,9 +96,7 @@ void resetRequest(Vsim_top& s) {
     s.startup_cnt = 0;
     s.core_clk_req = 0;
     s.clock_ok = 0;
-    s.clk_src_ok = 0;
-    s.clk_src_sel = 0;
-    s.rdy_cnt = 0;
+    clockSwitchReset(s);
     s.startup_wait = 0;
     s.run_state = 0;
     s.asleep = 0;
@@ -112,7 +113,7 @@ void resetRequest(Vsim_top& s) {
     s.startup_phase = kPhaseReleased;
   } else if (!s.core_clk_req) {
     s.startup_phase = kPhaseCounting;
-  } else if (!s.clk_src_ok) {
+  } else if (!(s.src_ready & 1u)) {
     s.startup_phase = kPhaseSourceReady;
   } else {
     s.startup_phase = kPhaseClockConfirm;
@@ -139,19 +140,6 @@ void startupCountEdge(Vsim_top& s) {
   if (s.startup_cnt & 0x200u) {
     s.core_clk_req = 1;
     selectBootSource(s);
-    s.rdy_cnt = 0;
-  }
-}
-
-void sourceReadyEdge(Vsim_top& s) {
-  // A falling edge of one of the inputs: the selected source counts its
-  // start-up edges (after a reset, a CLKCR switch or a deep sleep).
-  const uint8_t slot = s.clk_src_sel < 4 ? kSourceSlot[s.clk_src_sel] : uint8_t{kTrigCount};
-  if (slot == kTrigCount || s.clock_net[slot] || !s.clock_trigger_copy[slot]) return;
-  if (s.startup_phase == kPhaseSourceReady) {
-    if (++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
-  } else if (s.startup_phase == kPhaseReleased) {
-    if (!s.clk_src_ok && !s.pd_sleep && s.core_clk_req && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
   }
 }
 
@@ -261,7 +249,7 @@ void wakePass(Vsim_top& s) {
   // a clock: the source restarts (counting its start-up edges if it was
   // switched off), and the run control's next edge raises the wake-up
   // request.
-  if (s.pd_sleep) s.deep_wake_armed = 1;
+  if (s.pd_sleep && !s.src_active) s.deep_wake_armed = 1;
   if (s.deep_wake_armed && s.wake_src) {
     s.run_seen = 0;
     s.pd_sleep = s.power_down = s.clk_req_drop = 0;

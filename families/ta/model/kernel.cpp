@@ -10,8 +10,9 @@
 //      after clk_root moves);
 //   3. run control (run_seen, the deep-sleep flag, wake sources), the
 //      brown-out detector, the reset chain and its start-up steps (start-up
-//      counter on the falling /62 edges, the source's start-up edges, the
-//      clock confirmation, the start-up wait), the watchdog, the NVM timer;
+//      counter on the falling /62 edges), the clock sources on the edges of
+//      the inputs (start-up counts, request synchronisers), the clock
+//      confirmation, the start-up wait, the watchdog, the NVM timer;
 //   4. rising clk_main: counters, system control (CLKPR, run-mode
 //      sequencer), CLKCR, NVM controller, EEPROM, then the CPU cycle; falling
 //      clk_main: the host's PC take-over;
@@ -161,8 +162,9 @@ struct Schedule {
       {call<brownOutRequest>, "brown_out_request", StepKind::Combinational, everyPass<kSlots>()},
       {call<resetRequest>, "reset_request", StepKind::Combinational, everyPass<kSlots>()},
       {call<startupCountEdge>, "startup_count", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},
-      {call<sourceReadyEdge>, "source_ready", StepKind::Clocked,
-       onEdges<kSlots>({fall(kTrigSys), fall(kTrigSlow), fall(kTrig62), fall(kTrigFast2)})},
+      {call<sourceEdges>, "source_edges", StepKind::Clocked,
+       onEdges<kSlots>({rise(kTrigSys), fall(kTrigSys), rise(kTrigSlow), fall(kTrigSlow), rise(kTrig62),
+                        fall(kTrig62), rise(kTrigFast2), fall(kTrigFast2)})},
       {call<clockConfirmEdge>, "clock_confirm", StepKind::Clocked, onEdges<kSlots>({rise(kTrigMain)})},
       {call<startupWaitEdge>, "startup_wait", StepKind::Clocked, onEdges<kSlots>({rise(kTrig62)})},
       {call<watchdogFall62>, "watchdog", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},

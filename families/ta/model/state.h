@@ -65,10 +65,19 @@ class Vsim_top final : public VerilatedModule {
                                   // see it one pass later
   uint8_t clock_trigger_copy[7];  // each tested value at the end of the previous pass
   uint8_t startup_phase;    // 3  the reset chain's phase in this pass (ta::StartupPhase)
-  uint8_t clk_src_sel;      // 3  source driving clk_root: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
-  uint8_t clk_src_ok;       // 1  the selected source has counted its start-up edges
-  uint32_t rdy_cnt;         // 16 start-up edges of the selected source
-  uint32_t rdy_need;        // 17 edges the selected source must count
+  uint8_t clk_src_sel;      // 3  chosen source: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
+  uint32_t rdy_need;        // 17 start-up edges the chosen source must count
+  // Clock switch (clock_switch.cpp); bit or index k: 0 main, 1 /62, 2 alternative source.
+  uint8_t alt_src_sel;      // 3  input of the alternative source: 2 slow, 3 fast2, 4 external
+  uint32_t alt_rdy_need;    // 17 start-up edges the alternative source must count
+  uint32_t src_rdy_cnt[3];  // 16 start-up edges each source has counted
+  uint8_t src_ready;        // 3  the sources that have counted their start-up edges
+  uint8_t src_on;           // 3  the sources switched on
+  uint8_t src_request;      // 3  one-hot: the source the switch shall run on
+  uint8_t src_switch_req;   // 3  the grants the synchronisers take at their next edge
+  uint8_t req_sync[3];      // 2 each  request synchronisers, each on its source's rising edges
+  uint8_t src_active;       // 3  the sources that drive clk_root
+  uint8_t switch_allow;     // 3  bit k: every other source is stopped
   // System prescaler: eight toggle stages clocked from clk_root (bit k-1 of
   // presc_d is presc_dk), the output register and the stages' reset.
   uint8_t presc_d;          // 8  presc_d1 .. presc_d8
