@@ -175,12 +175,6 @@ TEST(TaBrownOut, ContinuousAndSampledModes) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-using namespace ta_test;
-
 // Each sleep mode wakes on the watchdog interrupt; the handler runs, then
 // the instruction after SLEEP. In idle and mode 1 the main clock keeps
 // running; in power-down (2) and mode 3 the clock source stops, so the cycle
@@ -192,28 +186,8 @@ TEST(TaSleep, WatchdogWakesEverySleepModeAndDeepModesStopTheClock) {
   } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    auto m = makeDevice();
-    const auto sym = load(*m, R"(
-        .org 0
-        bra   main
-        .org  8               ; vector 4: watchdog
-        bra   isr
-        .org  0x40
-main:   out   0x35, r16       ; MCUCR: sleep enable and mode
-        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
-        out   0x21, r17
-        fset  7
-slp:    sleep
-        ldi   r20, 1
-stop:   bra   stop
-isr:    inc   r18
-        reti
-    )");
-    m->reset(RESET_POWER_ON);
-    m->pokeReg(16, 0x20u | c.mode << 3);
-    ASSERT_TRUE(runTo(*m, sym.at("slp"), 50));
-    m->step(1);
-    ASSERT_TRUE(m->model()->asleep);
+    std::map<std::string, long> sym;
+    auto m = asleepIn(c.mode, sym);
     m->cycle(20);  // the source stops a few edges after SLEEP
     const unsigned long n = cyclesOver(*m, 200);
     EXPECT_EQ(n > 0, c.clockRuns) << n;
@@ -226,38 +200,12 @@ isr:    inc   r18
   }
 }
 
-}  // namespace
-
-namespace {
-
-using namespace ta_test;
-
 // Host ticks from the watchdog timeout that wakes a deep sleep until the
 // core has left its sleep states, for a low fuse (clock source), an
 // extended fuse (brown-out mode) and a sleep mode.
 double deepWakeTicks(unsigned lowFuse, unsigned extFuse, unsigned mode) {
-  auto m = makeDevice();
-  const auto sym = load(*m, R"(
-        .org 0
-        bra   main
-        .org  8               ; vector 4: watchdog
-        bra   isr
-        .org  0x40
-main:   out   0x35, r16       ; MCUCR: sleep enable and mode
-        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
-        out   0x21, r17
-        fset  7
-slp:    sleep
-stop:   bra   stop
-isr:    reti
-    )");
-  m->pokeFuses(0, lowFuse);
-  m->pokeFuses(2, extFuse);
-  m->reset(RESET_POWER_ON);
-  m->pokeReg(16, 0x20u | mode << 3);
-  EXPECT_TRUE(runTo(*m, sym.at("slp"), 50));
-  m->step(1);
-  EXPECT_TRUE(m->model()->asleep);
+  std::map<std::string, long> sym;
+  auto m = asleepIn(mode, sym, lowFuse, extFuse);
   for (int i = 0; i < 200000 && !m->model()->wdif; ++i) m->cycle(1);
   EXPECT_TRUE(m->model()->wdif);
   const double t0 = ta::Model_verilator::m_timestamp;

@@ -160,28 +160,8 @@ isr:    inc   r18
 // Idle sleep ends with the watchdog interrupt; the handler runs, then the
 // instruction after SLEEP.
 TEST(TaFirmware, IdleSleepWakesOnTheWatchdogInterrupt) {
-  auto m = makeDevice();
-  const auto sym = load(*m, R"(
-        .org 0
-        bra   main
-        .org  8               ; vector 4: watchdog
-        bra   isr
-        .org  0x40
-main:   ldi   r16, 0x20       ; sleep enable, idle
-        out   0x35, r16
-        ldi   r16, 0x40       ; watchdog interrupt, shortest timeout
-        out   0x21, r16
-        fset  7
-slp:    sleep
-        ldi   r20, 1
-stop:   bra   stop
-isr:    inc   r18
-        reti
-  )");
-  m->reset(RESET_POWER_ON);
-  ASSERT_TRUE(runTo(*m, sym.at("slp"), 50));
-  m->step(1);
-  EXPECT_TRUE(m->model()->asleep);
+  std::map<std::string, long> sym;
+  auto m = asleepIn(0, sym);
   EXPECT_EQ(m->getPC(), static_cast<uint32_t>(sym.at("slp")));
   EXPECT_EQ(reg(*m, 18), 0u);
   ASSERT_TRUE(runTo(*m, sym.at("stop"), 40000));
