@@ -98,6 +98,8 @@ void clkcrEdge(Vsim_top& s);
 // ---- sysctl.cpp: MCUSR, watchdog, MCUCR, PRR ---------------------------------------------
 void watchdogFall62(Vsim_top& s);
 void watchdogRestart(Vsim_top& s);
+// Rising CPU clock: the combined mode's fall of the interrupt flag.
+void watchdogCpuEdge(Vsim_top& s);
 
 // ---- eeprom.cpp / nvm.cpp: EEPROM controller, self-programming, NVM controller ------
 // Rising clk_nvm (the main clock): timers, strobes, array writes.

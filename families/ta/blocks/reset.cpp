@@ -45,6 +45,7 @@ void resetBroadcast(Vsim_top& s) {
   // the reset flags keep their values. The watchdog reset enable stays set
   // while the watchdog reset flag is set or the always-on fuse is programmed.
   s.wdif = 0;
+  s.wdif_prev = 0;
   s.wdie = 0;
   s.wdp = 0;
   s.wde = (s.wdrf || (s.fuse_high & 0x10u)) ? 1 : 0;

@@ -115,7 +115,10 @@ void mainEdge(Vsim_top& s) {
     clockSysctlEdge(s);
     runControlEdge(s);
   }
-  if (cpuClock) clkcrEdge(s);
+  if (cpuClock) {
+    clkcrEdge(s);
+    watchdogCpuEdge(s);
+  }
   nvmEdge(s);
   eepromEdge(s);
   if (cpuRuns) cpuEdge(s, pre);

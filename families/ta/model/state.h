@@ -154,6 +154,7 @@ class Vsim_top final : public VerilatedModule {
   uint16_t wdt_cnt;         // 12
   uint8_t wdt_rst_event;    // 1
   uint8_t wdt_timeout;      // 1
+  uint8_t wdif_prev;        // 1  wdif at the previous CPU clock edge
   uint8_t gpior0, gpior1, gpior2;  // 8 each
 
   // ---- CPU: fetch, decode, execution, registers (cpu.cpp) ---------------------------
