@@ -116,38 +116,46 @@ void sourceEdges(Vsim_top& s) {
   s.switch_allow = static_cast<uint8_t>((!(a & 6u)) | (!(a & 5u)) << 1 | (!(a & 3u)) << 2);
 }
 
+namespace {
+
+// The switch source bit of each four-bit select.
+constexpr uint8_t kSelectSourceBit[16] = {4, 4, 1, 1, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+
+}  // namespace
+
 void clockSwitch(Vsim_top& s) {
   // The alternative source takes the input its choice names while it is out
   // of use.
-  const unsigned wanted = switchSourceOf(s.clk_src_sel);
-  if (wanted == 2 && !((s.src_request | s.src_active) & 4u)) {
+  if (s.clk_src_sel >= 2 && !((s.src_request | s.src_active) & 4u)) {
     s.alt_src_sel = s.clk_src_sel;
     s.alt_rdy_need = s.rdy_need;
   }
   // Sources on, counts of the sources off cleared.
-  const bool clockWanted = s.core_clk_req || (!s.cpu_rst && s.sm == 2);
-  const unsigned clkcrSource = s.cpu_rst ? 0u : 1u << switchSourceOf(sourceFor(~s.clksel_n));
-  const unsigned inUse = s.src_request | s.src_active | clkcrSource;
-  unsigned on = clockWanted ? (inUse | 1u) : 0u;
-  if (s.power_down) on &= s.bod_sampled_now ? 3u : 1u;
+  const unsigned clkcrSource = s.cpu_rst ? 0u : kSelectSourceBit[~s.clksel_n & 0xFu];
+  unsigned on = 0;
+  if (s.core_clk_req || (!s.cpu_rst && s.sm == 2)) {
+    on = s.src_request | s.src_active | clkcrSource | 1u;
+    if (s.power_down) on &= s.bod_sampled_now ? 3u : 1u;
+  }
   s.src_on = static_cast<uint8_t>(on);
-  for (unsigned k = 0; k < kSourceCount; ++k) {
-    if ((on >> k) & 1u) continue;
-    s.src_rdy_cnt[k] = 0;
-    s.src_ready = static_cast<uint8_t>(s.src_ready & ~(1u << k));
+  if (const unsigned off = ~on & 7u) {
+    s.src_ready = static_cast<uint8_t>(s.src_ready & on);
+    if (off & 1u) s.src_rdy_cnt[0] = 0;
+    if (off & 2u) s.src_rdy_cnt[1] = 0;
+    if (off & 4u) s.src_rdy_cnt[2] = 0;
   }
   // The grant the synchronisers sample at their next rising edge.
   const unsigned grant = s.core_clk_req && !s.pd_sleep ? s.src_ready & s.src_request : 0u;
   s.src_switch_req = static_cast<uint8_t>(grant & s.switch_allow);
 
-  uint8_t root = 1;
-  if (s.rst_core_req) {
-    root = s.clk_sys_in;
+  if (s.rst_core_req || s.src_active == 1) {
+    s.clk_root = s.clk_sys_in;
   } else {
+    uint8_t root = 1;
     for (unsigned k = 0; k < kSourceCount; ++k)
       if ((s.src_active >> k) & 1u) root &= sourceLevel(s, k);
+    s.clk_root = root;
   }
-  s.clk_root = root;
   // CLKCR bit 7: the source that CLKCR selects is ready and its clock is
   // requested.
   s.clk_ready = s.core_clk_req && (s.src_ready & clkcrSource) != 0;
