@@ -48,6 +48,7 @@ class Vsim_top final : public VerilatedModule {
   uint16_t sp_reset;       // 10  0x2FF, 0x1FF, 0x17F
   uint16_t eear_mask;      // 9   0x1FF, 0xFF, 0x7F
   uint8_t fuse_low, fuse_high, fuse_extended, lock_byte;  // 8 each, complemented
+  uint16_t config_key;     // the selector and extended fuse the values above were looked up for
 
   // ---- clock generation and switch (clock.cpp) ------------------------------------
   // The clock nets the pass edge-tests, one byte each, by slot
