@@ -115,6 +115,32 @@ TEST(TaReset, BrownOutResetNotRaisedWithDefaultFuses) {
   EXPECT_EQ(data(*m, 0x54) & 0x03, 0x03);
 }
 
+// The external reset and the high fuse: the reset-disable fuse (bit 7) and
+// the debug-link fuse (bit 6, while no lock bit is programmed) take the pin
+// away from the reset.
+TEST(TaReset, ExternalResetByHighFuseAndLockBits) {
+  const struct {
+    unsigned highFuse, lock;
+    bool raised;
+  } cases[] = {{0xDF, 0xFF, true}, {0x5F, 0xFF, false}, {0x9F, 0xFF, false}, {0x9F, 0xFE, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.highFuse * 0x100 + c.lock);
+    auto m = makeDevice();
+    load(*m, ".org 0\nloop: inc r16\n bra loop\n");
+    m->pokeFuses(1, c.highFuse);
+    const unsigned char lock = static_cast<unsigned char>(c.lock);
+    ASSERT_EQ(m->writeMemory(0, 1, &lock, SEG_LOCKBITS), 1);
+    m->reset(RESET_POWER_ON);
+    m->step(3);
+    testing::internal::CaptureStdout();
+    m->reset(RESET_EXTERNAL);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.empty(), c.raised) << said;
+    EXPECT_EQ(data(*m, 0x54) & 0x02, c.raised ? 0x02 : 0x00);
+    EXPECT_EQ(m->model()->resettingOut, 0);
+  }
+}
+
 int haltOnWrite(Core*, Breakpoint*, ...) { return 2; }
 
 // A halt queued before the reset is dropped: the post-reset step runs the

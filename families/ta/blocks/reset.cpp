@@ -6,7 +6,8 @@
 // rst_core_req and the core reset cpu_rst are 1 (resettingOut copies cpu_rst)
 // and the start-up state is cleared.
 //   external reset: ignored while the reset-disable fuse (high fuse bit 7) is
-//                   programmed;
+//                   programmed, or the debug-link fuse (bit 6) with no lock
+//                   bit programmed;
 //   brown-out:      the request port's bit 2 as the brown-out detector sees
 //                   it (the brown-out steps below).
 //
@@ -71,7 +72,10 @@ void resetBroadcast(Vsim_top& s) {
 void resetRequest(Vsim_top& s) {
   const uint8_t req = s.resetRequest;
   s.rst_por = req & 1u;
-  s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u);
+  // The reset pin serves the debug link while its fuse is programmed and no
+  // lock bit is (the link's own disable latch stays 0 until it exists).
+  const bool debugLink = (s.fuse_high & 0x40u) && !(s.lock_byte & 3u);
+  s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u) && !debugLink;
   const bool wdt = s.wdt_rst_event != 0;
   s.wdt_rst_event = 0;
   const bool set = s.rst_por || s.ext_rst_req || s.bod_rst_req || wdt;
