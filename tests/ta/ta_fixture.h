@@ -91,4 +91,15 @@ inline Device asleepIn(unsigned mode, std::map<std::string, long>& sym, unsigned
   return m;
 }
 
+// Runs a counting loop from a power-on reset, then resets the device with
+// `type`; returns what the reset printed (nothing when it was raised).
+inline std::string resetWhileRunning(ta::Model_verilator& m, ResetType type) {
+  load(m, ".org 0\nloop: inc r16\n bra loop\n");
+  m.reset(RESET_POWER_ON);
+  m.step(3);
+  testing::internal::CaptureStdout();
+  m.reset(type);
+  return testing::internal::GetCapturedStdout();
+}
+
 }  // namespace ta_test

@@ -146,13 +146,8 @@ TEST(TaBrownOut, ContinuousAndSampledModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fuse);
     auto m = makeDevice();
-    load(*m, ".org 0\nloop: inc r16\n bra loop\n");
     m->pokeFuses(2, c.fuse);
-    m->reset(RESET_POWER_ON);
-    m->step(3);
-    testing::internal::CaptureStdout();
-    m->reset(RESET_BROWN_OUT);
-    const std::string said = testing::internal::GetCapturedStdout();
+    const std::string said = resetWhileRunning(*m, RESET_BROWN_OUT);
     EXPECT_EQ(said.empty(), c.briefResets) << said;
     EXPECT_EQ((data(*m, 0x54) >> 2) & 1u, c.briefResets ? 1u : 0u);
     EXPECT_EQ(m->model()->resettingOut, 0);

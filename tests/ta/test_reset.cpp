@@ -126,15 +126,10 @@ TEST(TaReset, ExternalResetByHighFuseAndLockBits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.highFuse * 0x100 + c.lock);
     auto m = makeDevice();
-    load(*m, ".org 0\nloop: inc r16\n bra loop\n");
     m->pokeFuses(1, c.highFuse);
     const unsigned char lock = static_cast<unsigned char>(c.lock);
     ASSERT_EQ(m->writeMemory(0, 1, &lock, SEG_LOCKBITS), 1);
-    m->reset(RESET_POWER_ON);
-    m->step(3);
-    testing::internal::CaptureStdout();
-    m->reset(RESET_EXTERNAL);
-    const std::string said = testing::internal::GetCapturedStdout();
+    const std::string said = resetWhileRunning(*m, RESET_EXTERNAL);
     EXPECT_EQ(said.empty(), c.raised) << said;
     EXPECT_EQ(data(*m, 0x54) & 0x02, c.raised ? 0x02 : 0x00);
     EXPECT_EQ(m->model()->resettingOut, 0);
