@@ -136,6 +136,30 @@ TEST(TaReset, ExternalResetByHighFuseAndLockBits) {
   }
 }
 
+// An external reset request held longer than a start-up: the start-up runs
+// while the request lasts and holds the sequencer in its last start-up
+// state; the release resets once more, and the device starts from the
+// beginning with the external reset flag set.
+TEST(TaReset, ExternalResetHeldThroughTheStartUp) {
+  auto m = makeDevice();
+  load(*m, ".org 0\nloop: inc r16\n bra loop\n");
+  m->reset(RESET_POWER_ON);
+  m->step(3);
+  m->model()->resetRequest = 2;
+  m->cycle(50000);  // longer than a start-up (about 32,000 periods)
+  EXPECT_EQ(m->model()->resettingOut, 1);
+  EXPECT_EQ(m->model()->run_state, 15);
+  m->model()->resetRequest = 0;
+  m->cycle(5);
+  EXPECT_EQ(m->model()->run_state, 0);
+  EXPECT_EQ(m->model()->resettingOut, 1);
+  m->cycle(30000);  // a whole start-up again before the core runs
+  EXPECT_EQ(m->model()->resettingOut, 1);
+  m->cycle(3000);
+  EXPECT_EQ(m->model()->resettingOut, 0);
+  EXPECT_EQ(data(*m, 0x54) & 0x03, 0x03);
+}
+
 int haltOnWrite(Core*, Breakpoint*, ...) { return 2; }
 
 // A halt queued before the reset is dropped: the post-reset step runs the

@@ -56,6 +56,8 @@ void brownOutRequest(Vsim_top& s);
 // counter), rising clk_main (clock confirmed), rising /62 (start-up wait).
 void resetRequest(Vsim_top& s);
 void startupCountEdge(Vsim_top& s);
+// Rising main input: the external request's synchroniser.
+void extResetSyncEdge(Vsim_top& s);
 void clockConfirmEdge(Vsim_top& s);
 void startupWaitEdge(Vsim_top& s);
 // Rising system-control clock: the run-mode sequencer and its start-up strobes.

@@ -76,9 +76,15 @@ void resetRequest(Vsim_top& s) {
   // lock bit is (the link's own disable latch stays 0 until it exists).
   const bool debugLink = (s.fuse_high & 0x40u) && !(s.lock_byte & 3u);
   s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u) && !debugLink;
+  if (s.ext_rst_req && !s.rst_por) s.extrf = 1;
+  // The external request resets by its level outside the start-up states;
+  // in them it holds the sequencer in state 15, and its release (seen
+  // through the main-input synchroniser) resets once more.
+  const bool coreHold = s.run_state <= 14 || (s.run_state == 15 && s.ext_rst_req);
+  const bool extReset = (s.ext_rst_req && !coreHold) || (s.ext_rst_sync_b && !s.ext_rst_req);
   const bool wdt = s.wdt_rst_event != 0;
   s.wdt_rst_event = 0;
-  const bool set = s.rst_por || s.ext_rst_req || s.bod_rst_req || wdt;
+  const bool set = s.rst_por || extReset || s.bod_rst_req || wdt;
   s.rst_core_set = set;
 
   if (set) {
@@ -92,7 +98,6 @@ void resetRequest(Vsim_top& s) {
       s.wdt_pre_cnt = 0;
       s.wdt_cnt = 0;
     }
-    if (s.ext_rst_req) s.extrf = 1;
     if (s.bod_rst_req) s.borf = 1;
     if (wdt) s.wdrf = 1;
     const bool entering = !s.cpu_rst;
@@ -123,6 +128,16 @@ void resetRequest(Vsim_top& s) {
   } else {
     s.startup_phase = kPhaseClockConfirm;
   }
+}
+
+void extResetSyncEdge(Vsim_top& s) {
+  // Rising main input: the external request's two-stage synchroniser.
+  if (s.rst_por) {
+    s.ext_rst_sync_a = s.ext_rst_sync_b = 0;
+    return;
+  }
+  s.ext_rst_sync_b = s.ext_rst_sync_a;
+  s.ext_rst_sync_a = s.ext_rst_req;
 }
 
 void startupCountEdge(Vsim_top& s) {
@@ -285,9 +300,11 @@ void runControlEdge(Vsim_top& s) {
     if (st == 12) s.fuse_load = 1;
     if (st == 10) s.eepm = s.eepe ? s.eepm : 0;
   } else if (st == 15) {
-    cpuReset(s);  // stack pointer reset value of the selected device
-    s.run_state = 16;
-    s.cpu_rst = 0;
+    if (!s.ext_rst_req) {
+      cpuReset(s);  // stack pointer reset value of the selected device
+      s.run_state = 16;
+      s.cpu_rst = 0;
+    }
   } else if (st == 17 || st == 18 || st == 19 || st == 21) {
     if (s.wake_req) {
       s.run_state = 23;

@@ -153,7 +153,7 @@ struct Schedule {
       {true, "prescaler_output"},
   }};
 
-  static constexpr std::array<Step, 22> kSteps = {{
+  static constexpr std::array<Step, 23> kSteps = {{
       {call<inputs>, "inputs", StepKind::Combinational, everyPass<kSlots>()},
       {call<gateEnableEdge>, "gate_enable", StepKind::Clocked, onEdges<kSlots>({rise(kTrigUngated)})},
       {call<mainGate>, "main_gate", StepKind::Combinational, everyPass<kSlots>()},
@@ -163,6 +163,7 @@ struct Schedule {
       {call<brownOutTerms>, "brown_out_terms", StepKind::Combinational, everyPass<kSlots>()},
       {call<brownOutSampleEdge>, "brown_out_sample", StepKind::Clocked, onEdges<kSlots>({rise(kTrig62)})},
       {call<brownOutRequest>, "brown_out_request", StepKind::Combinational, everyPass<kSlots>()},
+      {call<extResetSyncEdge>, "ext_reset_sync", StepKind::Clocked, onEdges<kSlots>({rise(kTrigSys)})},
       {call<resetRequest>, "reset_request", StepKind::Combinational, everyPass<kSlots>()},
       {call<startupCountEdge>, "startup_count", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},
       {call<sourceEdges>, "source_edges", StepKind::Clocked,

@@ -106,6 +106,7 @@ class Vsim_top final : public VerilatedModule {
   // ---- reset, start-up and run control (reset.cpp) -------------------------------
   uint8_t rst_por;          // 1
   uint8_t ext_rst_req;      // 1
+  uint8_t ext_rst_sync_a, ext_rst_sync_b;  // 1 each  ext_rst_req sampled by the main input
   uint8_t bod_rst_req;      // 1  brown-out reset request
   uint8_t rst_core_set;     // 1
   uint8_t rst_core_req;     // 1
