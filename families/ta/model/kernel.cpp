@@ -9,8 +9,10 @@
 //      previous pass computed (so the system clock reaches the units one pass
 //      after clk_root moves);
 //   3. run control (run_seen, the deep-sleep flag, wake sources), the
-//      brown-out detector, the reset chain and its start-up steps (start-up
-//      counter on the falling /62 edges), the clock sources on the edges of
+//      brown-out detector, the reset chain (the external request's
+//      synchroniser on the rising main input, the reset sources) and its
+//      start-up steps (start-up counter on the falling /62 edges), the
+//      clock sources on the edges of
 //      the inputs (start-up counts, request synchronisers), the clock
 //      confirmation, the start-up wait, the watchdog, the NVM timer;
 //   4. rising clk_main: counters, system control (CLKPR, run-mode
