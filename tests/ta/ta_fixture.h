@@ -57,4 +57,49 @@ inline bool runTo(ta::Model_verilator& m, long byteAddress, int limit = 100000) 
   return static_cast<long>(m.getPC()) == byteAddress;
 }
 
+// The watchdog interrupt (shortest timeout) ends a SLEEP in the mode that
+// r16 sets; the handler counts in r18, the instruction after SLEEP sets r20.
+inline const char* const kWatchdogSleep = R"(
+        .org 0
+        bra   main
+        .org  8               ; vector 4: watchdog
+        bra   isr
+        .org  0x40
+main:   out   0x35, r16       ; MCUCR: sleep enable and mode
+        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
+        out   0x21, r17
+        fset  7
+slp:    sleep
+        ldi   r20, 1
+stop:   bra   stop
+isr:    inc   r18
+        reti
+    )";
+
+// A device with the given fuses that runs kWatchdogSleep into sleep `mode`.
+inline Device asleepIn(unsigned mode, std::map<std::string, long>& sym, unsigned lowFuse = 0xF2,
+                unsigned extFuse = 0xFE) {
+  auto m = makeDevice();
+  sym = load(*m, kWatchdogSleep);
+  m->pokeFuses(0, lowFuse);
+  m->pokeFuses(2, extFuse);
+  m->reset(RESET_POWER_ON);
+  m->pokeReg(16, 0x20u | mode << 3);
+  EXPECT_TRUE(runTo(*m, sym.at("slp"), 50));
+  m->step(1);
+  EXPECT_TRUE(m->model()->asleep);
+  return m;
+}
+
+// Runs a counting loop from a power-on reset, then resets the device with
+// `type`; returns what the reset printed (nothing when it was raised).
+inline std::string resetWhileRunning(ta::Model_verilator& m, ResetType type) {
+  load(m, ".org 0\nloop: inc r16\n bra loop\n");
+  m.reset(RESET_POWER_ON);
+  m.step(3);
+  testing::internal::CaptureStdout();
+  m.reset(type);
+  return testing::internal::GetCapturedStdout();
+}
+
 }  // namespace ta_test

@@ -66,22 +66,70 @@ TEST(TaClock, PrescalerWriteStopsTheClockForOnePeriod) {
   EXPECT_EQ(reg(*locked, 260) - reg(*unlocked, 260), 1u);
 }
 
-// A CLKCR select reaches the clock switch two CPU clock edges after the
-// write: the two single-cycle instructions after the store still run on the
-// old source, then the clock stops until the /62 source has counted its
-// start-up edges, and the third runs on the new source.
-TEST(TaClock, SourceSelectTakesEffectTwoEdgesAfterTheWrite) {
+// Host main-clock periods until `done` holds (at most `limit`).
+template <class Done>
+unsigned periodsUntil(ta::Model_verilator& m, Done done, unsigned limit = 5000) {
+  unsigned n = 0;
+  while (!done() && n < limit) {
+    m.cycle(1);
+    ++n;
+  }
+  return n;
+}
+
+// A CLKCR switch, break before make. The select reaches the clock switch
+// two CPU clock edges after the write; the main source then stops two of its
+// edges later, so four more instructions run on it. The clock stands while
+// the /62 source counts its 4 start-up edges (it started counting at the
+// write), and the /62 source drives it from two of its own edges later:
+// one instruction per 62 host periods. CLKCR's ready bit tells whether the
+// selected source runs. Back to the main source, which stayed ready: four
+// instructions on the /62 clock, then the main clock after two edges of each
+// source.
+TEST(TaClock, SourceSwitchBreaksBeforeItMakes) {
   auto m = makeDevice();
-  const auto sym = load(*m, protectedWrite(0xC3, 0x72, 0x04));
+  const auto sym = load(*m, R"(
+        .org 0
+        ldi   r16, 0xC3
+        ldi   r17, 0x04
+        st    [0x71], r16
+        st    [0x72], r17     ; CLKCR: the /62 source
+after:  inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        inc   r20
+        ldi   r17, 0x02
+        st    [0x71], r16
+        st    [0x72], r17     ; CLKCR: the main source
+        inc   r21
+        inc   r21
+        inc   r21
+        inc   r21
+        inc   r21
+        inc   r21
+stop:   bra   stop
+  )");
   m->reset(RESET_POWER_ON);
   ASSERT_TRUE(runTo(*m, sym.at("after"), 50));
-  EXPECT_EQ(reg(*m, 20), 0u);
-  m->cycle(20);
-  EXPECT_EQ(reg(*m, 20), 2u);
-  EXPECT_EQ(data(*m, 0x72) & 0x0F, 0x04);
-  m->cycle(1000);
-  EXPECT_EQ(reg(*m, 20), 3u);
-  EXPECT_EQ(data(*m, 0x72) & 0x80, 0x80);
+  m->cycle(30);
+  EXPECT_EQ(reg(*m, 20), 4u);
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x04);  // selected, not ready
+  m->cycle(200);  // less than 4 periods of the /62 clock since the write
+  EXPECT_EQ(reg(*m, 20), 4u);
+  periodsUntil(*m, [&] { return reg(*m, 20) == 5; });
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x84);
+  const unsigned slow = periodsUntil(*m, [&] { return reg(*m, 20) == 8; });
+  EXPECT_NEAR(slow / 3.0, 62.0, 1.0);
+  // The switch back (five cycles) and four more instructions on the /62
+  // clock, then the main clock.
+  EXPECT_NEAR(periodsUntil(*m, [&] { return reg(*m, 21) == 4; }) / 62.0, 9.0, 1.0);
+  periodsUntil(*m, [&] { return reg(*m, 21) == 5; });
+  EXPECT_EQ(data(*m, 0x72) & 0x8F, 0x82);
+  EXPECT_EQ(periodsUntil(*m, [&] { return reg(*m, 21) == 6; }), 1u);
 }
 
 // The brown-out detector by extended fuse (host view; default 0xFE: off).
@@ -98,13 +146,8 @@ TEST(TaBrownOut, ContinuousAndSampledModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fuse);
     auto m = makeDevice();
-    load(*m, ".org 0\nloop: inc r16\n bra loop\n");
     m->pokeFuses(2, c.fuse);
-    m->reset(RESET_POWER_ON);
-    m->step(3);
-    testing::internal::CaptureStdout();
-    m->reset(RESET_BROWN_OUT);
-    const std::string said = testing::internal::GetCapturedStdout();
+    const std::string said = resetWhileRunning(*m, RESET_BROWN_OUT);
     EXPECT_EQ(said.empty(), c.briefResets) << said;
     EXPECT_EQ((data(*m, 0x54) >> 2) & 1u, c.briefResets ? 1u : 0u);
     EXPECT_EQ(m->model()->resettingOut, 0);
@@ -127,12 +170,6 @@ TEST(TaBrownOut, ContinuousAndSampledModes) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-using namespace ta_test;
-
 // Each sleep mode wakes on the watchdog interrupt; the handler runs, then
 // the instruction after SLEEP. In idle and mode 1 the main clock keeps
 // running; in power-down (2) and mode 3 the clock source stops, so the cycle
@@ -144,28 +181,8 @@ TEST(TaSleep, WatchdogWakesEverySleepModeAndDeepModesStopTheClock) {
   } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    auto m = makeDevice();
-    const auto sym = load(*m, R"(
-        .org 0
-        bra   main
-        .org  8               ; vector 4: watchdog
-        bra   isr
-        .org  0x40
-main:   out   0x35, r16       ; MCUCR: sleep enable and mode
-        ldi   r17, 0x40       ; watchdog interrupt, shortest timeout
-        out   0x21, r17
-        fset  7
-slp:    sleep
-        ldi   r20, 1
-stop:   bra   stop
-isr:    inc   r18
-        reti
-    )");
-    m->reset(RESET_POWER_ON);
-    m->pokeReg(16, 0x20u | c.mode << 3);
-    ASSERT_TRUE(runTo(*m, sym.at("slp"), 50));
-    m->step(1);
-    ASSERT_TRUE(m->model()->asleep);
+    std::map<std::string, long> sym;
+    auto m = asleepIn(c.mode, sym);
     m->cycle(20);  // the source stops a few edges after SLEEP
     const unsigned long n = cyclesOver(*m, 200);
     EXPECT_EQ(n > 0, c.clockRuns) << n;
@@ -176,6 +193,45 @@ isr:    inc   r18
     EXPECT_FALSE(m->model()->asleep);
     EXPECT_GT(cyclesOver(*m, 10), 0u);
   }
+}
+
+// Host ticks from the watchdog timeout that wakes a deep sleep until the
+// core has left its sleep states, for a low fuse (clock source), an
+// extended fuse (brown-out mode) and a sleep mode.
+double deepWakeTicks(unsigned lowFuse, unsigned extFuse, unsigned mode) {
+  std::map<std::string, long> sym;
+  auto m = asleepIn(mode, sym, lowFuse, extFuse);
+  for (int i = 0; i < 200000 && !m->model()->wdif; ++i) m->cycle(1);
+  EXPECT_TRUE(m->model()->wdif);
+  const double t0 = ta::Model_verilator::m_timestamp;
+  for (int i = 0; i < 200000 && m->model()->asleep; ++i) m->cycle(1);
+  EXPECT_FALSE(m->model()->asleep);
+  return (ta::Model_verilator::m_timestamp - t0) / 5.0;
+}
+
+// What a deep sleep switched off decides how long waking takes. The main
+// source stays ready through power-down; the /62 source is switched off in
+// power-down (not in mode 3) and counts its 4 start-up edges again; the
+// continuous brown-out detector's fast-wake decode drops the clock request
+// in both deep modes, so waking first counts 4 falling /62 edges and the
+// source then counts its start-up edges. One /62 period is 124 host ticks.
+TEST(TaSleep, DeepSleepWakeLatencyFollowsWhatTheSleepSwitchedOff) {
+  constexpr unsigned kMain = 0xF2, kSlow62 = 0xF4;  // low fuse: main input, /62 input
+  constexpr unsigned kOff = 0xFE, kContinuous = 0xFC;  // extended fuse: brown-out off, continuous
+  const double mainPd = deepWakeTicks(kMain, kOff, 2);
+  const double mainM3 = deepWakeTicks(kMain, kOff, 3);
+  const double fastPd = deepWakeTicks(kMain, kContinuous, 2);
+  const double fastM3 = deepWakeTicks(kMain, kContinuous, 3);
+  const double s62Pd = deepWakeTicks(kSlow62, kOff, 2);
+  const double s62M3 = deepWakeTicks(kSlow62, kOff, 3);
+  EXPECT_LT(mainPd, 124.0);
+  EXPECT_EQ(mainPd, mainM3);
+  for (double fast : {fastPd, fastM3}) {
+    EXPECT_GE(fast - mainPd, 3 * 124.0);
+    EXPECT_LE(fast - mainPd, 5 * 124.0);
+  }
+  EXPECT_GE(s62Pd - s62M3, 3 * 124.0);
+  EXPECT_LE(s62Pd - s62M3, 5 * 124.0);
 }
 
 }  // namespace

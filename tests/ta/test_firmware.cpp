@@ -160,28 +160,8 @@ isr:    inc   r18
 // Idle sleep ends with the watchdog interrupt; the handler runs, then the
 // instruction after SLEEP.
 TEST(TaFirmware, IdleSleepWakesOnTheWatchdogInterrupt) {
-  auto m = makeDevice();
-  const auto sym = load(*m, R"(
-        .org 0
-        bra   main
-        .org  8               ; vector 4: watchdog
-        bra   isr
-        .org  0x40
-main:   ldi   r16, 0x20       ; sleep enable, idle
-        out   0x35, r16
-        ldi   r16, 0x40       ; watchdog interrupt, shortest timeout
-        out   0x21, r16
-        fset  7
-slp:    sleep
-        ldi   r20, 1
-stop:   bra   stop
-isr:    inc   r18
-        reti
-  )");
-  m->reset(RESET_POWER_ON);
-  ASSERT_TRUE(runTo(*m, sym.at("slp"), 50));
-  m->step(1);
-  EXPECT_TRUE(m->model()->asleep);
+  std::map<std::string, long> sym;
+  auto m = asleepIn(0, sym);
   EXPECT_EQ(m->getPC(), static_cast<uint32_t>(sym.at("slp")));
   EXPECT_EQ(reg(*m, 18), 0u);
   ASSERT_TRUE(runTo(*m, sym.at("stop"), 40000));
@@ -235,6 +215,64 @@ stop:   bra   stop
   }
   EXPECT_EQ(data(*m, 0x100), 0x09);
   EXPECT_EQ(data(*m, 0x54) & 0x08, 0x08);
+}
+
+// The watchdog's combined interrupt-and-reset mode: the first timeout sets
+// the flag; when the flag falls, taken as an interrupt or cleared by a
+// write that sets the interrupt enable again, the hardware clears the
+// interrupt enable, so the second timeout resets the chip. Each run counts
+// the first timeouts it saw at 0x101 and keeps MCUSR at 0x100 and WDTCSR,
+// read after the flag fell, at 0x102.
+TEST(TaFirmware, WatchdogInterruptThenReset) {
+  const char* const byInterrupt = R"(
+        .org 0
+        bra   main
+        .org  8               ; vector 4: watchdog
+        bra   isr
+        .org  0x40
+main:   in    r17, 0x34       ; MCUSR
+        st    [0x100], r17
+        ldi   r16, 0x48       ; interrupt and reset, shortest timeout
+        out   0x21, r16
+        fset  7
+stop:   bra   stop
+isr:    ld    r20, [0x101]
+        inc   r20
+        st    [0x101], r20
+        nop
+        in    r18, 0x21
+        st    [0x102], r18
+        reti
+  )";
+  const char* const byPolling = R"(
+        .org 0
+        in    r17, 0x34       ; MCUSR
+        st    [0x100], r17
+        ldi   r16, 0x48       ; interrupt and reset, shortest timeout
+        out   0x21, r16
+wait:   in    r18, 0x21
+        skbs  r18, 7
+        bra   wait
+        ldi   r16, 0xC8       ; clear the flag, interrupt and reset enabled
+        out   0x21, r16
+        ld    r20, [0x101]
+        inc   r20
+        st    [0x101], r20
+        in    r18, 0x21
+        st    [0x102], r18
+stop:   bra   stop
+  )";
+  for (const char* program : {byInterrupt, byPolling}) {
+    auto m = makeDevice();
+    load(*m, program);
+    m->reset(RESET_POWER_ON);
+    unsigned char zero = 0;
+    m->writeMemory(0x101, 1, &zero, SEG_DATA);
+    for (int i = 0; i < 60000 && data(*m, 0x100) != 0x09; ++i) m->step(1);
+    EXPECT_EQ(data(*m, 0x100), 0x09);  // power-on and watchdog flags
+    EXPECT_EQ(data(*m, 0x101), 1u);
+    EXPECT_EQ(data(*m, 0x102), 0x08);  // only the reset enable left
+  }
 }
 
 }  // namespace

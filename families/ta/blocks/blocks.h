@@ -26,16 +26,13 @@ enum TriggerSlot : uint8_t {
   kTrigUngated,
   kTrigCount
 };
-// The input slot of each clock source clk_src_sel names (main, /62, slow,
-// second fast).
-constexpr uint8_t kSourceSlot[4] = {kTrigSys, kTrig62, kTrigSlow, kTrigFast2};
 
 // Phases of the reset chain that its edge steps act in, fixed for a pass by
 // resetRequest.
 enum StartupPhase : uint8_t {
   kPhaseHeld,          // a reset source is active
   kPhaseCounting,      // the start-up counter counts /62 edges
-  kPhaseSourceReady,   // the clock source counts its start-up edges
+  kPhaseSourceReady,   // the main source counts its start-up edges
   kPhaseClockConfirm,  // the next clk_main edge confirms the clock
   kPhaseReleased,      // the core reset request has ended
 };
@@ -56,11 +53,11 @@ void brownOutSampleEdge(Vsim_top& s);
 void brownOutRequest(Vsim_top& s);
 // Every pass: the reset sources, the core reset request and this pass's
 // start-up phase; then the start-up's edge steps: falling /62 (start-up
-// counter), a falling input (the selected source's start-up edges), rising
-// clk_main (clock confirmed), rising /62 (start-up wait).
+// counter), rising clk_main (clock confirmed), rising /62 (start-up wait).
 void resetRequest(Vsim_top& s);
 void startupCountEdge(Vsim_top& s);
-void sourceReadyEdge(Vsim_top& s);
+// Rising main input: the external request's synchroniser.
+void extResetSyncEdge(Vsim_top& s);
 void clockConfirmEdge(Vsim_top& s);
 void startupWaitEdge(Vsim_top& s);
 // Rising system-control clock: the run-mode sequencer and its start-up strobes.
@@ -68,19 +65,29 @@ void runControlEdge(Vsim_top& s);
 // Zero write of every IO register while the core is in reset.
 void resetBroadcast(Vsim_top& s);
 
-// ---- clock.cpp: clock switch, system prescaler, CLKCR/CLKPR/calibration --------------
-// The clock source the fuses select and the start-up edges it must count.
+// ---- clock_switch.cpp: the clock switch ------------------------------------------------
+// The clk_src_sel choice of a four-bit source select.
+uint8_t sourceFor(unsigned sel);
+// A source select (uncomplemented) chosen: the fuse's at start-up, CLKCR's
+// when it reaches the switch.
+void selectSource(Vsim_top& s, unsigned sel);
 void selectBootSource(Vsim_top& s);
-// A CLKCR source select (uncomplemented) taking effect.
-void switchSource(Vsim_top& s, unsigned sel);
+// The core reset request: the main source runs.
+void clockSwitchReset(Vsim_top& s);
+// An edge of a clock input: start-up counts and request synchronisers.
+void sourceEdges(Vsim_top& s);
+// Every pass: sources on and off, the grants, clk_root, CLKCR's ready bit.
+void clockSwitch(Vsim_top& s);
+// Rising CPU clock: the source the switch shall run on.
+void clockSwitchRequest(Vsim_top& s);
+
+// ---- clock.cpp: system prescaler, CLKCR/CLKPR/calibration ------------------------------
 // Power-on request: CLKPR's reset value, the gate closed.
 void clockPowerOn(Vsim_top& s);
 // Rising sampled clk_main_ungated: the main clock gate's enable.
 void gateEnableEdge(Vsim_top& s);
 // Every pass: clk_main from the ungated clock of the previous pass.
 void mainGate(Vsim_top& s);
-// Every pass: the clock switch's clk_root.
-void clockSwitch(Vsim_top& s);
 // Rising clk_root: the system prescaler's stages and output register.
 void prescalerEdge(Vsim_top& s);
 // Every pass: the ungated main clock, gated into clk_main in the next pass.
@@ -93,6 +100,8 @@ void clkcrEdge(Vsim_top& s);
 // ---- sysctl.cpp: MCUSR, watchdog, MCUCR, PRR ---------------------------------------------
 void watchdogFall62(Vsim_top& s);
 void watchdogRestart(Vsim_top& s);
+// Rising CPU clock: the combined mode's fall of the interrupt flag.
+void watchdogCpuEdge(Vsim_top& s);
 
 // ---- eeprom.cpp / nvm.cpp: EEPROM controller, self-programming, NVM controller ------
 // Rising clk_nvm (the main clock): timers, strobes, array writes.

@@ -13,18 +13,10 @@
 //   0x78 (2 bits, protected): calibration values, stored and read back only;
 //   cleared by the power-on reset.
 //
-// Clock sources offered to the switch, chosen by the low fuse's select s:
-//   0, 1   external clock on port B pin 0 (not driven: never becomes ready)
-//   2, 3   main clock input (clockInputs bit 0), ready after 4 edges
-//   4, 5   /62 clock input (bit 2), ready after 4 edges
-//   6, 7   slow clock input (bit 1), ready after 1024 edges (low fuse bit 4
-//          programmed) or 32768
-//   8..15  second fast input (bit 3), ready after 256, 1024 or 16384 edges
-// During reset the main input drives the system clock; the fuse's source
-// takes over once it has counted its start-up edges (reset.cpp). A CLKCR
-// select reaches the switch two CPU clock edges after the write (clksel_req,
-// clksel_req_d); a change of source stops the clock until the new source has
-// counted its start-up edges.
+// Clock source: during reset the main input drives the system clock; the
+// low fuse's source takes over when the core reset request has ended. A
+// CLKCR select reaches the clock switch (clock_switch.cpp) two CPU clock
+// edges after the write (clksel_req, clksel_req_d).
 //
 // System prescaler: eight toggle stages on clk_root, stage k toggling when
 // stage k-1 rises, so stage k has a period of 2^k clk_root periods. At each
@@ -40,40 +32,6 @@
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
-
-void selectSource(Vsim_top& s, unsigned sel) {
-  const bool bit4Programmed = (s.fuse_low >> 4) & 1u;
-  sel &= 0xFu;
-  if (sel <= 1) {
-    s.clk_src_sel = 4;
-    s.rdy_need = 4;
-  } else if (sel <= 3) {
-    s.clk_src_sel = 0;
-    s.rdy_need = 4;
-  } else if (sel <= 5) {
-    s.clk_src_sel = 1;
-    s.rdy_need = 4;
-  } else if (sel <= 7) {
-    s.clk_src_sel = 2;
-    s.rdy_need = bit4Programmed ? 1024u : 32768u;
-  } else {
-    s.clk_src_sel = 3;
-    const unsigned a = 2u * (sel & 1u) + (bit4Programmed ? 0u : 1u);
-    s.rdy_need = a == 0 ? 256u : a == 1 ? 1024u : 16384u;
-  }
-}
-
-void selectBootSource(Vsim_top& s) { selectSource(s, ~s.fuse_low & 0xFu); }
-
-void switchSource(Vsim_top& s, unsigned sel) {
-  const uint8_t before = s.clk_src_sel;
-  selectSource(s, sel);
-  if (s.clk_src_sel == before) return;
-  // Break before make: the old source stops at once, the new one drives the
-  // system clock once it has counted its start-up edges.
-  s.rdy_cnt = 0;
-  s.clk_src_ok = 0;
-}
 
 namespace {
 
@@ -112,30 +70,6 @@ void gateEnableEdge(Vsim_top& s) {
 void mainGate(Vsim_top& s) {
   if (s.resetRequest & 1u) s.clk_gate_en = 0;  // the power-on request keeps it closed
   s.clk_main = static_cast<uint8_t>(s.clk_main_ungated | !s.clk_gate_en);
-}
-
-void clockSwitch(Vsim_top& s) {
-  uint8_t root;
-  if (s.rst_core_req) {
-    root = s.clk_sys_in;
-  } else if (s.pd_sleep) {
-    // Deep sleep: the source is switched off and must count its start-up
-    // edges again when the core wakes.
-    root = 1;
-    s.clk_src_ok = 0;
-    s.rdy_cnt = 0;
-  } else if (!s.clk_src_ok) {
-    root = 1;  // switching: no source drives the clock yet
-  } else {
-    switch (s.clk_src_sel) {
-      case 0: root = s.clk_sys_in; break;
-      case 1: root = s.clk_62_in; break;
-      case 2: root = s.clk_slow_in; break;
-      case 3: root = s.clk_fast2_in; break;
-      default: root = 1; break;
-    }
-  }
-  s.clk_root = root;
 }
 
 void prescalerEdge(Vsim_top& s) {
@@ -179,7 +113,6 @@ void clockSysctlEdge(Vsim_top& s) {
   // A protected CLKPR write in this edge sets it as well (iobus.cpp).
   s.clk_change_pending = clockStep || s.fuse_load;
   s.fuse_load = 0;
-  s.clk_ready = s.clk_src_ok;
 }
 
 void clkcrEdge(Vsim_top& s) {
@@ -188,6 +121,7 @@ void clkcrEdge(Vsim_top& s) {
     s.clksel_req = 0;
     s.clksel_req_d = 0;
     s.clk_switch_req = 1;
+    clockSwitchRequest(s);
     return;
   }
   // The request pipeline: the select as it stood before this edge, then one
@@ -199,8 +133,9 @@ void clkcrEdge(Vsim_top& s) {
   if (s.cpu_rst) {
     s.clksel_n = s.fuse_low & 0xFu;
   } else if (s.clksel_req_d != before) {
-    switchSource(s, s.clksel_req_d);
+    selectSource(s, s.clksel_req_d);
   }
+  clockSwitchRequest(s);
 }
 
 }  // namespace ta

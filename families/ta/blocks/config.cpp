@@ -1,8 +1,8 @@
 // Per-device configuration and fuse decodes: one model serves Kivo-TA1 (devsel 0), Kivo-TB1
 // (1) and Kivo-TC1 (2). Each configuration bit is the entry of a constant
-// table at index devsel, looked up in every pass so that a selector written
-// by the host takes effect at the next evaluation; the masks follow from the
-// bits.
+// table at index devsel, looked up in every pass (again only when the
+// selector or the extended fuse changed) so that a selector written by the
+// host takes effect at the next evaluation; the masks follow from the bits.
 //
 // Kivo-TC1's stack pointer keeps bit 8 (mask 0x1FF): its reset value 0x17F
 // and its SRAM at 0x100..0x17F need it, and an 8-bit pointer would send every
@@ -27,6 +27,10 @@ constexpr uint8_t kUlpOscEn[8] = {0, 1, 2, 4, 8, 0, 0, 0};
 }  // namespace
 
 void configLookup(Vsim_top& s) {
+  // The values change only with the selector and the extended fuse.
+  const uint16_t key = static_cast<uint16_t>(((s.devsel & 3u) | s.fuse_extended << 2) + 1u);
+  if (key == s.config_key) return;
+  s.config_key = key;
   const unsigned d = s.devsel & 3u;
   s.half_flash = kHalfFlash[d];
   s.quarter_flash = kQuarterFlash[d];

@@ -563,10 +563,7 @@ void cpuEdge(Vsim_top& s, const EdgeSnapshot& pre) {
         s.irq_ack = 1;
         push(s, static_cast<uint8_t>(s.ret_addr));
         s.SREG = static_cast<uint8_t>(s.SREG & 0x7Fu);
-        if (s.irq_vector == 4) {  // the watchdog clears its flag on the acknowledge
-          s.wdif = 0;
-          if (s.wde) s.wdie = 0;
-        }
+        if (s.irq_vector == 4) s.wdif = 0;  // the watchdog clears its flag on the acknowledge
         s.irq_entry = 2;
         break;
       case 2:

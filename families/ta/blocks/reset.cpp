@@ -6,17 +6,21 @@
 // rst_core_req and the core reset cpu_rst are 1 (resettingOut copies cpu_rst)
 // and the start-up state is cleared.
 //   external reset: ignored while the reset-disable fuse (high fuse bit 7) is
-//                   programmed;
+//                   programmed, or the debug-link fuse (bit 6) with no lock
+//                   bit programmed;
 //   brown-out:      the request port's bit 2 as the brown-out detector sees
 //                   it (the brown-out steps below).
 //
 // Start-up after the request ends: the 10-bit start-up counter counts 512
-// falling edges of the /62 input (about 63,500 host ticks), then the fuse's
-// clock source counts its start-up edges (clock.cpp); at the next system
-// clock edge rst_core_req falls. One rising /62 edge and two system-control
-// edges later the run-mode sequencer leaves state 0 and steps through the
-// start-up states 1..15 (state 2 sets the start-up clock divider, state 12
-// loads the fuse's divider); cpu_rst falls as it enters the run state 16.
+// falling edges of the /62 input (about 63,500 host ticks) and requests the
+// core's clock; the main source, which drives the clock during the reset
+// request, counts its 4 start-up edges (clock_switch.cpp), and at the next
+// system clock edge rst_core_req falls. The clock switch then moves to the
+// low fuse's source (break before make). One rising /62 edge and two
+// system-control edges after the release the run-mode sequencer leaves state
+// 0 and steps through the start-up states 1..15 (state 2 sets the start-up
+// clock divider, state 12 loads the fuse's divider); cpu_rst falls as it
+// enters the run state 16.
 //
 // Run-mode sequencer (rising clk_sysctl): 16 run; SLEEP moves it to 17
 // (idle), 18 (mode 1), 19 (power-down, mode 2) or 21 (mode 3); a wake-up
@@ -26,6 +30,12 @@
 // the core: the watchdog and serial interrupts, the TWI address match, pin
 // changes and the INT0 level (the units behind the last ones drive their
 // terms; until they exist the terms stay 0), and the debug link.
+// What waking costs depends on what the sleep switched off: the main source
+// stays ready and the clock resumes at once; in power-down the /62 and
+// alternative sources are off and count their start-up edges again; with
+// the brown-out fast-wake decode (continuous detector) the deep sleep drops
+// the core's clock request, so waking first counts 4 falling /62 edges and
+// then the source counts its start-up edges.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
@@ -36,6 +46,7 @@ void resetBroadcast(Vsim_top& s) {
   // the reset flags keep their values. The watchdog reset enable stays set
   // while the watchdog reset flag is set or the always-on fuse is programmed.
   s.wdif = 0;
+  s.wdif_prev = 0;
   s.wdie = 0;
   s.wdp = 0;
   s.wde = (s.wdrf || (s.fuse_high & 0x10u)) ? 1 : 0;
@@ -61,10 +72,19 @@ void resetBroadcast(Vsim_top& s) {
 void resetRequest(Vsim_top& s) {
   const uint8_t req = s.resetRequest;
   s.rst_por = req & 1u;
-  s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u);
+  // The reset pin serves the debug link while its fuse is programmed and no
+  // lock bit is (the link's own disable latch stays 0 until it exists).
+  const bool debugLink = (s.fuse_high & 0x40u) && !(s.lock_byte & 3u);
+  s.ext_rst_req = ((req >> 1) & 1u) && !(s.fuse_high & 0x80u) && !debugLink;
+  if (s.ext_rst_req && !s.rst_por) s.extrf = 1;
+  // The external request resets by its level outside the start-up states;
+  // in them it holds the sequencer in state 15, and its release (seen
+  // through the main-input synchroniser) resets once more.
+  const bool coreHold = s.run_state <= 14 || (s.run_state == 15 && s.ext_rst_req);
+  const bool extReset = (s.ext_rst_req && !coreHold) || (s.ext_rst_sync_b && !s.ext_rst_req);
   const bool wdt = s.wdt_rst_event != 0;
   s.wdt_rst_event = 0;
-  const bool set = s.rst_por || s.ext_rst_req || s.bod_rst_req || wdt;
+  const bool set = s.rst_por || extReset || s.bod_rst_req || wdt;
   s.rst_core_set = set;
 
   if (set) {
@@ -78,7 +98,6 @@ void resetRequest(Vsim_top& s) {
       s.wdt_pre_cnt = 0;
       s.wdt_cnt = 0;
     }
-    if (s.ext_rst_req) s.extrf = 1;
     if (s.bod_rst_req) s.borf = 1;
     if (wdt) s.wdrf = 1;
     const bool entering = !s.cpu_rst;
@@ -87,15 +106,14 @@ void resetRequest(Vsim_top& s) {
     s.startup_cnt = 0;
     s.core_clk_req = 0;
     s.clock_ok = 0;
-    s.clk_src_ok = 0;
-    s.clk_src_sel = 0;
-    s.rdy_cnt = 0;
+    clockSwitchReset(s);
     s.startup_wait = 0;
     s.run_state = 0;
     s.asleep = 0;
     s.wake_req = 0;
     s.startup_inhibit = 0;
     s.fuse_load = 0;
+    s.pd_sleep = s.power_down = s.clk_req_drop = 0;
     s.startup_phase = kPhaseHeld;
     if (entering) resetBroadcast(s);
     return;
@@ -105,34 +123,43 @@ void resetRequest(Vsim_top& s) {
     s.startup_phase = kPhaseReleased;
   } else if (!s.core_clk_req) {
     s.startup_phase = kPhaseCounting;
-  } else if (!s.clk_src_ok) {
+  } else if (!(s.src_ready & 1u)) {
     s.startup_phase = kPhaseSourceReady;
   } else {
     s.startup_phase = kPhaseClockConfirm;
   }
 }
 
+void extResetSyncEdge(Vsim_top& s) {
+  // Rising main input: the external request's two-stage synchroniser.
+  if (s.rst_por) {
+    s.ext_rst_sync_a = s.ext_rst_sync_b = 0;
+    return;
+  }
+  s.ext_rst_sync_b = s.ext_rst_sync_a;
+  s.ext_rst_sync_a = s.ext_rst_req;
+}
+
 void startupCountEdge(Vsim_top& s) {
-  // Falling /62 clock: 512 of them after the reset sources are gone, the
+  // Falling /62 clock. Out of reset the counter counts only while a deep
+  // sleep that dropped the clock request wakes: 4 edges, then the source is
+  // requested again and counts its start-up edges.
+  if (s.startup_phase == kPhaseReleased) {
+    if (s.startup_arm && !s.core_clk_req && !s.pd_sleep && !s.run_seen) {
+      s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
+      if (s.startup_cnt & 4u) s.core_clk_req = 1;
+    } else {
+      s.startup_cnt = 0;
+    }
+    return;
+  }
+  // After a reset: 512 edges once the reset sources are gone, then the
   // start-up asks for the clock source.
   if (s.startup_phase != kPhaseCounting) return;
   s.startup_cnt = static_cast<uint16_t>((s.startup_cnt + 1u) & 0x3FFu);
   if (s.startup_cnt & 0x200u) {
     s.core_clk_req = 1;
     selectBootSource(s);
-    s.rdy_cnt = 0;
-  }
-}
-
-void sourceReadyEdge(Vsim_top& s) {
-  // A falling edge of one of the inputs: the selected source counts its
-  // start-up edges (after a reset, a CLKCR switch or a deep sleep).
-  const uint8_t slot = s.clk_src_sel < 4 ? kSourceSlot[s.clk_src_sel] : uint8_t{kTrigCount};
-  if (slot == kTrigCount || s.clock_net[slot] || !s.clock_trigger_copy[slot]) return;
-  if (s.startup_phase == kPhaseSourceReady) {
-    if (++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
-  } else if (s.startup_phase == kPhaseReleased) {
-    if (!s.clk_src_ok && !s.pd_sleep && ++s.rdy_cnt >= s.rdy_need) s.clk_src_ok = 1;
   }
 }
 
@@ -174,8 +201,9 @@ void brownOutDecodeEdge(Vsim_top& s) {
 void brownOutTerms(Vsim_top& s) {
   s.bod_rst_force = (s.bodpd_sampled || s.bodact_sampled || s.bod_cont_both) && s.cpu_rst;
   s.bod_continuous = s.bodact_cont || s.bod_rst_force;
-  // The /62 clock's fast wake-up from deep sleep keeps the detector's clock.
-  s.bod_keep_62 = !s.pd_sleep && s.bod_fast_wake && s.run_state >= 19 && s.run_state <= 22;
+  // While a deep sleep with the fast-wake decode wakes, the detector's
+  // reset is held off and its /62 clock kept.
+  s.bod_keep_62 = !s.pd_sleep && s.startup_arm;
 }
 
 void brownOutSampleEdge(Vsim_top& s) {
@@ -216,13 +244,19 @@ bool deepState(unsigned st) { return st >= 19 && st <= 22; }
 
 void runFlagsEdge(Vsim_top& s) {
   // Rising clk_main: the core has run since its last wake-up; the deep sleep
-  // that switches the clock source off.
+  // that stops the clock, power-down, and the fast-wake decode's drop of
+  // the core's clock request (the start-up counter requests it again when
+  // the core wakes).
   if (s.run_state == 16 || s.cpu_rst) s.run_seen = 1;
   s.pd_sleep = s.run_seen && deepState(s.run_state) && !s.rst_core_req;
+  s.power_down = s.pd_sleep && s.run_state <= 20;
+  s.clk_req_drop = s.pd_sleep && s.bod_fast_wake;
+  if (s.clk_req_drop) s.core_clk_req = 0;
 }
 
 void wakePass(Vsim_top& s) {
   const bool deep = deepState(s.run_state);
+  s.startup_arm = deep && s.bod_fast_wake;
   const bool iflag = (s.SREG & 0x80u) != 0;
   s.wake_src = (iflag && ((s.irq_lines & kDeepWakeLines) != 0 || s.twi_addr_evt || s.pc_wake != 0 ||
                           s.int0_wake)) ||
@@ -231,13 +265,14 @@ void wakePass(Vsim_top& s) {
     s.deep_wake_armed = 0;
     return;
   }
-  // The deep states wake only once the clock source has stopped, and then
-  // without a clock: the source restarts, counts its start-up edges, and the
-  // run control's next edge raises the wake-up request.
-  if (s.pd_sleep && !s.clk_src_ok) s.deep_wake_armed = 1;
+  // The deep states wake only once the clock has stopped, and then without
+  // a clock: the source restarts (counting its start-up edges if it was
+  // switched off), and the run control's next edge raises the wake-up
+  // request.
+  if (s.pd_sleep && !s.src_active) s.deep_wake_armed = 1;
   if (s.deep_wake_armed && s.wake_src) {
     s.run_seen = 0;
-    s.pd_sleep = 0;
+    s.pd_sleep = s.power_down = s.clk_req_drop = 0;
   }
 }
 
@@ -265,9 +300,11 @@ void runControlEdge(Vsim_top& s) {
     if (st == 12) s.fuse_load = 1;
     if (st == 10) s.eepm = s.eepe ? s.eepm : 0;
   } else if (st == 15) {
-    cpuReset(s);  // stack pointer reset value of the selected device
-    s.run_state = 16;
-    s.cpu_rst = 0;
+    if (!s.ext_rst_req) {
+      cpuReset(s);  // stack pointer reset value of the selected device
+      s.run_state = 16;
+      s.cpu_rst = 0;
+    }
   } else if (st == 17 || st == 18 || st == 19 || st == 21) {
     if (s.wake_req) {
       s.run_state = 23;

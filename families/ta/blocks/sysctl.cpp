@@ -15,7 +15,11 @@
 // for wdp 8..15. A timeout sets wdif when the interrupt is enabled; with the
 // reset enabled and no interrupt (or a second timeout in the combined mode,
 // which first clears wdie) it raises the watchdog reset event. A timeout,
-// WDR and a disabled watchdog clear both counters.
+// WDR and a disabled watchdog clear both counters. With the reset enabled,
+// the fall of wdif (the interrupt taken or the flag cleared by a write)
+// clears wdie at the next CPU clock edge, so the combined
+// interrupt-and-reset mode resets at the next timeout unless firmware sets
+// wdie again.
 #include "families/ta/blocks/blocks.h"
 
 namespace ta {
@@ -23,6 +27,11 @@ namespace ta {
 void watchdogRestart(Vsim_top& s) {
   s.wdt_pre_cnt = 0;
   s.wdt_cnt = 0;
+}
+
+void watchdogCpuEdge(Vsim_top& s) {
+  if (s.wde && s.wdif_prev && !s.wdif) s.wdie = 0;
+  s.wdif_prev = s.wdif;
 }
 
 void watchdogFall62(Vsim_top& s) {

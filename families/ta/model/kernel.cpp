@@ -9,9 +9,12 @@
 //      previous pass computed (so the system clock reaches the units one pass
 //      after clk_root moves);
 //   3. run control (run_seen, the deep-sleep flag, wake sources), the
-//      brown-out detector, the reset chain and its start-up steps (start-up
-//      counter on the falling /62 edges, the source's start-up edges, the
-//      clock confirmation, the start-up wait), the watchdog, the NVM timer;
+//      brown-out detector, the reset chain (the external request's
+//      synchroniser on the rising main input, the reset sources) and its
+//      start-up steps (start-up counter on the falling /62 edges), the
+//      clock sources on the edges of
+//      the inputs (start-up counts, request synchronisers), the clock
+//      confirmation, the start-up wait, the watchdog, the NVM timer;
 //   4. rising clk_main: counters, system control (CLKPR, run-mode
 //      sequencer), CLKCR, NVM controller, EEPROM, then the CPU cycle; falling
 //      clk_main: the host's PC take-over;
@@ -114,7 +117,10 @@ void mainEdge(Vsim_top& s) {
     clockSysctlEdge(s);
     runControlEdge(s);
   }
-  if (cpuClock) clkcrEdge(s);
+  if (cpuClock) {
+    clkcrEdge(s);
+    watchdogCpuEdge(s);
+  }
   nvmEdge(s);
   eepromEdge(s);
   if (cpuRuns) cpuEdge(s, pre);
@@ -149,7 +155,7 @@ struct Schedule {
       {true, "prescaler_output"},
   }};
 
-  static constexpr std::array<Step, 22> kSteps = {{
+  static constexpr std::array<Step, 23> kSteps = {{
       {call<inputs>, "inputs", StepKind::Combinational, everyPass<kSlots>()},
       {call<gateEnableEdge>, "gate_enable", StepKind::Clocked, onEdges<kSlots>({rise(kTrigUngated)})},
       {call<mainGate>, "main_gate", StepKind::Combinational, everyPass<kSlots>()},
@@ -159,10 +165,12 @@ struct Schedule {
       {call<brownOutTerms>, "brown_out_terms", StepKind::Combinational, everyPass<kSlots>()},
       {call<brownOutSampleEdge>, "brown_out_sample", StepKind::Clocked, onEdges<kSlots>({rise(kTrig62)})},
       {call<brownOutRequest>, "brown_out_request", StepKind::Combinational, everyPass<kSlots>()},
+      {call<extResetSyncEdge>, "ext_reset_sync", StepKind::Clocked, onEdges<kSlots>({rise(kTrigSys)})},
       {call<resetRequest>, "reset_request", StepKind::Combinational, everyPass<kSlots>()},
       {call<startupCountEdge>, "startup_count", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},
-      {call<sourceReadyEdge>, "source_ready", StepKind::Clocked,
-       onEdges<kSlots>({fall(kTrigSys), fall(kTrigSlow), fall(kTrig62), fall(kTrigFast2)})},
+      {call<sourceEdges>, "source_edges", StepKind::Clocked,
+       onEdges<kSlots>({rise(kTrigSys), fall(kTrigSys), rise(kTrigSlow), fall(kTrigSlow), rise(kTrig62),
+                        fall(kTrig62), rise(kTrigFast2), fall(kTrigFast2)})},
       {call<clockConfirmEdge>, "clock_confirm", StepKind::Clocked, onEdges<kSlots>({rise(kTrigMain)})},
       {call<startupWaitEdge>, "startup_wait", StepKind::Clocked, onEdges<kSlots>({rise(kTrig62)})},
       {call<watchdogFall62>, "watchdog", StepKind::Clocked, onEdges<kSlots>({fall(kTrig62)})},

@@ -48,6 +48,7 @@ class Vsim_top final : public VerilatedModule {
   uint16_t sp_reset;       // 10  0x2FF, 0x1FF, 0x17F
   uint16_t eear_mask;      // 9   0x1FF, 0xFF, 0x7F
   uint8_t fuse_low, fuse_high, fuse_extended, lock_byte;  // 8 each, complemented
+  uint16_t config_key;     // the selector and extended fuse the values above were looked up for
 
   // ---- clock generation and switch (clock.cpp) ------------------------------------
   // The clock nets the pass edge-tests, one byte each, by slot
@@ -65,10 +66,19 @@ class Vsim_top final : public VerilatedModule {
                                   // see it one pass later
   uint8_t clock_trigger_copy[7];  // each tested value at the end of the previous pass
   uint8_t startup_phase;    // 3  the reset chain's phase in this pass (ta::StartupPhase)
-  uint8_t clk_src_sel;      // 3  source driving clk_root: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
-  uint8_t clk_src_ok;       // 1  the selected source has counted its start-up edges
-  uint32_t rdy_cnt;         // 16 start-up edges of the selected source
-  uint32_t rdy_need;        // 17 edges the selected source must count
+  uint8_t clk_src_sel;      // 3  chosen source: 0 main, 1 /62, 2 slow, 3 fast2, 4 external
+  uint32_t rdy_need;        // 17 start-up edges the chosen source must count
+  // Clock switch (clock_switch.cpp); bit or index k: 0 main, 1 /62, 2 alternative source.
+  uint8_t alt_src_sel;      // 3  input of the alternative source: 2 slow, 3 fast2, 4 external
+  uint32_t alt_rdy_need;    // 17 start-up edges the alternative source must count
+  uint32_t src_rdy_cnt[3];  // 16 start-up edges each source has counted
+  uint8_t src_ready;        // 3  the sources that have counted their start-up edges
+  uint8_t src_on;           // 3  the sources switched on
+  uint8_t src_request;      // 3  one-hot: the source the switch shall run on
+  uint8_t src_switch_req;   // 3  the grants the synchronisers take at their next edge
+  uint8_t req_sync[3];      // 2 each  request synchronisers, each on its source's rising edges
+  uint8_t src_active;       // 3  the sources that drive clk_root
+  uint8_t switch_allow;     // 3  bit k: every other source is stopped
   // System prescaler: eight toggle stages clocked from clk_root (bit k-1 of
   // presc_d is presc_dk), the output register and the stages' reset.
   uint8_t presc_d;          // 8  presc_d1 .. presc_d8
@@ -96,6 +106,7 @@ class Vsim_top final : public VerilatedModule {
   // ---- reset, start-up and run control (reset.cpp) -------------------------------
   uint8_t rst_por;          // 1
   uint8_t ext_rst_req;      // 1
+  uint8_t ext_rst_sync_a, ext_rst_sync_b;  // 1 each  ext_rst_req sampled by the main input
   uint8_t bod_rst_req;      // 1  brown-out reset request
   uint8_t rst_core_set;     // 1
   uint8_t rst_core_req;     // 1
@@ -111,7 +122,13 @@ class Vsim_top final : public VerilatedModule {
   uint8_t wake_req;         // 1
   uint8_t sleep_woken;      // 1  the SLEEP word left in ir after waking executes as no operation
   uint8_t run_seen;         // 1  the core has run since its last wake-up (cleared by a deep wake)
-  uint8_t pd_sleep;         // 1  deep sleep (states 19..22) with the clock source off, at clk_main
+  uint8_t pd_sleep;         // 1  deep sleep (states 19..22): the clock stops, at clk_main
+  uint8_t power_down;       // 1  power-down (states 19, 20): the /62 and alternative sources are
+                            //    switched off as well, at clk_main
+  uint8_t clk_req_drop;     // 1  a deep sleep with the brown-out fast-wake decode drops the core's
+                            //    clock request, at clk_main
+  uint8_t startup_arm;      // 1  deep state with the fast-wake decode: waking counts 4 /62 edges
+                            //    before the clock is requested again
   uint8_t deep_wake_armed;  // 1  the source has stopped in a deep sleep: wake sources act
   uint8_t wake_src;         // 1  an enabled wake-up source is active
   // Wake terms of units not modelled yet (0 until they drive them).
@@ -139,6 +156,7 @@ class Vsim_top final : public VerilatedModule {
   uint16_t wdt_cnt;         // 12
   uint8_t wdt_rst_event;    // 1
   uint8_t wdt_timeout;      // 1
+  uint8_t wdif_prev;        // 1  wdif at the previous CPU clock edge
   uint8_t gpior0, gpior1, gpior2;  // 8 each
 
   // ---- CPU: fetch, decode, execution, registers (cpu.cpp) ---------------------------
