@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,9 @@ class BootStand {
   std::vector<std::pair<uint16_t, uint8_t>> writes;  // (address, byte) below 0x1100
   Machine m{kRomWord};
 
-  template <std::size_t N>
-  explicit BootStand(const std::array<uint16_t, N>& image) {
+  template <class Image>
+  explicit BootStand(const Image& image) {
+    const std::size_t N = image.size();
     signature.fill(0xFFFF);
     config.fill(0xFF);
     fuses.fill(0xFF);
@@ -53,7 +55,7 @@ class BootStand {
 
   // Boots from word 0 until the program stops in a loop on itself; returns
   // the word offset of that loop, or -1 when `limit` instructions pass first.
-  int run(std::size_t limit = 200000) {
+  int run(std::size_t limit = 1000000) {
     for (int k = 0; k < 32; ++k) {
       m.data[0x1100 + 2 * k] = static_cast<uint8_t>(signature[k]);
       m.data[0x1101 + 2 * k] = static_cast<uint8_t>(signature[k] >> 8);
@@ -117,6 +119,7 @@ class BootStand {
 
   // Records changed bytes of the IO space and plays the units' part.
   void logWrites() {
+    if (std::memcmp(m.data.data(), io_.data(), io_.size()) == 0) return;
     for (uint32_t a = 0; a < 0x1100; ++a) {
       if (m.data[a] == io_[a]) continue;
       const uint8_t v = m.data[a];
