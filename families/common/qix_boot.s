@@ -5,8 +5,10 @@
 ; It copies calibration values and fuse settings into the chip's registers,
 ; serves the chip-erase and user-row requests of the programming interface,
 ; checks the lock byte and ends by requesting the second reset of the boot
-; sequence (0x07 to IO 0x0042). It sets every register it relies on itself:
-; nothing firmware left in the registers before the reset changes its course.
+; sequence (0x07 to IO 0x0042). It sets every register it relies on itself,
+; or, in the fixed layout, takes r10 and r19 at word 22 as the CPU reset left
+; them (0): nothing firmware left in the registers before the reset changes
+; its course.
 ;
 ; The NVM controller XORs every executed instruction word whose flag is set
 ; into its check accumulator; the flagged stretches lie between the labels
@@ -38,7 +40,8 @@
 ;                         without the gate).
 ;
 ; Registers: r10 the boot path mark (configuration marker value on the
-; calibration path, the factory marker's high byte otherwise), r19 zero,
+; calibration path, the factory marker's high byte otherwise; in the fixed
+; layout IO 0x0F15 gets r10 before the calibration path sets it), r19 zero,
 ; r20/r23 the erase operations, r21/r22 the end of the flash check, r17 the
 ; expected flash byte, X and Z pointers, r16 scratch.
 
@@ -115,10 +118,11 @@ start:  ldi     r28, lo(SYSSTAT)        ; Y: system status and configuration
         ldi     r16, MARKER_HI
         cmpc    r25, r16
         bfs     FLAG_Z, calib
+        ; No marker: mark the path, skip calibration.
         .if     FIXED_LAYOUT
-        mov     r10, r16                ; no marker (r16 still holds its high byte):
-        .else                           ; mark the path, skip calibration
-        ldi     r16, MARKER_HI          ; no marker: mark the path, skip calibration
+        mov     r10, r16                ; r16 still holds the marker's high byte
+        .else
+        ldi     r16, MARKER_HI
         mov     r10, r16
         .endif
         st      [y+MARKER_MARK-SYSSTAT], r10
