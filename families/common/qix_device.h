@@ -39,6 +39,8 @@ struct DeviceFamily {
   uint8_t fuse1;           // factory value of fuse byte 1
   uint8_t lockUnlocked;    // the lock byte's unlocked value
   uint16_t factoryMarker;  // configuration-row bytes 6 (low) and 7 (high)
+  uint8_t fuse2 = 0x03;     // factory value of fuse byte 2 (the oscillator fuse)
+  bool writesConfig3 = true;  // false: configuration-row byte 3 keeps its erased value
 };
 
 // A (fuse-port address, value) pair written by the device configuration.
@@ -46,19 +48,22 @@ struct FactoryValue {
   uint32_t address;
   uint32_t value;
 };
+// The most factory values a row has (a family that leaves configuration-row
+// byte 3 erased writes one fewer).
 constexpr std::size_t kFactoryValueCount = 19;
 
-// The factory values of a row, in the order they are written. Fuse bytes 3
-// and 9 and configuration-row byte 5 keep their erased value.
-inline void factoryValues(const DeviceFamily& family, const DeviceRow& row,
-                          FactoryValue (&out)[kFactoryValueCount]) {
+// The factory values of a row, in the order they are written; returns how
+// many. Fuse bytes 3 and 9 and configuration-row byte 5 keep their erased
+// value, and byte 3 too where the family says so.
+inline std::size_t factoryValues(const DeviceFamily& family, const DeviceRow& row,
+                                 FactoryValue (&out)[kFactoryValueCount]) {
   const FactoryValue values[kFactoryValueCount] = {
       {0x1100, kMakerCode},
       {0x1101, row.signature1},
       {0x1102, row.signature2},
       {0x1280, 0x00},  // fuse 0
       {0x1281, family.fuse1},
-      {0x1282, 0x03},  // fuse 2
+      {0x1282, family.fuse2},
       {0x1284, 0x00},  // fuse 4
       {0x1285, 0xF5},  // fuse 5
       {0x1286, 0x00},  // fuse 6
@@ -73,7 +78,12 @@ inline void factoryValues(const DeviceFamily& family, const DeviceRow& row,
       {0x1206, uint32_t(family.factoryMarker & 0xFFu)},
       {0x1207, uint32_t(family.factoryMarker >> 8)},
   };
-  for (std::size_t i = 0; i < kFactoryValueCount; ++i) out[i] = values[i];
+  std::size_t n = 0;
+  for (const FactoryValue& v : values) {
+    if (v.address == 0x1203 && !family.writesConfig3) continue;
+    out[n++] = v;
+  }
+  return n;
 }
 
 // The device configuration: chooses the row for `name` (a name that matches
@@ -107,8 +117,8 @@ inline const DeviceRow* configure(Model_device& device, const DeviceFamily& fami
   core->storeProperty(1027, 0);
 
   FactoryValue values[kFactoryValueCount];
-  factoryValues(family, *row, values);
-  for (const FactoryValue& v : values) device.model->dpiPokeFuses(&v.address, &v.value);
+  const std::size_t n = factoryValues(family, *row, values);
+  for (std::size_t i = 0; i < n; ++i) device.model->dpiPokeFuses(&values[i].address, &values[i].value);
   return row;
 }
 

@@ -36,6 +36,9 @@ class Machine {
   cpu::CpuFields s;
   std::vector<uint16_t> flash = std::vector<uint16_t>(kFlashWords, 0);
   std::vector<uint8_t> data = std::vector<uint8_t>(0x10000, 0);
+  // When not empty, what data reads from 0x8000 up see in place of `flash`
+  // (a stand whose program runs from a copy of its own).
+  std::vector<uint16_t> dataFlash;
 
   bool irqRequest = false;  // a request waits for the end of an instruction with I set
   uint16_t irqVector = 0;
@@ -85,7 +88,8 @@ class Machine {
     if (a == 0x3E) return static_cast<uint8_t>(s.sp >> 8);
     if (a == 0x3F) return s.sreg;
     if (a >= 0x8000) {
-      const uint16_t w = flash[((a - 0x8000u) >> 1) & kMask];
+      const std::vector<uint16_t>& f = dataFlash.empty() ? flash : dataFlash;
+      const uint16_t w = f[((a - 0x8000u) >> 1) % f.size()];
       return static_cast<uint8_t>((a & 1u) ? w >> 8 : w);
     }
     return data[a];

@@ -170,6 +170,34 @@ TEST(AsmSource, ConditionalLinesFollowDefinedValues) {
   }
 }
 
+// .ifndef gives a value a default that -D may replace; .ifdef tests symbols
+// known at its line only.
+TEST(AsmSource, IfdefTestsSymbolsKnownAtItsLine) {
+  const std::string text =
+      "        .ifndef SIZE\n"
+      "        .equ    SIZE, 3\n"
+      "        .endif\n"
+      "        .ifdef  LATE\n"
+      "        nop\n"
+      "        .endif\n"
+      "        ldi     r16, SIZE\n"
+      "LATE:   ret\n";
+  struct Case {
+    Defines defines;
+    std::vector<uint16_t> words;
+  };
+  const Case cases[] = {
+      {{}, {0xE003, 0x9508}},             // the default; LATE is not known at its .ifdef
+      {{{"SIZE", 5}}, {0xE005, 0x9508}},  // -D replaces the default
+  };
+  for (const Case& c : cases) {
+    Program p = assembleString(text, "def.s", c.defines);
+    ASSERT_TRUE(p.ok()) << errorsOf(p);
+    EXPECT_EQ(p.words, c.words);
+  }
+  EXPECT_NE(errorsOf(assembleString(".ifdef 3\n.endif\n", "t.s", {})).find("needs a symbol name"), std::string::npos);
+}
+
 TEST(AsmSource, ConditionalErrorsAreReported) {
   struct Case {
     const char* text;

@@ -333,6 +333,20 @@ class Assembler {
       conditions_.push_back(c);
       return true;
     }
+    if (name == "ifdef" || name == "ifndef") {
+      // Taken when the symbol is (or is not) known at this line: given by
+      // -D or defined on an earlier line.
+      Condition c{line, assembling(), false, false};
+      if (toks.size() < 2 || toks[1].type != Token::Ident) {
+        error(line, "'." + name + "' needs a symbol name");
+      } else if (c.outerOn) {
+        const bool known = symbols_.count(toks[1].text) != 0;
+        c.taken = name == "ifdef" ? known : !known;
+        expectEnd(line, toks, 2);
+      }
+      conditions_.push_back(c);
+      return true;
+    }
     if (name == "else" || name == "endif") {
       if (conditions_.empty()) {
         error(line, "'." + name + "' without its '.if'");
