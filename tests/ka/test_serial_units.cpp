@@ -28,7 +28,7 @@ struct SerialFields {
   uint8_t rxPhase_ = 0, rxSamples_ = 3, rxPin_ = 1, rxStart_ = 0, txPending_ = 0, txBufferFull_ = 0;
   uint8_t txParity_ = 0, txState_ = 0, txPrescale_ = 0, txWasOn_ = 0, deStart_ = 0, deChange_ = 0;
   uint8_t deStartAlt_ = 0, txRelease_ = 0, baudAcc_ = 0, baudCarry_ = 0, baudEnd_ = 0, baudReload_ = 0;
-  uint8_t baudHiWritten_ = 0, baudTick_ = 0;
+  uint8_t baudHiWritten_ = 0, baudTick_ = 0, xckLevel_ = 0, xckOut_ = 1, xckSync_ = 0, spiEdges_ = 0;
   uint32_t slot_ = 0;
   bool frozen_ = false;
 };
@@ -47,6 +47,10 @@ struct SerialView {
   uint8_t& baudReload() const { return f.baudReload_; }
   uint8_t& baudHiWritten() const { return f.baudHiWritten_; }
   uint8_t& baudTickOut() const { return f.baudTick_; }
+  uint8_t& xckLevel() const { return f.xckLevel_; }
+  uint8_t& xckOut() const { return f.xckOut_; }
+  uint8_t& xckSync() const { return f.xckSync_; }
+  uint8_t& spiEdges() const { return f.spiEdges_; }
   uint8_t& txState() const { return f.txState_; }
   uint32_t slotWord() const { return f.slot_; }
   bool peripheralReset() const { return false; }
