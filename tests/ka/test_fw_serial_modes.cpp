@@ -1,10 +1,12 @@
 // Firmware on a booted KA device using the serial port's clocked modes:
-// host SPI on PB1 (clock), PB2 (data out) and PB3 (data in), and the
-// synchronous mode with the clock generated on PB1 or taken from it.
+// host SPI on PB1 (clock), PB2 (data out) and PB3 (data in), the
+// synchronous mode with the clock generated on PB1 or taken from it, and the
+// infrared pulse mode.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/host_api.h"
 #include "tests/ka/ka_cpu_harness.h"
@@ -178,6 +180,50 @@ done:   bra done
   ASSERT_TRUE(h.runTo(static_cast<uint32_t>(h.symbol("done")), 400));
   EXPECT_EQ(h.sram(kResults), 0x96);
   EXPECT_EQ((h.m().pin_dir >> 9) & 1u, 0u) << "the clock pin stays an input";
+}
+
+// Infrared mode in loopback: each 0 bit (the start bit among them) is a low
+// pulse on the transmit pin, of 3 sample ticks (12 clocks here) with IO
+// 0x080D at 0, else of that many clocks; the detector hands each pulse to
+// the receiver as a 0 bit, and the byte comes back.
+TEST_F(FwSerialModes, InfraredPulsesForTheZeroBits) {
+  struct Case {
+    uint8_t txPulse, rxFilter;
+    long width;
+  };
+  const Case cases[] = {{0, 0, 12}, {5, 2, 5}};
+  const std::string lengths = R"(
+        ld  r16, [0x3813]
+        st  [0x080D], r16
+        ld  r16, [0x3814]
+        st  [0x080E], r16
+)";
+  std::string program = kExchange;
+  program.insert(program.find("        ldi r16, 0x06"), lengths);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.txPulse));
+    KaCpuHarness k;
+    k.load(program);
+    k.setSram(0x3810, 0x83);  // infrared, 8 bits
+    k.setSram(0x3811, 0x08);
+    k.setSram(0x3812, 0xA5);
+    k.setSram(0x3813, c.txPulse);
+    k.setSram(0x3814, c.rxFilter);
+    ASSERT_TRUE(runUntil(k, 2000, [&] { return k.m().uart_tx_state != 0; }));
+    std::vector<long> widths;
+    long low = 0;
+    for (long n = 0; n < 700; ++n) {
+      k.cycle();
+      if (!((k.m().pin_out_levels >> 10) & 1u))
+        ++low;
+      else if (low)
+        widths.push_back(low), low = 0;
+    }
+    ASSERT_EQ(widths.size(), 5u) << "the start bit and the four 0 bits of 0xA5";
+    for (long w : widths) EXPECT_NEAR(w, c.width, 1);
+    ASSERT_TRUE(k.runTo(static_cast<uint32_t>(k.symbol("done")), 400));
+    EXPECT_EQ(k.sram(kResults), 0xA5);
+  }
 }
 
 }  // namespace

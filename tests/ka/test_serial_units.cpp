@@ -29,6 +29,7 @@ struct SerialFields {
   uint8_t txParity_ = 0, txState_ = 0, txPrescale_ = 0, txWasOn_ = 0, deStart_ = 0, deChange_ = 0;
   uint8_t deStartAlt_ = 0, txRelease_ = 0, baudAcc_ = 0, baudCarry_ = 0, baudEnd_ = 0, baudReload_ = 0;
   uint8_t baudHiWritten_ = 0, baudTick_ = 0, xckLevel_ = 0, xckOut_ = 1, xckSync_ = 0, spiEdges_ = 0;
+  uint8_t irTxCount_ = 0, irRxCount_ = 0, irHold_ = 0, irRx_ = 1;
   uint32_t slot_ = 0;
   bool frozen_ = false;
 };
@@ -51,6 +52,11 @@ struct SerialView {
   uint8_t& xckOut() const { return f.xckOut_; }
   uint8_t& xckSync() const { return f.xckSync_; }
   uint8_t& spiEdges() const { return f.spiEdges_; }
+  uint8_t& irTxCount() const { return f.irTxCount_; }
+  uint8_t& irRxCount() const { return f.irRxCount_; }
+  uint8_t& irHold() const { return f.irHold_; }
+  uint8_t& irRx() const { return f.irRx_; }
+  bool irEventIn() const { return false; }
   uint8_t& txState() const { return f.txState_; }
   uint32_t slotWord() const { return f.slot_; }
   bool peripheralReset() const { return false; }

@@ -1,6 +1,7 @@
 // Serial port of the Qix families (asynchronous receiver and transmitter with
-// a fractional baud-rate generator, a synchronous mode with a clock pin and a
-// host-SPI mode), written once over a family's field view.
+// a fractional baud-rate generator, a synchronous mode with a clock pin, a
+// host-SPI mode and an infrared pulse mode), written once over a family's
+// field view.
 //
 // Registers (offset from the unit's base):
 //   0x0  receive data bits 7:0 (head of the two-entry buffer, masked to the
@@ -21,13 +22,14 @@
 //        sample point, 4 start-of-frame detection, 3 open-drain, 2:1 receive
 //        mode (0 normal, 1 double speed), 0 multiprocessor mode
 //   0x7  control C: bits 7:6 communication mode (0 asynchronous, 1
-//        synchronous, 3 host SPI), 5:4 parity (2 even, 3 odd), bit 3 two
+//        synchronous, 2 infrared, 3 host SPI), 5:4 parity (2 even, 3 odd), bit 3 two
 //        stop bits, 2:0 size (0-3: 5-8 bits, 6: 9 bits low byte first, 7: 9
 //        bits high byte first; host SPI: bit 2 least significant bit first,
 //        bit 1 sampling phase); reset 0x03
 //   0x8/0x9  baud value (64ths of a core clock per sample tick)
 //   0xB  bit 7 auto-baud watches the raw sample, bit 0 run while halted
-//   0xC  bit 0 event input      0xD/0xE  infrared pulse lengths (stored)
+//   0xC  bit 0 infrared input from the event input   0xD/0xE  infrared
+//        transmit pulse length and receive filter length
 // Reads of 0xA and 0xF return 0.
 //
 // Timing: the baud generator gives one sample tick every baud/64 core clocks
@@ -44,6 +46,7 @@
 //   bool rxLine() const         the receive pin (or the transmit pin in loopback)
 //   bool xckPin() const         the clock pin's level
 //   bool xckDriven() const      the port drives the clock pin (its direction bit)
+//   bool irEventIn() const      the event input of the infrared receiver
 #pragma once
 
 #include <cstdint>
@@ -345,7 +348,7 @@ template <class V> uint16_t receiveTick(V& v) {
   const bool dbl = doubleSpeed(v), early = (v.ctrlB() >> 5) & 1u;
   // Three-sample majority of the line.
   const uint8_t s = v.rxSamples() & 3u;
-  const uint8_t cur = v.rxLine() ? 1 : 0;
+  const uint8_t cur = commMode(v) == 2 ? (v.irRx() & 1u) : (v.rxLine() ? 1 : 0);
   const unsigned ones = cur + (s & 1u) + ((s >> 1) & 1u);
   const uint8_t line = ones >= 2 ? 1 : 0;
   const uint8_t prevLine = v.rxPin() & 1u;
@@ -477,6 +480,35 @@ template <class V> bool transmitTick(V& v, bool& startEvent) {
   return complete;
 }
 
+// ---- infrared mode ------------------------------------------------------------
+// Transmit: each bit sent as 0 starts a pulse on the transmit pin (the pin
+// low) of IO 0x080D core clocks, or of 3 sample ticks (3/16 of a bit) with
+// IO 0x080D at 0; a 1 bit sends nothing. Receive: the pulse detector sees a
+// pulse once the input (the receive pin, or the event input with IO 0x080C
+// bit 0) has stayed low for IO 0x080E core clocks, and gives the receiver a
+// 0 for one bit from there (16 sample ticks, 8 in double speed).
+
+// A bit starts on the transmit pin.
+template <class V> void irBitStart(V& v) {
+  const uint8_t len = v.txPulseLen();
+  v.irTxCount() = (v.txShift() & 1u) ? 0 : (len ? len : 3);
+}
+// The pulse counter and the detector at a core clock (not frozen), before
+// the receiver takes the tick's sample.
+template <class V> void irClock(V& v, bool tick) {
+  if (v.irTxCount() != 0 && (v.txPulseLen() != 0 || tick)) v.irTxCount() = static_cast<uint8_t>(v.irTxCount() - 1u);
+  const bool in = (v.eventCtrl() & 1u) ? v.irEventIn() : v.rxLine();
+  if (in) {
+    v.irRxCount() = v.rxPulseLen();
+  } else if (v.irRxCount() != 0) {
+    v.irRxCount() = static_cast<uint8_t>(v.irRxCount() - 1u);
+  } else if (v.irHold() == 0) {
+    v.irHold() = doubleSpeed(v) ? 8 : 16;  // a pulse: a 0 for one bit
+  }
+  if (tick && v.irHold() != 0 && v.irRx() == 0) v.irHold() = static_cast<uint8_t>(v.irHold() - 1u);
+  v.irRx() = v.irHold() != 0 ? 0 : 1;
+}
+
 // The clocked modes' edges at a core clock, from the sample tick `tick`:
 // the receiver's sampling edge and the transmitter's bit edge.
 //   Synchronous: the clock level toggles at every tick when the port drives
@@ -552,6 +584,8 @@ template <class V> void coreClock(V& v) {
     v.xckOut() = 1;
     v.xckSync() = 0;
     v.spiEdges() = 0;
+    v.irTxCount() = v.irRxCount() = v.irHold() = 0;
+    v.irRx() = 1;
     v.status() = kDre;
     return;
   }
@@ -581,6 +615,13 @@ template <class V> void coreClock(V& v) {
   }
   if (mode != 3) v.spiEdges() = 0;
   if (mode == 3 && !txBusy(v)) v.xckOut() = 0;
+
+  if (mode == 2 && !frozen) {
+    irClock(v, tick);
+  } else if (mode != 2) {
+    v.irTxCount() = v.irRxCount() = v.irHold() = 0;
+    v.irRx() = 1;
+  }
 
   // ---- receiver and buffer
   const bool popping = !frozen && cpu && isRead(w) && off == (sz == 6 ? 1u : 0u) && (v.rxValid() & 1u);
@@ -645,6 +686,7 @@ template <class V> void coreClock(V& v) {
     v.txPrescale() = static_cast<uint8_t>(reload);
     v.spiEdges() = 0;
     if (mode == 3) v.xckOut() = 0;
+    if (mode == 2) irBitStart(v);
   } else if (clocked) {
     if (edges.tx && (txEnabled(v) || txBusy(v))) {
       completion = transmitTick(v, startEvent);
@@ -653,7 +695,10 @@ template <class V> void coreClock(V& v) {
   } else if (!frozen && tick) {
     if ((v.txPrescale() & 15u) == 0) {
       v.txPrescale() = static_cast<uint8_t>(reload);
-      if (txEnabled(v) || txBusy(v)) completion = transmitTick(v, startEvent);
+      if (txEnabled(v) || txBusy(v)) {
+        completion = transmitTick(v, startEvent);
+        if (mode == 2 && (txBusy(v) || completion)) irBitStart(v);
+      }
     } else {
       v.txPrescale() = static_cast<uint8_t>((v.txPrescale() - 1u) & 15u);
     }
@@ -716,7 +761,7 @@ template <class V> bool registerClockRequest(const V& v) { return isWrite(v.slot
 
 // The transmit pin's level and output request: the shift register's bit 0
 // while the transmitter is enabled or busy.
-template <class V> bool txLevel(const V& v) { return v.txShift() & 1u; }
+template <class V> bool txLevel(const V& v) { return commMode(v) == 2 ? v.irTxCount() == 0 : (v.txShift() & 1u); }
 template <class V> bool txOutputEnable(const V& v) { return txEnabled(v) || txBusy(v); }
 
 }  // namespace serial

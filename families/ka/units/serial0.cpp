@@ -77,6 +77,11 @@ struct KaSerialView {
   uint8_t& xckOut() const { return m.uart_xck_out; }
   uint8_t& xckSync() const { return m.uart_xck_sync; }
   uint8_t& spiEdges() const { return m.uart_spi_edges; }
+  uint8_t& irTxCount() const { return m.uart_ir_tx_count; }
+  uint8_t& irRxCount() const { return m.uart_ir_rx_count; }
+  uint8_t& irHold() const { return m.uart_ir_hold; }
+  uint8_t& irRx() const { return m.uart_ir_rx; }
+  bool irEventIn() const { return (m.timer_event_in >> 1) & 1u; }
   // The clock pin: PB1, or PA3 on the alternate pins.
   unsigned xckPinNumber() const { return (m.portmux_b & 1u) ? 3 : 9; }
   bool xckPin() const { return (m.pin_in >> xckPinNumber()) & 1u; }
