@@ -105,6 +105,50 @@ done:   bra done
   EXPECT_EQ(h.sram(kResults + 3) & 0xC0, 0x00);  // status then data read cleared both
 }
 
+// The host's data output in a mode that samples on the first edge (phase 0)
+// idles high before and after a transfer and carries the bits during it; in
+// phase 1 it shows the next bit of the shift register throughout.
+TEST_F(FwSpi, HostDataOutputIdlesHighInPhaseZero) {
+  struct Case {
+    uint8_t mode;
+    bool idleBefore, idleAfter;
+  };
+  const Case cases[] = {{0, true, true}, {2, true, true}, {1, false, false}, {3, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    KaCpuHarness k;
+    k.load(R"(
+        .org 0
+        ldi r16, 0x0A
+        st  [0x0401], r16
+        ld  r16, [0x3810]
+        st  [0x0821], r16
+        ldi r16, 0x21
+        st  [0x0820], r16
+        ldi r20, 40
+pause:  dec r20
+        bfc 1, pause
+        ldi r16, 0x00
+        st  [0x0824], r16
+wait:   ld  r17, [0x0823]
+        skbs r17, 7
+        bra wait
+done:   bra done
+)");
+    k.setSram(0x3810, static_cast<uint8_t>(0x04 | c.mode));
+    auto mosi = [&k] { return ((k.m().pin_out_levels >> 1) & 1u) != 0; };
+    ASSERT_TRUE(runUntil(k, 400, [&] { return (k.m().spi_ctrl_a & 1u) != 0; }));
+    for (int i = 0; i < 10; ++i) k.cycle();
+    EXPECT_EQ(mosi(), c.idleBefore);
+    ASSERT_TRUE(runUntil(k, 400, [&] { return k.m().spi_busy != 0; }));
+    k.cycle();
+    EXPECT_FALSE(mosi()) << "a transfer of 0x00";
+    ASSERT_TRUE(k.runTo(static_cast<uint32_t>(k.symbol("done")), 400));
+    for (int i = 0; i < 4; ++i) k.cycle();
+    EXPECT_EQ(mosi(), c.idleAfter);
+  }
+}
+
 // The byte received is the data-input pin's level: PA2 held high gives 0xFF.
 // Reading the data register without reading the flags first leaves the
 // flag set.

@@ -153,24 +153,37 @@ TEST_F(TwiTest, HoldFollowsItsSetNetAtTheFallingClock) {
   EXPECT_EQ(m.twi_slave_hold, 0);
 }
 
+// The shift register moves with the slave clock's falls, and a fall of the
+// load term (the clock line low) loads the data register after a byte
+// event; the byte event that a fall registers is the one the shift sees
+// only from the next fall on.
 TEST_F(TwiTest, ShiftRegisterShiftsMostSignificantBitFirst) {
   m.tw_client_ctrl_a = 0x01;
   for (uint8_t bit : {1, 0, 1, 0, 0, 1, 0, 1}) {
     sda(bit);
-    shiftFall();
+    slaveFall();
   }
   EXPECT_EQ(m.twi_slave_shift, 0xA5);
   // A byte event loads the data register instead.
   m.tw_client_data = 0x3C;
   m.twi_byte_event = 1;
-  shiftFall();
+  slaveFall();
   EXPECT_EQ(m.twi_slave_shift, 0x3C);
+  // The load term's fall loads too, but only with the clock line low.
+  m.tw_client_data = 0x96;
+  m.twi_byte_event = 1;
+  scl(1);
+  shiftFall();
+  EXPECT_EQ(m.twi_slave_shift, 0x3C) << "clock line high: the slave clock's own edges shift";
+  scl(0);
+  shiftFall();
+  EXPECT_EQ(m.twi_slave_shift, 0x96);
   // Disabled: holds; reset: clears.
   m.tw_client_ctrl_a = 0;
   m.twi_byte_event = 0;
   sda(1);
-  shiftFall();
-  EXPECT_EQ(m.twi_slave_shift, 0x3C);
+  slaveFall();
+  EXPECT_EQ(m.twi_slave_shift, 0x96);
   m.rst_twi_slave = 1;
   shiftFall();
   EXPECT_EQ(m.twi_slave_shift, 0);
@@ -232,22 +245,32 @@ TEST_F(TwiTest, PinSelectionAndDebugRoute) {
 }
 
 TEST_F(TwiTest, InterruptBitsAndByteEvent) {
-  m.irq_request = 1u << 24;
-  m.twi_addr_event = 1;
-  for (uint8_t ctrl : {0x00, 0x40, 0xC0}) {
-    m.tw_client_ctrl_a = ctrl;
+  // Bit 23: a client flag with its enable; bit 24: a host flag with its.
+  struct Case {
+    uint8_t clientCtrl, clientStatus, hostCtrl, hostStatus, bit23, bit24;
+  };
+  const Case cases[] = {
+      {0x40, 0x40, 0x00, 0x00, 1, 0}, {0x80, 0x40, 0x00, 0x00, 0, 0}, {0x80, 0x80, 0x00, 0x00, 1, 0},
+      {0x40, 0x80, 0x00, 0x00, 0, 0}, {0xC0, 0x3F, 0xC0, 0x3F, 0, 0}, {0x00, 0x00, 0x40, 0x40, 0, 1},
+      {0x00, 0x00, 0x80, 0x80, 0, 1}, {0x00, 0x00, 0x80, 0x40, 0, 0},
+  };
+  for (const Case& c : cases) {
+    m.irq_request = 0;
+    m.tw_client_ctrl_a = c.clientCtrl;
+    m.tw_client_status = c.clientStatus;
+    m.tw_host_ctrl_a = c.hostCtrl;
+    m.tw_host_status = c.hostStatus;
     run(&Vsim_top::twi_irq_update);
-    EXPECT_EQ((m.irq_request >> 23) & 1u, (ctrl >> 6) & 1u) << int(ctrl);
-    EXPECT_EQ((m.irq_request >> 24) & 1u, 0u) << int(ctrl);
+    EXPECT_EQ((m.irq_request >> 23) & 1u, c.bit23) << std::hex << int(c.clientCtrl) << " " << int(c.clientStatus);
+    EXPECT_EQ((m.irq_request >> 24) & 1u, c.bit24) << std::hex << int(c.hostCtrl) << " " << int(c.hostStatus);
   }
   // The byte event takes the byte strobe of the state before the edge.
+  m.tw_client_ctrl_a = 0x01;
+  m.tw_client_status = 0;  // receiving: the strobe is set at the end of the byte
   m.twi_slave_state = 8;
   m.twi_bit_count = 0;
-  m.tw_client_status = 0;  // receiving: the strobe is set at the end of the byte
-  run(&Vsim_top::twi_byte_event_update);
-  EXPECT_EQ(m.twi_byte_event, 0) << "no clock edge, no change";
-  level(kSlaveClock, 1);
-  fall(&Vsim_top::twi_byte_event_update, {kSlaveClock});
+  slaveFall();
+  EXPECT_EQ(m.twi_slave_state, 16);
   EXPECT_EQ(m.twi_byte_event, 1);
   m.rst_twi_byte_event = 1;
   rise(&Vsim_top::twi_byte_event_update, {ka::slot::kTwiByteEventReset});
@@ -303,13 +326,17 @@ TEST_F(TwiTest, AsynchronousNetsActOnTheirRisingEdge) {
 
 // Through whole passes: the pass publishes a net at its end, the slot sees
 // the rise one pass later and the registers take their reset values then.
+// Disabling the client raises the slave reset.
 TEST(TwiPasses, SlaveResetReachesTheRegistersOnePassLater) {
   Vsim_top m{"TOP"};
+  m.tw_client_ctrl_a = 0x01;
   m.eval();
+  EXPECT_EQ(m.rst_twi_slave, 0);
   m.twi_bit_count = 3;
   m.twi_slave_shift = 0x5A;
-  m.rst_twi_slave = 1;
+  m.tw_client_ctrl_a = 0x00;
   Vsim_top::_eval(m.symbol_table);
+  EXPECT_EQ(m.rst_twi_slave, 1);
   EXPECT_EQ(m.twi_bit_count, 3) << "published at the end of this pass";
   EXPECT_EQ(m.clock_net[ka::slot::kTwiSlaveReset], 1);
   Vsim_top::_eval(m.symbol_table);
@@ -336,21 +363,17 @@ TEST_F(TwiTest, AddressByteFromStartToAcknowledge) {
     m.twi_start_seen = 1;
     sda(0);
     slaveFall();
-    shiftFall();
     m.twi_start_seen = 0;
     EXPECT_EQ(m.twi_slave_state, 2);
     const uint8_t byte = static_cast<uint8_t>((c.address << 1) | 1);  // read
     for (int bit = 7; bit >= 0; --bit) {
       sda((byte >> bit) & 1u);
       slaveFall();
-      shiftFall();
     }
     EXPECT_EQ(m.twi_slave_state, c.state);
     EXPECT_EQ(m.twi_addr_hit, c.hit);
     EXPECT_EQ(m.twi_addr_event, c.hit);
     EXPECT_EQ(m.twi_slave_shift, byte);
-    run(&Vsim_top::twi_irq_update);
-    EXPECT_EQ((m.irq_request >> 23) & 1u, c.hit);
   }
 }
 

@@ -1,13 +1,16 @@
 // The serial units written over field views, on small fixtures of their own
 // fields: the serial port's baud generator (tick spacing with and without a
 // fraction, and the hold while frozen) and the two-wire host's clock-line
-// generator (its counter loads at baud 10 and the wait on a held-low line).
+// generator (its counter loads at baud 10 and the wait on a held-low line),
+// and the two-wire client's flags.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "families/common/units/serial_port.h"
+#include "families/common/units/twowire_client.h"
 #include "families/common/units/twowire_host.h"
 
 namespace {
@@ -25,7 +28,8 @@ struct SerialFields {
   uint8_t rxPhase_ = 0, rxSamples_ = 3, rxPin_ = 1, rxStart_ = 0, txPending_ = 0, txBufferFull_ = 0;
   uint8_t txParity_ = 0, txState_ = 0, txPrescale_ = 0, txWasOn_ = 0, deStart_ = 0, deChange_ = 0;
   uint8_t deStartAlt_ = 0, txRelease_ = 0, baudAcc_ = 0, baudCarry_ = 0, baudEnd_ = 0, baudReload_ = 0;
-  uint8_t baudHiWritten_ = 0, baudTick_ = 0;
+  uint8_t baudHiWritten_ = 0, baudTick_ = 0, xckLevel_ = 0, xckOut_ = 1, xckSync_ = 0, spiEdges_ = 0;
+  uint8_t irTxCount_ = 0, irRxCount_ = 0, irHold_ = 0, irRx_ = 1;
   uint32_t slot_ = 0;
   bool frozen_ = false;
 };
@@ -44,6 +48,15 @@ struct SerialView {
   uint8_t& baudReload() const { return f.baudReload_; }
   uint8_t& baudHiWritten() const { return f.baudHiWritten_; }
   uint8_t& baudTickOut() const { return f.baudTick_; }
+  uint8_t& xckLevel() const { return f.xckLevel_; }
+  uint8_t& xckOut() const { return f.xckOut_; }
+  uint8_t& xckSync() const { return f.xckSync_; }
+  uint8_t& spiEdges() const { return f.spiEdges_; }
+  uint8_t& irTxCount() const { return f.irTxCount_; }
+  uint8_t& irRxCount() const { return f.irRxCount_; }
+  uint8_t& irHold() const { return f.irHold_; }
+  uint8_t& irRx() const { return f.irRx_; }
+  bool irEventIn() const { return false; }
   uint8_t& txState() const { return f.txState_; }
   uint32_t slotWord() const { return f.slot_; }
   bool peripheralReset() const { return false; }
@@ -196,6 +209,118 @@ TEST(TwoWireGenerator, CounterLoadsAtBaudTenAndALowLineHoldsTheHighPhase) {
   f.scl_ = true;
   for (int i = 0; i < 3; ++i) twi::clock(v);
   EXPECT_EQ(f.phase_, 3);
+}
+
+// The two-wire client's fields as plain members.
+struct ClientFields {
+  uint8_t status_ = 0, data_ = 0, ctrlA_ = 0x01, ctrlB_ = 0, cmd_ = 0, wait_ = 0, host_ = 0, shift_ = 0;
+  uint8_t s1_ = 0, s2_ = 0, prev_ = 0, in_ = 0;
+  uint32_t slot_ = 0;
+};
+struct ClientView {
+  ClientFields& f;
+  uint32_t slotWord() const { return f.slot_; }
+  bool peripheralReset() const { return false; }
+  bool frozen() const { return false; }
+  uint8_t clientInputs() const { return f.in_; }
+  uint8_t& sync1() const { return f.s1_; }
+  uint8_t& sync2() const { return f.s2_; }
+  uint8_t& syncPrev() const { return f.prev_; }
+  uint8_t& clientStatus() const { return f.status_; }
+  uint8_t& clientData() const { return f.data_; }
+  uint8_t& clientCtrlA() const { return f.ctrlA_; }
+  uint8_t& clientCtrlB() const { return f.ctrlB_; }
+  uint8_t& clientCmd() const { return f.cmd_; }
+  uint8_t& addrWait() const { return f.wait_; }
+  uint8_t& hostStatus() const { return f.host_; }
+  uint8_t clientShift() const { return f.shift_; }
+};
+
+// One unit clock with the synchronised levels going from `before` to `now`
+// and an access on the slot (0: none).
+uint8_t clientEdge(ClientFields& f, uint8_t before, uint8_t now, uint32_t slot = 0) {
+  ClientView v{f};
+  f.prev_ = before;
+  f.s2_ = now;
+  f.slot_ = slot;
+  twi::clientClock(v);
+  return f.status_;
+}
+uint32_t access(unsigned offset, uint8_t data, bool write, bool debug = false) {
+  return twi::kSelect | (write ? twi::kWrite : twi::kRead) | (debug ? twi::kDebugMaster : 0u) |
+         (uint32_t{data} << 10) | (uint32_t{offset} << 18);
+}
+
+TEST(TwoWireClient, FlagsFollowTheirEventsAndClears) {
+  using namespace twi;
+  struct Case {
+    const char* what;
+    uint8_t ctrlA, status, before, now;
+    uint32_t slot;
+    uint8_t expect;
+  };
+  const uint8_t idle = kInScl | kInSda, addr = kInAddr | idle;
+  const Case cases[] = {
+      {"address event: flag, hold, phase", 0x01, 0x00, idle, addr, 0, 0x61},
+      {"address event with the read bit", 0x01, 0x00, idle, addr, 0, 0x63},
+      {"data event: flag and hold", 0x01, 0x01, 0, kInByte, 0, 0xA1},
+      {"a firmware 1 clears the data flag, which releases the hold", 0x01, 0xA1, 0, 0, access(0xB, 0x80, true), 0x01},
+      {"a firmware 0 leaves the flags", 0x01, 0xC1, 0, 0, access(0xB, 0x00, true), 0xC1},
+      {"a debug 0 clears them", 0x01, 0xC1, 0, 0, access(0xB, 0x00, true, true), 0x01},
+      {"set wins over the clear", 0x01, 0x81, 0, kInByte, access(0xB, 0x80, true), 0xA1},
+      {"a command clears both flags", 0x01, 0xE1, 0, 0, access(0xA, 0x03, true), 0x01},
+      {"a write of control B without a command does not", 0x01, 0xE1, 0, 0, access(0xA, 0x04, true), 0xE1},
+      {"smart mode: reading the data clears the data flag", 0x03, 0xA1, 0, 0, access(0xD, 0, false), 0x01},
+      {"not in normal mode", 0x01, 0xA1, 0, 0, access(0xD, 0, false), 0xA1},
+      {"a STOP ends the address phase", 0x01, 0x03, kInScl, kInScl | kInSda, 0, 0x02},
+      {"with bit 5 and the client addressed it sets the flag", 0x21, 0x03, kInScl | kInQualify,
+       kInScl | kInSda | kInQualify, 0, 0x42},
+      {"not when the client was not addressed", 0x21, 0x03, kInScl, kInScl | kInSda, 0, 0x02},
+      {"the data line rising with the clock line low is no STOP", 0x21, 0x03, kInQualify, kInSda | kInQualify, 0,
+       0x03},
+      {"levels A and B follow their edges", 0x01, 0x00, 0, kInLevelA | kInLevelB, 0, 0x18},
+      {"their falling edges clear them", 0x01, 0x18, kInLevelA | kInLevelB, 0, 0, 0x00},
+      {"level B's rise loses to a firmware 1", 0x01, 0x00, 0, kInLevelB, access(0xB, 0x08, true), 0x00},
+      {"the host's bus error", 0x01, 0x00, 0, kInBusError, 0, 0x04},
+  };
+  for (const Case& c : cases) {
+    ClientFields f;
+    f.ctrlA_ = c.ctrlA;
+    f.status_ = c.status;
+    f.shift_ = std::string(c.what).find("read bit") != std::string::npos ? 0xA5 : 0xA4;
+    EXPECT_EQ(clientEdge(f, c.before, c.now, c.slot), c.expect) << c.what;
+  }
+}
+
+// An address that arrives while the address/stop flag is still set waits
+// and fires in the clock after the flag clears; the data register takes the
+// address byte then, and a byte received while the host writes.
+TEST(TwoWireClient, AddressEventWaitsForItsFlagAndFillsTheDataRegister) {
+  using namespace twi;
+  ClientFields f;
+  f.status_ = kCApif;
+  f.shift_ = 0xA4;
+  EXPECT_EQ(clientEdge(f, 0, kInAddr), kCApif | kCClkHold) << "the match holds the clock at once";
+  EXPECT_EQ(f.wait_, 1);
+  EXPECT_EQ(f.data_, 0);
+  EXPECT_EQ(clientEdge(f, kInAddr, kInAddr, access(0xB, kCApif, true)), kCClkHold)
+      << "cleared; the hold stays for the address still to answer";
+  EXPECT_EQ(clientEdge(f, kInAddr, kInAddr), kCApif | kCClkHold | kCAp) << "the waiting event fires";
+  EXPECT_EQ(f.wait_, 0);
+  EXPECT_EQ(f.data_, 0xA4);
+  f.shift_ = 0x3C;
+  clientEdge(f, 0, kInByte);
+  EXPECT_EQ(f.data_, 0x3C) << "received while the host writes";
+  f.status_ |= kCDir;
+  f.shift_ = 0x77;
+  clientEdge(f, 0, kInByte);
+  EXPECT_EQ(f.data_, 0x3C) << "the host reads: the register keeps what the firmware loads";
+  clientEdge(f, 0, 0, access(0xD, 0x5A, true));
+  EXPECT_EQ(f.data_, 0x5A);
+  clientEdge(f, 0, 0, access(0xA, 0x02, true));
+  EXPECT_EQ(f.cmd_, 2) << "the command acts for one clock";
+  clientEdge(f, 0, 0);
+  EXPECT_EQ(f.cmd_, 0);
 }
 
 }  // namespace

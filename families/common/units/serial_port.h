@@ -1,5 +1,7 @@
 // Serial port of the Qix families (asynchronous receiver and transmitter with
-// a fractional baud-rate generator), written once over a family's field view.
+// a fractional baud-rate generator, a synchronous mode with a clock pin, a
+// host-SPI mode and an infrared pulse mode), written once over a family's
+// field view.
 //
 // Registers (offset from the unit's base):
 //   0x0  receive data bits 7:0 (head of the two-entry buffer, masked to the
@@ -19,24 +21,32 @@
 //   0x6  control B: bit 7 receiver enable, 6 transmitter enable, 5 early
 //        sample point, 4 start-of-frame detection, 3 open-drain, 2:1 receive
 //        mode (0 normal, 1 double speed), 0 multiprocessor mode
-//   0x7  control C: bits 7:6 communication mode (0 asynchronous), 5:4 parity
-//        (2 even, 3 odd), bit 3 two stop bits, 2:0 size (0-3: 5-8 bits, 6: 9
-//        bits low byte first, 7: 9 bits high byte first); reset 0x03
+//   0x7  control C: bits 7:6 communication mode (0 asynchronous, 1
+//        synchronous, 2 infrared, 3 host SPI), 5:4 parity (2 even, 3 odd), bit 3 two
+//        stop bits, 2:0 size (0-3: 5-8 bits, 6: 9 bits low byte first, 7: 9
+//        bits high byte first; host SPI: bit 2 least significant bit first,
+//        bit 1 sampling phase); reset 0x03
 //   0x8/0x9  baud value (64ths of a core clock per sample tick)
 //   0xB  bit 7 auto-baud watches the raw sample, bit 0 run while halted
-//   0xC  bit 0 event input      0xD/0xE  infrared pulse lengths (stored)
+//   0xC  bit 0 infrared input from the event input   0xD/0xE  infrared
+//        transmit pulse length and receive filter length
 // Reads of 0xA and 0xF return 0.
 //
 // Timing: the baud generator gives one sample tick every baud/64 core clocks
 // on average; the receiver takes 16 samples per bit (8 in double speed) and
 // decides each bit by a three-sample majority at its sample point; the
-// transmitter shifts one bit every 16th (8th) tick.
+// transmitter shifts one bit every 16th (8th) tick. The synchronous and
+// host-SPI modes take one bit per clock period of two ticks (see
+// clockedEdges).
 //
 // The view V names the unit's fields in one family's state (see the KA
 // binding in families/ka/units/serial0.cpp for the full list); it also gives
 //   uint32_t slotWord() const   the unit's peripheral-bus slot word
 //   bool peripheralReset() const, frozen() const
 //   bool rxLine() const         the receive pin (or the transmit pin in loopback)
+//   bool xckPin() const         the clock pin's level
+//   bool xckDriven() const      the port drives the clock pin (its direction bit)
+//   bool irEventIn() const      the event input of the infrared receiver
 #pragma once
 
 #include <cstdint>
@@ -78,6 +88,10 @@ template <class V> bool rxEnabled(const V& v) { return (v.ctrlB() >> 7) & 1u; }
 template <class V> bool txEnabled(const V& v) { return (v.ctrlB() >> 6) & 1u; }
 template <class V> bool doubleSpeed(const V& v) { return ((v.ctrlB() >> 1) & 3u) == 1; }
 template <class V> bool txBusy(const V& v) { return (v.txState() & 15u) != 0; }
+// Host SPI: control C bit 2 least significant bit first, bit 1 the sampling
+// phase (0: sample on the rising clock edge, set up on the falling one).
+template <class V> bool spiLsbFirst(const V& v) { return (v.ctrlC() >> 2) & 1u; }
+template <class V> bool spiPhase(const V& v) { return (v.ctrlC() >> 1) & 1u; }
 
 constexpr uint8_t parityOf(uint32_t x) {
   x ^= x >> 16;
@@ -270,13 +284,71 @@ template <class V> unsigned rxCount(const V& v) {
   return (v.rxWr() & 1u) == (v.rxRd() & 1u) ? 2u : 1u;
 }
 
+// One sample point of a frame in the state `state` (0 idle: the start bit),
+// with the line's level: the frame state steps on and the completed entry
+// (bit 15 set) is returned at the stop bit, else 0.
+template <class V> uint16_t takeSample(V& v, uint8_t line, unsigned& state) {
+  const unsigned nbits = dataBits(v);
+  uint16_t done = 0;
+  if (state == 0) {
+    v.rxParity() = parityOdd(v) ? 1 : 0;
+    v.rxShift() = 0;
+    state = 1;
+    v.rxStartSeen() = 1;
+  } else if (state <= 9) {
+    v.rxShift() = static_cast<uint16_t>(((v.rxShift() & 0x1FFu) >> 1) | (unsigned{line} << (nbits - 1)));
+    v.rxParity() ^= line;
+    state = state == nbits ? (parityOn(v) ? 10 : 11) : state + 1;
+  } else if (state == 10) {
+    v.rxShift() = static_cast<uint16_t>((v.rxShift() & 0x1FFu) | (unsigned{line != (v.rxParity() & 1u)} << 9));
+    state = 11;
+  } else {
+    // Stop bit: the frame is complete.
+    done = static_cast<uint16_t>(0x8000u | (v.rxShift() & 0x3FFu) | (unsigned{line} << 10));
+    state = 0;
+  }
+  return done;
+}
+
+// The synchronous receiver at a receive clock edge: the line taken as it
+// is; phase 1 while a frame runs, entered from 0 at a start bit.
+template <class V> uint16_t syncReceiveEdge(V& v) {
+  const uint8_t line = v.rxLine() ? 1 : 0;
+  unsigned state = v.rxState() & 15u;
+  uint16_t done = 0;
+  if ((v.rxPhase() & 15u) == 0 && state == 0) {
+    if (!line) {
+      takeSample(v, line, state);
+      v.rxPhase() = 1;
+    }
+  } else {
+    done = takeSample(v, line, state);
+    if (state == 0) v.rxPhase() = 0;
+  }
+  v.rxState() = static_cast<uint8_t>(state & 15u);
+  return done;
+}
+
+// The host-SPI receiver at a sampling edge: eight bits a byte, no start,
+// parity or stop bit (the entry's stop bit reads 1), in the data order of
+// control C bit 2.
+template <class V> uint16_t spiReceiveEdge(V& v) {
+  const unsigned line = v.rxLine() ? 1u : 0u;
+  const unsigned state = v.rxState() & 7u;
+  const uint16_t sh = v.rxShift() & 0xFFu;
+  v.rxShift() = static_cast<uint16_t>(spiLsbFirst(v) ? ((sh >> 1) | (line << 7)) : (((sh << 1) | line) & 0xFFu));
+  v.rxState() = static_cast<uint8_t>((state + 1u) & 7u);
+  if (state != 7) return 0;
+  return static_cast<uint16_t>(0x8000u | 0x400u | (v.rxShift() & 0xFFu));
+}
+
 // The receive sampler at one sample tick: the phase step and the frame
 // state, with the entry it completes (bit 15 set) or 0.
 template <class V> uint16_t receiveTick(V& v) {
   const bool dbl = doubleSpeed(v), early = (v.ctrlB() >> 5) & 1u;
   // Three-sample majority of the line.
   const uint8_t s = v.rxSamples() & 3u;
-  const uint8_t cur = v.rxLine() ? 1 : 0;
+  const uint8_t cur = commMode(v) == 2 ? (v.irRx() & 1u) : (v.rxLine() ? 1 : 0);
   const unsigned ones = cur + (s & 1u) + ((s >> 1) & 1u);
   const uint8_t line = ones >= 2 ? 1 : 0;
   const uint8_t prevLine = v.rxPin() & 1u;
@@ -284,7 +356,6 @@ template <class V> uint16_t receiveTick(V& v) {
   v.rxPin() = line;
   unsigned phase = v.rxPhase() & 15u, state = v.rxState() & 15u;
   uint16_t done = 0;
-  const unsigned nbits = dataBits(v);
   unsigned next = phase;
   switch (phase) {
     case 0: next = (state != 0 || (prevLine && !line)) ? 1 : 0; break;
@@ -296,27 +367,8 @@ template <class V> uint16_t receiveTick(V& v) {
         next = 0;  // a false start
         break;
       }
-      if (state == 0) {
-        v.rxParity() = parityOdd(v) ? 1 : 0;
-        v.rxShift() = 0;
-        state = 1;
-        next = 10;
-        v.rxStartSeen() = 1;
-      } else if (state <= 9) {
-        v.rxShift() = static_cast<uint16_t>(((v.rxShift() & 0x1FFu) >> 1) | (unsigned{line} << (nbits - 1)));
-        v.rxParity() ^= line;
-        state = state == nbits ? (parityOn(v) ? 10 : 11) : state + 1;
-        next = 10;
-      } else if (state == 10) {
-        v.rxShift() = static_cast<uint16_t>((v.rxShift() & 0x1FFu) | (unsigned{line != (v.rxParity() & 1u)} << 9));
-        state = 11;
-        next = 10;
-      } else {
-        // Stop bit: the frame is complete.
-        done = static_cast<uint16_t>(0x8000u | (v.rxShift() & 0x3FFu) | (unsigned{line} << 10));
-        state = 0;
-        next = 0;
-      }
+      done = takeSample(v, line, state);
+      next = state == 0 ? 0 : 10;
       break;
     case 10: next = dbl ? 15 : 11; break;
     case 11: next = early ? 6 : 12; break;
@@ -331,6 +383,16 @@ template <class V> uint16_t receiveTick(V& v) {
 // The transmit shift register loaded with a character: start bit 0 below
 // the data, ones above.
 template <class V> uint16_t txFrame(const V& v, uint16_t data) {
+  if (commMode(v) == 3) {
+    // Host SPI: the byte alone, first bit in bit 0.
+    unsigned b = data & 0xFFu;
+    if (!spiLsbFirst(v)) {
+      unsigned r = 0;
+      for (int i = 0; i < 8; ++i) r |= ((b >> i) & 1u) << (7 - i);
+      b = r;
+    }
+    return static_cast<uint16_t>(0x300u | b);
+  }
   const unsigned n = dataBits(v);
   const uint16_t mask = static_cast<uint16_t>((1u << n) - 1u);
   return static_cast<uint16_t>(((0x3FFu << (n + 1)) | ((data & mask) << 1)) & 0x3FFu);
@@ -368,10 +430,14 @@ template <class V> bool transmitTick(V& v, bool& startEvent) {
   };
   switch (state) {
     case 0:
-      // Without RS-485 the idle transmitter starts at once (coreClock).
+      // Without RS-485 the idle asynchronous transmitter starts at once
+      // (coreClock); the clocked modes start at a bit tick.
       if (full && rs485) {
         startEvent = true;
         state = 1;
+      } else if (full && (commMode(v) & 1u)) {
+        load();
+        state = 2;
       }
       break;
     case 1:
@@ -392,6 +458,16 @@ template <class V> bool transmitTick(V& v, bool& startEvent) {
     case 14: state = endOfFrame(); break;
     default:
       // Start bit and data bits.
+      if (commMode(v) == 3) {
+        // Host SPI: states 2-9 are the eight bits.
+        if (state >= 9)
+          state = endOfFrame();
+        else {
+          shift();
+          state = state + 1;
+        }
+        break;
+      }
       shift();
       if (state == lastDataState(v) || state >= 11) {
         state = afterData();
@@ -402,6 +478,83 @@ template <class V> bool transmitTick(V& v, bool& startEvent) {
   }
   v.txState() = static_cast<uint8_t>(state & 15u);
   return complete;
+}
+
+// ---- infrared mode ------------------------------------------------------------
+// Transmit: each bit sent as 0 starts a pulse on the transmit pin (the pin
+// low) of IO 0x080D core clocks, or of 3 sample ticks (3/16 of a bit) with
+// IO 0x080D at 0; a 1 bit sends nothing. Receive: the pulse detector sees a
+// pulse once the input (the receive pin, or the event input with IO 0x080C
+// bit 0) has stayed low for IO 0x080E core clocks, and gives the receiver a
+// 0 for one bit from there (16 sample ticks, 8 in double speed).
+
+// A bit starts on the transmit pin.
+template <class V> void irBitStart(V& v) {
+  const uint8_t len = v.txPulseLen();
+  v.irTxCount() = (v.txShift() & 1u) ? 0 : (len ? len : 3);
+}
+// The pulse counter and the detector at a core clock (not frozen), before
+// the receiver takes the tick's sample.
+template <class V> void irClock(V& v, bool tick) {
+  if (v.irTxCount() != 0 && (v.txPulseLen() != 0 || tick)) v.irTxCount() = static_cast<uint8_t>(v.irTxCount() - 1u);
+  const bool in = (v.eventCtrl() & 1u) ? v.irEventIn() : v.rxLine();
+  if (in) {
+    v.irRxCount() = v.rxPulseLen();
+  } else if (v.irRxCount() != 0) {
+    v.irRxCount() = static_cast<uint8_t>(v.irRxCount() - 1u);
+  } else if (v.irHold() == 0) {
+    v.irHold() = doubleSpeed(v) ? 8 : 16;  // a pulse: a 0 for one bit
+  }
+  if (tick && v.irHold() != 0 && v.irRx() == 0) v.irHold() = static_cast<uint8_t>(v.irHold() - 1u);
+  v.irRx() = v.irHold() != 0 ? 0 : 1;
+}
+
+// The clocked modes' edges at a core clock, from the sample tick `tick`:
+// the receiver's sampling edge and the transmitter's bit edge.
+//   Synchronous: the clock level toggles at every tick when the port drives
+//   the clock pin (its output shows the inverse), else it is the inverse of
+//   the synchronised clock pin; the transmitter moves on its rising edge,
+//   the receiver samples on its falling edge.
+//   Host SPI: the clock pin toggles at every tick while a byte goes out and
+//   rests at 0; with phase 0 the rising edges sample and the falling edges
+//   move to the next bit, with phase 1 the reverse (the first rising edge
+//   only presents the first bit). The sixteenth edge ends the byte (phase
+//   1: the tick after it).
+struct ClockedEdges {
+  bool rx = false, tx = false;
+};
+template <class V> ClockedEdges clockedEdges(V& v, bool tick) {
+  ClockedEdges e;
+  if (commMode(v) == 1) {
+    const bool old = v.xckLevel() & 1u;
+    bool now = old;
+    v.xckSync() = static_cast<uint8_t>(((v.xckSync() << 1) | (v.xckPin() ? 1u : 0u)) & 3u);
+    if (v.xckDriven())
+      now = tick ? !old : old;
+    else
+      now = !((v.xckSync() >> 1) & 1u);
+    e.tx = now && !old;
+    e.rx = !now && old;
+    v.xckLevel() = now ? 1 : 0;
+    v.xckOut() = now ? 0 : 1;
+    return e;
+  }
+  if (!tick || !txBusy(v)) return e;
+  const bool sampleOnRise = !spiPhase(v);
+  const unsigned edge = (v.spiEdges() & 31u) + 1u;  // 1-16 within the byte
+  if (edge == 17) {
+    // Phase 1: the byte ends a tick after its last sample, so that the
+    // data pin holds through that sampling edge.
+    v.spiEdges() = 0;
+    e.tx = true;
+    return e;
+  }
+  const bool rise = !(v.xckOut() & 1u);
+  v.xckOut() = rise ? 1 : 0;
+  v.spiEdges() = static_cast<uint8_t>(sampleOnRise && edge == 16 ? 0u : edge);
+  e.rx = rise == sampleOnRise;
+  e.tx = !e.rx && (rise ? edge > 1 : true);
+  return e;
 }
 
 // The core's registers at a core-clock edge, from the values before it.
@@ -427,6 +580,12 @@ template <class V> void coreClock(V& v) {
     v.txPrescale() = 0;
     v.txWasOn() = 0;
     v.deStart() = v.deChange() = v.deStartAlt() = v.txRelease() = 0;
+    v.xckLevel() = 0;
+    v.xckOut() = 1;
+    v.xckSync() = 0;
+    v.spiEdges() = 0;
+    v.irTxCount() = v.irRxCount() = v.irHold() = 0;
+    v.irRx() = 1;
     v.status() = kDre;
     return;
   }
@@ -444,6 +603,26 @@ template <class V> void coreClock(V& v) {
   // Receive-complete flag: the buffer's valid bit one clock late.
   v.rxComplete() = v.rxValid() & 1u;
 
+  // ---- clock of the clocked modes
+  const unsigned mode = commMode(v);
+  const bool clocked = mode & 1u;
+  ClockedEdges edges;
+  if (clocked && !frozen)
+    edges = clockedEdges(v, tick);
+  else if (!clocked) {
+    v.xckLevel() = 0;
+    v.xckOut() = 1;
+  }
+  if (mode != 3) v.spiEdges() = 0;
+  if (mode == 3 && !txBusy(v)) v.xckOut() = 0;
+
+  if (mode == 2 && !frozen) {
+    irClock(v, tick);
+  } else if (mode != 2) {
+    v.irTxCount() = v.irRxCount() = v.irHold() = 0;
+    v.irRx() = 1;
+  }
+
   // ---- receiver and buffer
   const bool popping = !frozen && cpu && isRead(w) && off == (sz == 6 ? 1u : 0u) && (v.rxValid() & 1u);
   uint16_t done = 0;
@@ -452,6 +631,8 @@ template <class V> void coreClock(V& v) {
     emptyReceiver(v);
     v.rxState() = 0;
     v.rxPhase() = 0;
+  } else if (clocked) {
+    if (edges.rx) done = mode == 3 ? spiReceiveEdge(v) : syncReceiveEdge(v);
   } else if (tick) {
     v.rxStartSeen() = 0;
     done = receiveTick(v);
@@ -466,7 +647,7 @@ template <class V> void coreClock(V& v) {
     if (done) {
       // Multiprocessor mode keeps only frames whose address bit is set.
       const bool addr = dataBits(v) == 9 ? ((done >> 8) & 1u) : ((done >> 10) & 1u);
-      const bool keep = !(v.ctrlB() & 1u) || addr;
+      const bool keep = !(v.ctrlB() & 1u) || addr || mode == 3;
       if (keep) {
         if (count < 2) {
           v.rxFifo(v.rxWr() & 1u) =
@@ -496,16 +677,28 @@ template <class V> void coreClock(V& v) {
     v.txPending() = 0;
   }
   const unsigned reload = doubleSpeed(v) ? 7u : 15u;
-  if (!frozen && (v.txState() & 15u) == 0 && (v.txBufferFull() & 1u) && (v.ctrlA() & 3u) == 0 && txEnabled(v)) {
+  if (!frozen && (v.txState() & 15u) == 0 && (v.txBufferFull() & 1u) && (v.ctrlA() & 3u) == 0 && txEnabled(v) &&
+      mode != 1) {
     // An idle transmitter loads the shift register at once; the start bit
-    // lasts a whole bit from here.
+    // (host SPI: the first bit) lasts a whole bit from here.
     loadShift(v);
     v.txState() = 2;
     v.txPrescale() = static_cast<uint8_t>(reload);
+    v.spiEdges() = 0;
+    if (mode == 3) v.xckOut() = 0;
+    if (mode == 2) irBitStart(v);
+  } else if (clocked) {
+    if (edges.tx && (txEnabled(v) || txBusy(v))) {
+      completion = transmitTick(v, startEvent);
+      if (mode == 3 && (v.spiEdges() & 31u) == 0 && txBusy(v)) v.xckOut() = 0;
+    }
   } else if (!frozen && tick) {
     if ((v.txPrescale() & 15u) == 0) {
       v.txPrescale() = static_cast<uint8_t>(reload);
-      if (txEnabled(v) || txBusy(v)) completion = transmitTick(v, startEvent);
+      if (txEnabled(v) || txBusy(v)) {
+        completion = transmitTick(v, startEvent);
+        if (mode == 2 && (txBusy(v) || completion)) irBitStart(v);
+      }
     } else {
       v.txPrescale() = static_cast<uint8_t>((v.txPrescale() - 1u) & 15u);
     }
@@ -568,7 +761,7 @@ template <class V> bool registerClockRequest(const V& v) { return isWrite(v.slot
 
 // The transmit pin's level and output request: the shift register's bit 0
 // while the transmitter is enabled or busy.
-template <class V> bool txLevel(const V& v) { return v.txShift() & 1u; }
+template <class V> bool txLevel(const V& v) { return commMode(v) == 2 ? v.irTxCount() == 0 : (v.txShift() & 1u); }
 template <class V> bool txOutputEnable(const V& v) { return txEnabled(v) || txBusy(v); }
 
 }  // namespace serial

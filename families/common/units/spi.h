@@ -76,6 +76,15 @@ template <class V> uint8_t shiftNext(const V& v) {
 }
 // The host's clock pin: the internal clock XOR polarity, while enabled.
 template <class V> bool hostClockPin(const V& v) { return enabled(v) && ((v.sckState() & 1u) != polarity(v)); }
+// A transfer is under way: in buffered mode one is loaded and not complete,
+// in normal mode the unit is busy.
+template <class V> bool transferOn(const V& v) { return buffered(v) ? (v.loaded() & 1u) : (v.busy() & 1u); }
+// The host's data output: the bit sent next, held high in the modes that
+// sample on the first clock edge (phase 0) while no transfer is under way
+// and in the clock after one completes.
+template <class V> bool hostDataOut(const V& v, bool outBit) {
+  return enabled(v) && (outBit || (host(v) && !phase(v) && (!transferOn(v) || (v.doneD() & 1u))));
+}
 
 template <class V> uint8_t flagsByte(const V& v) {
   const bool b = buffered(v);

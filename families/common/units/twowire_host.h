@@ -17,7 +17,8 @@
 //        writing 1 makes the bus idle)
 //   0x6  baud  0x7  address (bit 0 read) - writing it starts a transfer
 //   0x8  data (not written while the host shifts)
-//   0x9-0xE  the client's registers, 0xF bit 0 line-input test mode
+//   0x9-0xE  the client's registers (status and data: twowire_client.h),
+//        0xF bit 0 line-input test mode
 //
 // The host drives the lines open-drain: `sclOut()` and `sdaOut()` are 1 to
 // release a line, 0 to pull it low.
@@ -88,7 +89,7 @@ template <class V> void clock(V& v) {
   if (v.peripheralReset()) {
     v.ctrl() = v.dualCtrl() = v.debugCtrl() = v.hostCtrlA() = v.hostCtrlB() = v.hostStatus() = 0;
     v.hostBaud() = v.hostAddr() = v.hostData() = 0;
-    v.clientCtrlA() = v.clientCtrlB() = v.clientStatus() = v.clientAddr() = v.clientData() = v.clientAddrMask() = 0;
+    v.clientCtrlA() = v.clientCtrlB() = v.clientAddr() = v.clientAddrMask() = 0;
     v.testCtrl() = 0;
     v.hostState() = v.sclPhase() = v.sclCount() = v.busState() = v.bitCount() = 0;
     v.timeoutCount() = v.stopCount() = v.holdCount() = v.startPhase() = 0;
@@ -435,16 +436,10 @@ template <class V> void clock(V& v) {
         break;
       case 0x9: v.clientCtrlA() = d & 0xE7u; break;
       case 0xA: v.clientCtrlB() = (d >> 1) & 3u; break;
-      case 0xB:
-        if (cpu)
-          v.clientStatus() &= static_cast<uint8_t>(~(d & 0xCCu));
-        else
-          v.clientStatus() &= static_cast<uint8_t>(d | ~0xCCu);
-        break;
       case 0xC: v.clientAddr() = d; break;
-      case 0xD: v.clientData() = d; break;
       case 0xE: v.clientAddrMask() = d; break;
-      default: v.testCtrl() = d & 1u; break;
+      case 0xF: v.testCtrl() = d & 1u; break;
+      default: break;  // 0xB and 0xD: the client side (twowire_client.h)
     }
   }
   if (state == 1) data = v.hostAddr();

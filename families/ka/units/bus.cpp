@@ -474,6 +474,8 @@ void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {
   clkdist::cpuClockEnable(m);
   // The synchroniser clocks of ports 1 and 2.
   ports::pinClocks(m, 8, 22);
+  // The two-wire detectors' clock, the data line.
+  twi::sdaClock(m);
 }
 
 // Data-bus interface and memory-map decode.

@@ -141,6 +141,7 @@ void Vsim_top::_combo__TOP__159(Vsim_top__Syms* vlSymsp) {
   dac::outputs(m);
   spi::readAndIrq(m);
   twi::readAnswer(m);
+  twi::slaveClock(m);
   timer16::readBack(m);
   rtc::readBack(m);
   // Core control and the other timers' statements: not built yet.

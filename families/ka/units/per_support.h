@@ -212,6 +212,12 @@ void clockNets(Vsim_top& m);
 void readAnswer(Vsim_top& m);
 // The two-wire clock and reset nets of the peripheral block (_combo__TOP__577).
 void blockNets(Vsim_top& m);
+// The client's nets from its flags and the slave machine (_multiclk__TOP__288).
+void clientTail(Vsim_top& m);
+// The slave's clock (_combo__TOP__159) and the detectors' clock, the data
+// line (_combo__TOP__499).
+void slaveClock(Vsim_top& m);
+void sdaClock(Vsim_top& m);
 }  // namespace twi
 
 namespace adc {

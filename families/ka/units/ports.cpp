@@ -325,7 +325,8 @@ PinNets pinNets(const Vsim_top& m) {
   n.spiMisoDef = (m.spi_out_a & 1u) && (m.spi_ss_active_default & 1u);
   n.spiMisoAlt = (m.spi_out_a & 1u) && (m.spi_ss_active_alt & 1u);
   const bool twiAlt = (m.portmux_b >> 4) & 1u;
-  const bool sclLow = !(m.tw_scl_out & 1u), sdaLow = !(m.tw_sda_out & 1u);
+  const bool sclLow = !(m.tw_scl_out & 1u) || (m.tw_client_scl_drive & 1u);
+  const bool sdaLow = !(m.tw_sda_out & 1u) || (m.tw_client_sda_drive & 1u);
   n.twiSclDef = sclLow && !twiAlt;
   n.twiSdaDef = sdaLow && !twiAlt;
   n.twiSclAlt = sclLow && twiAlt;

@@ -73,6 +73,19 @@ struct KaSerialView {
   uint8_t& baudReload() const { return m.uart_baud_reload; }
   uint8_t& baudHiWritten() const { return m.uart_baud_hi_written; }
   uint8_t& baudTickOut() const { return m.uart_baud_tick; }
+  uint8_t& xckLevel() const { return m.uart_xck_level; }
+  uint8_t& xckOut() const { return m.uart_xck_out; }
+  uint8_t& xckSync() const { return m.uart_xck_sync; }
+  uint8_t& spiEdges() const { return m.uart_spi_edges; }
+  uint8_t& irTxCount() const { return m.uart_ir_tx_count; }
+  uint8_t& irRxCount() const { return m.uart_ir_rx_count; }
+  uint8_t& irHold() const { return m.uart_ir_hold; }
+  uint8_t& irRx() const { return m.uart_ir_rx; }
+  bool irEventIn() const { return (m.timer_event_in >> 1) & 1u; }
+  // The clock pin: PB1, or PA3 on the alternate pins.
+  unsigned xckPinNumber() const { return (m.portmux_b & 1u) ? 3 : 9; }
+  bool xckPin() const { return (m.pin_in >> xckPinNumber()) & 1u; }
+  bool xckDriven() const { return (m.pin_dir_word >> xckPinNumber()) & 1u; }
   uint32_t slotWord() const { return ka::ioSlotWord(m, kSlotSerial); }
   bool peripheralReset() const { return ka::per::resetLine(m, 9); }
   // Halted by the debugger without the run-while-halted bit.
@@ -233,7 +246,6 @@ void readAndPins(Vsim_top& m) {
   const unsigned p = alt ? 4 : 8, q = alt ? 3 : 9, r = alt ? 1 : 10;
   const unsigned mode = ser::commMode(v);
   const bool xckDrive = mode == 3 || (mode == 1 && ((m.pin_dir_word >> q) & 1u));
-  m.uart_xck_out = (m.uart_xck_level & 1u) ^ 1u;
   const uint32_t release = m.uart_tx_release & 1u;
   m.pin_out_override = (uint32_t{m.uart_de_change & 1u} << p) | (uint32_t{xckDrive} << q);
   m.pin_out_override_value = (uint32_t{m.uart_de_start & 1u} << p) | (uint32_t{xckDrive && (m.uart_xck_out & 1u)} << q);

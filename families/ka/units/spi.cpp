@@ -95,7 +95,9 @@ void pinNets(Vsim_top& m) {
     m.spi_data_in = host ? pinLevel(m, alt ? 17 : 2) : pinLevel(m, alt ? 18 : 1);
   if ((m.spi_sample_clock & 1u) || test) m.spi_out_bit = su::outBit(v) ? 1 : 0;
   m.spi_out_a = en && (m.spi_out_bit & 1u);
-  m.spi_out_b = en && (m.spi_out_bit & 1u);
+  m.spi_buf_flag_a = su::transferOn(v) ? 1 : 0;
+  m.spi_buf_flag_b = m.spi_done_d & 1u;
+  m.spi_out_b = su::hostDataOut(v, m.spi_out_bit & 1u) ? 1 : 0;
   m.spi_aux_out = su::hostClockPin(v) ? 1 : 0;
   m.spi_ss_active_default = !(pinLevel(m, 4) || host);
   m.spi_ss_active_alt = !(pinLevel(m, 19) || host);

@@ -8,6 +8,7 @@
 // bit 4. Both are open-drain: the unit pulls a line low by turning its pin
 // into an output (the port's output bit, 0 after reset, gives the level)
 // and releases it by turning it back into an input.
+#include "families/common/units/twowire_client.h"
 #include "families/common/units/twowire_host.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_logic.h"
@@ -62,7 +63,25 @@ struct KaTwiView {
   bool sclLine() const { return (m.pin_in >> (altPins() ? 2 : 8)) & 1u; }
   bool sdaLine() const { return (m.pin_in >> (altPins() ? 1 : 9)) & 1u; }
   bool sleeping() const { return (m.sleep_mode_onehot & 6u) != 0; }
+  // Client side.
+  uint8_t& sync1() const { return m.tw_client_sync1; }
+  uint8_t& sync2() const { return m.tw_client_sync2; }
+  uint8_t& syncPrev() const { return m.tw_client_sync_prev; }
+  uint8_t& clientCmd() const { return m.tw_client_cmd; }
+  uint8_t& addrWait() const { return m.tw_client_addr_wait; }
+  uint8_t clientShift() const { return m.twi_slave_shift; }
+  uint8_t clientInputs() const;
 };
+
+// The client levels that reach the unit clock through the synchronisers.
+uint8_t KaTwiView::clientInputs() const {
+  namespace t = kivo::units::twi;
+  return static_cast<uint8_t>(((m.twi_scl_in & 1u) ? t::kInScl : 0) | ((m.twi_sda_in & 1u) ? t::kInSda : 0) |
+                              ((m.twi_addr_event & 1u) ? t::kInAddr : 0) | ((m.twi_byte_event & 1u) ? t::kInByte : 0) |
+                              ((m.twi_sda_latch & 1u) ? t::kInLevelA : 0) | ((m.twi_nack_flag & 1u) ? t::kInLevelB : 0) |
+                              ((m.twi_addr_hit & 1u) ? t::kInQualify : 0) |
+                              ((m.tw_host_status & t::kBusErr) ? t::kInBusError : 0));
+}
 
 // One-hot states of the slave machine.
 constexpr uint8_t kIdle = 1, kAddress = 2, kAddressAck = 4, kData = 8, kDataAck = 16, kWait = 32;
@@ -169,6 +188,15 @@ TwiNext twiNext(const Vsim_top& m) {
   return n;
 }
 
+// One step of the receive/transmit shift register at a falling edge of its
+// clock: loads the data register after a byte event, otherwise shifts the
+// data line in, most significant bit first; holds while the slave is
+// disabled.
+void shiftStep(Vsim_top& m, uint8_t byteEvent) {
+  if (!(m.tw_client_ctrl_a & 1u)) return;
+  m.twi_slave_shift = byteEvent ? m.tw_client_data : static_cast<uint8_t>((m.twi_slave_shift << 1) | m.twi_sda_in);
+}
+
 // The slave's registers: each changes at the falling edge of the slave clock
 // to the value computed from the values before the edge, and is held at its
 // asynchronous value while its net is high (also when the net's rising edge
@@ -212,12 +240,24 @@ void twiSlaveRegisters(Vsim_top& m) {
   else if (clk)
     m.twi_delay_start = 1;
   m.twi_delay_chain = static_cast<uint16_t>((m.twi_delay_chain & 0x3FEu) | (m.twi_delay_start & 1u));
+  // The shift clock falls with the slave clock: the shift register and the
+  // byte event move at the same edge, from the values before it.
+  const uint8_t byteEvent = m.twi_byte_event & 1u;
+  if (clk && !(m.rst_twi_byte_event & 1u)) m.twi_byte_event = n.byteStrobe;
+  if (m.rst_twi_slave & 1u)
+    m.twi_slave_shift = 0;
+  else if (clk)
+    shiftStep(m, byteEvent);
 }
 
 }  // namespace
 
-// Two-wire unit registers with pin reset.
-void Vsim_top::_sequent__TOP__57(Vsim_top__Syms* vlSymsp) {}
+// Two-wire client: the synchronising stages of the lines and of the client
+// machine's levels (unit clock; cleared by the peripheral reset).
+void Vsim_top::_sequent__TOP__57(Vsim_top__Syms* vlSymsp) {
+  KaTwiView v{*vlSymsp->top_model};
+  th::clientSync(v);
+}
 
 // Two-wire unit: every register and the host side (unit clock).
 void Vsim_top::_sequent__TOP__58(Vsim_top__Syms* vlSymsp) {
@@ -225,17 +265,27 @@ void Vsim_top::_sequent__TOP__58(Vsim_top__Syms* vlSymsp) {
   th::clock(v);
 }
 
-// Two-wire unit registers with pin reset.
+// Two-wire unit registers with pin reset: the delayed copies of the client
+// levels are kept with their stages in _sequent__TOP__57, which needs the
+// copy from before the edge.
 void Vsim_top::_sequent__TOP__179(Vsim_top__Syms* vlSymsp) {}
 
-// Two-wire unit (IO 0x081D).
-void Vsim_top::_sequent__TOP__252(Vsim_top__Syms* vlSymsp) {}
+// Two-wire client: status flags, data register and command (IO 0x081A,
+// 0x081B, 0x081D), then the nets they drive.
+void Vsim_top::_sequent__TOP__252(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  KaTwiView v{m};
+  th::clientClock(v);
+  ka::twi::clientTail(m);
+}
 
-// Two-wire unit registers with pin reset.
+// Two-wire unit: the host's clock-line generator phases and line edges run
+// with the host state machine in _sequent__TOP__58, from the same values.
 void Vsim_top::_sequent__TOP__278(Vsim_top__Syms* vlSymsp) {}
 
-// Two-wire unit registers of several clocks.
-void Vsim_top::_multiclk__TOP__288(Vsim_top__Syms* vlSymsp) {}
+// Two-wire client: the nets of its flags and of the slave machine after the
+// unit clock or the slave clock moved them.
+void Vsim_top::_multiclk__TOP__288(Vsim_top__Syms* vlSymsp) { ka::twi::clientTail(*vlSymsp->top_model); }
 
 // Pin selection of the two lines and the debug-bit route.
 void Vsim_top::twi_pin_select(Vsim_top__Syms* vlSymsp) {
@@ -291,42 +341,39 @@ void Vsim_top::twi_slave_logic(Vsim_top__Syms* vlSymsp) {
 // asynchronous nets.
 void Vsim_top::twi_slave_registers(Vsim_top__Syms* vlSymsp) { twiSlaveRegisters(*vlSymsp->top_model); }
 
-// Receive/transmit shift register on the falling edge of the shift clock:
-// loads the data register after a byte event, otherwise shifts the data line
-// in, most significant bit first; holds while the slave is disabled. Cleared
-// while the slave reset is high, from its rising edge on.
+// Receive/transmit shift register: the shift clock is the slave clock OR a
+// load term, which rises after a byte event while the client holds the
+// clock line low and falls when the hold ends; its fall (the clock line
+// still low) loads the data register that the firmware has just written,
+// in time for the first bit. The slave clock's own falls shift in
+// twi_slave_registers. Cleared while the slave reset is high, from its
+// rising edge on.
 void Vsim_top::twi_shift_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   if (m.rst_twi_slave & 1u) {
     m.twi_slave_shift = 0;
     return;
   }
-  if (!ka::per::fell(m, ka::per::slot::kTwiShiftClock) || !(m.tw_client_ctrl_a & 1u)) return;
   twiPins(m);
-  m.twi_slave_shift = (m.twi_byte_event & 1u) ? m.tw_client_data
-                                              : static_cast<uint8_t>((m.twi_slave_shift << 1) | m.twi_sda_in);
+  if (!ka::per::fell(m, ka::per::slot::kTwiShiftClock) || (m.twi_scl_in & 1u)) return;
+  shiftStep(m, m.twi_byte_event & 1u);
 }
 
-// Interrupt requests of the client's address event (bit 23, vector 24) and
-// of the host's read and write flags (bit 24, vector 25).
+// Interrupt requests of the client's flags (bit 23, vector 24) and of the
+// host's read and write flags (bit 24, vector 25).
 void Vsim_top::twi_irq_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   const KaTwiView v{m};
-  ka::per::setIrqBit(m, 23, ((m.tw_client_ctrl_a >> 6) & 1u) && (m.twi_addr_event & 1u));
+  ka::per::setIrqBit(m, 23, th::clientInterrupt(v));
   ka::per::setIrqBit(m, 24, th::hostInterrupt(v));
 }
 
 // Byte event: the slave machine's byte strobe, registered on the falling
-// slave clock; cleared from the rising edge of its reset.
+// slave clock (with the slave's registers, which run first and need its
+// value from before the edge); cleared from the rising edge of its reset.
 void Vsim_top::twi_byte_event_update(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  if (m.rst_twi_byte_event & 1u) {
-    m.twi_byte_event = 0;
-    return;
-  }
-  if (!ka::per::fell(m, ka::per::slot::kTwiSlaveClock)) return;
-  twiPins(m);
-  m.twi_byte_event = twiNext(m).byteStrobe;
+  if (m.rst_twi_byte_event & 1u) m.twi_byte_event = 0;
 }
 
 namespace ka {
@@ -348,35 +395,100 @@ void readAnswer(Vsim_top& m) {
   setIoSlotResponse(m, kSlotTwi, static_cast<uint16_t>(th::readByte(v, th::offsetOf(v.slotWord())) << 1));
 }
 
-// The line pins the client side reads, and the clock and reset nets of the
-// peripheral block: outside test mode the clock is the unit clock, and the
-// four resets combine the unit's clear and state bits with the client
-// enable (IO 0x0819 bit 0) and reset lines 9 and 10; the flag latch is
-// updated first, the fourth reset reads it. In test mode the clock comes
-// from the test source and every reset from reset request bit 2.
+// The client's nets from its registers: the slave side is active while the
+// client is enabled; it acknowledges unless control B asks for a NACK; it
+// holds the clock line low while the clock-hold flag is set and pulls the
+// data line low where the slave machine acknowledges or sends a 0; the
+// shift clock's load term stands while a byte event waits under the hold;
+// command 2 (complete the transaction) sets the slave's hold, so that it
+// leaves the bus after the acknowledge.
+void clientTail(Vsim_top& m) {
+  const KaTwiView v{m};
+  const bool enabled = th::clientEnabled(v);
+  m.twi_slave_active = enabled ? 1 : 0;
+  m.twi_ack_action = th::clientAckAction(v);
+  const bool hold = m.tw_client_status & th::kCClkHold;
+  m.tw_client_scl_drive = enabled && hold ? 1 : 0;
+  m.tw_client_sda_drive = enabled && !twiNoAck(m) ? 1 : 0;
+  m.twi_load_term = (m.twi_byte_event & 1u) && hold ? 1 : 0;
+  m.twi_hold_set = (m.tw_client_cmd & 3u) == 2 ? 1 : 0;
+}
+
+// The line pins the client side reads, the slave's clock nets, and the clock
+// and reset nets of the peripheral block: outside test mode the clock is the
+// unit clock, and the four resets combine the unit's clear and state bits
+// with the client enable (IO 0x0819 bit 0) and reset lines 9 and 10; the flag
+// latch is updated first, the fourth reset reads it. In test mode the clock
+// comes from the test source and every reset from reset request bit 2.
+//
+// The clear and state bits: the bus is free (no client, or a STOP seen), a
+// START seen, the START copied; the client has no idle condition of its
+// own. The first reset holds the slave machine idle, the second clears the
+// start detector, the third the stop detector (so a STOP frees the bus for
+// about one pass), the fourth, released one unit clock after the third, the
+// delay start. The slave's own registers reset with the client (disabled,
+// or reset line 9 or 10); its address and byte events clear once the unit
+// clock has taken them, the byte event not before the clock line is high
+// again with the load done.
 void blockNets(Vsim_top& m) {
   m.twi_pin_alt_enable = 1;
   m.twi_scl_pin_a = (m.pin_in >> 8) & 1u;
   m.twi_sda_pin_a = (m.pin_in >> 9) & 1u;
   m.twi_scl_pin_b = (m.pin_in >> 2) & 1u;
   m.twi_sda_pin_b = (m.pin_in >> 1) & 1u;
+  twiPins(m);
+  clientTail(m);
+  m.clock_net[ka::per::slot::kTwiShiftClock] = m.twi_load_term & 1u;
   const bool reset9 = ka::per::resetLine(m, 9), reset10 = ka::per::resetLine(m, 10);
+  m.twi_bus_free = ((m.twi_slave_active & 1u) ^ 1u) | (m.twi_stop_seen & 1u);
+  m.two_wire_clear_a = m.twi_bus_free;
+  m.two_wire_clear_b = m.twi_start_seen & 1u;
+  m.two_wire_state_a = 0;
+  m.two_wire_state_b = m.twi_start_reg & 1u;
   if (m.two_wire_set & 1u)
     m.two_wire_flag = 1;
   else if (reset9 || (m.two_wire_clear_a & 1u) || (m.two_wire_clear_b & 1u))
     m.two_wire_flag = 0;
+  const uint8_t clientReset = (reset9 || reset10 || !(m.tw_client_ctrl_a & 1u)) ? 1 : 0;
   if (m.test_mode & 1u) {
     const uint8_t r = (m.reset_request >> 2) & 1u;
     m.two_wire_clock = m.main_clock & 1u;  // the model has no test vector: the main clock stands in
     m.two_wire_reset_a = m.two_wire_reset_b = m.two_wire_reset_c = m.two_wire_reset_d = r;
-    return;
+  } else {
+    const uint8_t ca = m.two_wire_clear_a & 1u;
+    m.two_wire_clock = m.clock_net[ka::per::slot::kTwiRegClock] & 1u;
+    m.two_wire_reset_a = ca | (m.two_wire_state_a & 1u) | ((m.tw_client_ctrl_a & 1u) ^ 1u) | reset10;
+    m.two_wire_reset_b = ca | (m.two_wire_state_b & 1u) | reset9;
+    m.two_wire_reset_c = ca | (m.two_wire_clear_b & 1u) | reset9;
+    m.two_wire_reset_d = m.two_wire_reset_c & ((m.two_wire_flag & 1u) ^ 1u);
   }
-  const uint8_t ca = m.two_wire_clear_a & 1u;
-  m.two_wire_clock = m.clock_net[ka::per::slot::kTwiRegClock] & 1u;
-  m.two_wire_reset_a = ca | (m.two_wire_state_a & 1u) | ((m.tw_client_ctrl_a & 1u) ^ 1u) | reset10;
-  m.two_wire_reset_b = ca | (m.two_wire_state_b & 1u) | reset9;
-  m.two_wire_reset_c = ca | (m.two_wire_clear_b & 1u) | reset9;
-  m.two_wire_reset_d = m.two_wire_reset_c & ((m.two_wire_flag & 1u) ^ 1u);
+  // The flag latch's set: the second reset released while the unit clock is high.
+  m.two_wire_set = (m.two_wire_reset_b ^ 1u) & m.two_wire_clock;
+  m.twi_slave_idle_set = m.two_wire_reset_a;
+  m.rst_twi_start = m.two_wire_reset_b;
+  m.rst_twi_stop = m.two_wire_reset_c;
+  m.rst_twi_delay = m.two_wire_reset_d;
+  m.rst_twi_slave = clientReset;
+  m.rst_twi_start_reg = clientReset;
+  const uint8_t taken = m.tw_client_sync2;
+  m.rst_twi_addr_event = clientReset | ((m.twi_addr_event & 1u) && (taken & th::kInAddr) ? 1 : 0);
+  m.rst_twi_byte_event = clientReset | ((m.twi_byte_event & 1u) && (taken & th::kInByte) && (m.twi_scl_in & 1u) &&
+                                                !(m.twi_load_term & 1u)
+                                            ? 1
+                                            : 0);
+}
+
+// The slave clock (the selected clock line) for its registers' falling
+// edges, formed with the peripheral clock nets.
+void slaveClock(Vsim_top& m) {
+  twiPins(m);
+  m.clock_net[ka::per::slot::kTwiSlaveClock] = m.twi_scl_in & 1u;
+}
+
+// The detectors' clock (the selected data line).
+void sdaClock(Vsim_top& m) {
+  twiPins(m);
+  m.clock_net[ka::per::slot::kTwiSdaClock] = m.twi_sda_in & 1u;
 }
 
 // The unit's asynchronous nets as the trigger slots see them. They are
