@@ -23,6 +23,11 @@
 ;   OSC_CTRL_FIRST        1: the oscillator control byte (IO 0x0072) is written
 ;                         before the calibration byte (IO 0x0071), 0: after it
 ; Both orders execute the same flagged words, so the check values agree.
+; and, where a family differs from the defaults given below:
+;   SRAM_BASE, SRAM_BYTES first data address and size of the SRAM (the user-row
+;                         source and the range a chip erase clears)
+;   ENTRY_WORD            the word address at which the processor runs word 0
+;                         (recorded in the trailer for the family's reset logic)
 ;
 ; Registers: r10 the boot path mark (configuration marker value on the
 ; calibration path, the factory marker's high byte otherwise), r19 zero,
@@ -31,6 +36,16 @@
 
         .equ    ROM, 0x1800             ; data address of word 0
         .equ    ROM_WORDS, 356          ; size of the image
+
+        .ifndef SRAM_BASE
+        .equ    SRAM_BASE, 0x3800
+        .endif
+        .ifndef SRAM_BYTES
+        .equ    SRAM_BYTES, 0x0800
+        .endif
+        .ifndef ENTRY_WORD
+        .equ    ENTRY_WORD, 0x0C00
+        .endif
 
         ; Values shared with the device table and the NVM controller.
         .equ    MARKER_LO, 0xA5         ; factory marker, configuration-row byte 6
@@ -58,7 +73,7 @@
         .equ    LOCKBYTE, 0x128A
         .equ    USERROW, 0x1300
         .equ    EEPROM, 0x1400
-        .equ    SRAM, 0x3800
+        .equ    SRAM, SRAM_BASE
         .equ    FLASH, 0x8000
 
         .org    ROM
@@ -351,8 +366,8 @@ erase7:
 f9_begin:
         ldi     r26, lo(SRAM)           ; clear the SRAM, two bytes a round
         ldi     r27, hi(SRAM)
-        ldi     r24, lo(0x0400)
-        ldi     r25, hi(0x0400)
+        ldi     r24, lo(SRAM_BYTES >> 1)
+        ldi     r25, hi(SRAM_BYTES >> 1)
         ldi     r16, 0
 f9_end:
 clear:
@@ -420,9 +435,11 @@ code_end:
 
 ; ---------------------------------------------------------------------------
 ; Trailer, not part of the image: the program's length, its entry, the
-; stretch of padding before chip-erase step 4 (nop words), the jump targets, and the flagged stretches as (first word, end word, role). Roles:
-; 1 calibration copies, 2 lock-byte compares, 3 erase words executed an odd
-; number of times, 4 loop bodies run an even number of times.
+; stretch of padding before chip-erase step 4 (nop words), the jump targets,
+; the flagged stretches as (first word, end word, role), the word address the
+; processor runs word 0 at and, last, the image size (where the trailer
+; starts). Roles: 1 calibration copies, 2 lock-byte compares, 3 erase words
+; executed an odd number of times, 4 loop bodies run an even number of times.
         .org    ROM + 2 * ROM_WORDS
         .dw     0x4B54                  ; trailer tag
         .dw     wa(code_end) - wa(ROM)
@@ -441,3 +458,5 @@ code_end:
         .dw     wa(f9_begin) - wa(ROM), wa(f9_end) - wa(ROM), 3
         .dw     wa(f10_begin) - wa(ROM), wa(f10_end) - wa(ROM), 4
         .dw     wa(f11_begin) - wa(ROM), wa(f11_end) - wa(ROM), 3
+        .dw     ENTRY_WORD
+        .dw     ROM_WORDS

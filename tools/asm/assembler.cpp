@@ -298,8 +298,10 @@ class Assembler {
   }
 
   // ---- conditional assembly ---------------------------------------------
-  // `.if EXPR` (a value known at that line), `.else`, `.endif`: lines in a
-  // branch not taken are skipped whole, labels and definitions included.
+  // `.if EXPR` (a value known at that line), `.ifdef NAME` / `.ifndef NAME`
+  // (a symbol defined on an earlier line or by -D, or not), `.else`,
+  // `.endif`: lines in a branch not taken are skipped whole, labels and
+  // definitions included.
   struct Condition {
     int line;
     bool outerOn;  // the lines around the .if are assembled
@@ -328,6 +330,19 @@ class Assembler {
         if (e && expectEnd(line, toks, pos)) {
           if (evaluate(*e, true, &v, &err)) c.taken = v != 0;
           else error(line, "'.if' needs a value known at this point: " + err);
+        }
+      }
+      conditions_.push_back(c);
+      return true;
+    }
+    if (name == "ifdef" || name == "ifndef") {
+      Condition c{line, assembling(), false, false};
+      if (c.outerOn) {
+        if (toks[1].type != Token::Ident || toks[2].type != Token::End) {
+          error(line, "'." + name + "' takes one symbol name");
+        } else {
+          const bool known = symbols_.count(toks[1].text) != 0;
+          c.taken = name == "ifdef" ? known : !known;
         }
       }
       conditions_.push_back(c);
