@@ -1,15 +1,21 @@
 // Runs a family's boot ROM image on the CPU test stand (cpu_machine.h): the
-// image sits at the word address the processor runs it from, the data space
-// holds the rows and IO registers the test gives, and the run ends when the
-// program settles in a one-instruction loop (every path of the boot program
-// ends in one). The data space is plain memory: IO registers keep what the
-// program writes, and reads of registers it waits on must already show the
-// awaited value.
+// processor starts at the family's entry word and fetches the image as a
+// device in boot mode does (ROM word = PC mod 512, so the program's indirect
+// jumps to ROM word numbers land where they do on the device); the data
+// space holds the rows and IO registers the test gives and logs every write.
+// The run ends when the program settles in its final loop (every path of the
+// boot program ends in a loop of one instruction, or of a sleep and its
+// branch). The data space is plain memory: IO registers keep what the
+// program writes, and a register it waits on must already show the awaited
+// value, unless a test adds behaviour through emulateNvm() or its own hook.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "tests/common/cpu_machine.h"
 
@@ -17,31 +23,77 @@ namespace qix_test {
 
 struct BootRun {
   Machine m;
-  bool settled = false;  // ended in a one-instruction loop
-  uint16_t loopPc = 0;   // word address of that loop
+  std::vector<std::pair<uint16_t, uint8_t>> writes;  // in program order
+  bool settled = false;  // ended in its final loop
+  uint16_t loopPc = 0;   // word address of an instruction of that loop
+  // A test's own answer to a write (after the log and emulateNvm()).
+  std::function<void(uint16_t, uint8_t)> also;
 
   template <std::size_t N>
   BootRun(const std::array<uint16_t, N>& image, uint16_t entryWord) : m(entryWord) {
-    m.put(entryWord, std::vector<uint16_t>(image.begin(), image.end()));
+    m.bootRom.assign(image.begin(), image.end());
+    m.onWrite = [this](uint16_t a, uint8_t v) {
+      writes.push_back({a, v});
+      if (also) also(a, v);
+    };
   }
 
-  // Runs at most `limit` instructions; stops once the same PC has started
-  // eight instructions in a row.
+  // The NVM commands the boot program's chip erase uses, as far as the
+  // program can observe them: command 0x10 makes the flash read 0x00 when
+  // IO 0x100C has bit 6 set and 0xFF otherwise; command 0x07 writes the data
+  // register's byte to the data address in the address register. A write of
+  // 1 to IO 0x00C0 sets IO 0x00C3 to 0x07 when every flash byte shows the
+  // pattern whose low two bits IO 0x00C2 holds, else to 0x06.
+  void emulateNvm() {
+    m.onWrite = [this](uint16_t a, uint8_t v) {
+      writes.push_back({a, v});
+      if (a == 0x1000 && v == 0x10) {
+        const uint16_t fill = (m.data[0x100C] & 0x40) ? 0x0000 : 0xFFFF;
+        for (uint16_t& w : m.flash) w = fill;
+      } else if (a == 0x1000 && v == 0x07) {
+        m.data[m.data[0x1009] << 8 | m.data[0x1008]] = m.data[0x1006];
+      } else if (a == 0x00C0 && v == 0x01) {
+        const uint16_t want = (m.data[0x00C2] & 3) == 3 ? 0xFFFF : 0x0000;
+        bool all = true;
+        for (uint16_t w : m.flash) all = all && w == want;
+        m.data[0x00C3] = all ? 0x07 : 0x06;
+      }
+      if (also) also(a, v);
+    };
+  }
+
+  // Runs at most `limit` instructions; stops once the PCs of sixteen
+  // instructions in a row repeat with a period of one or two.
   void run(std::size_t limit = 20000) {
     m.boot();
-    uint16_t last = 0xFFFF;
+    uint16_t pcs[3] = {0xFFFF, 0xFFFE, 0xFFFD};
     int same = 0;
-    for (std::size_t i = 0; i < limit && same < 8; ++i) {
-      const uint16_t pc = m.s.cpu_pc;
-      same = pc == last ? same + 1 : 0;
-      last = pc;
+    for (std::size_t i = 0; i < limit && same < 16; ++i) {
+      pcs[2] = pcs[1];
+      pcs[1] = pcs[0];
+      pcs[0] = m.s.cpu_pc;
+      same = pcs[0] == pcs[2] ? same + 1 : 0;
       m.runInstructions(1);
     }
-    settled = same >= 8;
-    loopPc = last;
+    settled = same >= 16;
+    loopPc = pcs[0];
   }
 
   uint8_t& at(uint16_t address) { return m.data[address]; }
+
+  // The bytes written to `address`, in order.
+  std::vector<uint8_t> writesTo(uint16_t address) const {
+    std::vector<uint8_t> v;
+    for (const auto& w : writes)
+      if (w.first == address) v.push_back(w.second);
+    return v;
+  }
+  // Position of the first write to `address` in the log, or -1.
+  int firstWrite(uint16_t address) const {
+    for (std::size_t i = 0; i < writes.size(); ++i)
+      if (writes[i].first == address) return static_cast<int>(i);
+    return -1;
+  }
 };
 
 }  // namespace qix_test

@@ -142,6 +142,8 @@ TEST(RaBootImage, FlaggedRunsHaveTheStepsLengths) {
   EXPECT_EQ(ra::boot::kAssembled[ra::boot::kJumpTargetsAt], 257);
 }
 
+void loadRows(qix_test::BootRun& b, const qix::DeviceRow& row);
+
 // The boot program run on the CPU stand from its entry word, with a device's
 // rows in the data space. Each path ends in a one-instruction loop; the
 // normal one after writing 7 to the reset controller (the second reset).
@@ -165,16 +167,7 @@ TEST(RaBootImage, RunsEachPathToItsEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     qix_test::BootRun b(ra::boot::kImage, ra::boot::kEntryWordAddress);
-    const qix::DeviceRow& row = ra::deviceTable[3];  // Kivo-RC3
-    qix::FactoryValue v[qix::kFactoryValueCount];
-    qix::factoryValues(ra::deviceFamily, row, v);
-    for (uint16_t a = 0x1100; a < 0x1140; ++a) b.at(a) = 0xFF;
-    for (uint16_t a = 0x1200; a < 0x12A0; ++a) b.at(a) = 0xFF;
-    for (const qix::FactoryValue& fv : v) b.at(fv.address) = static_cast<uint8_t>(fv.value);
-    b.at(0x1101) = 0;  // the high byte of signature cell 0 (cells are 16 bits)
-    b.at(0x1116) = 0x5B;  // oscillator calibration pair 1 (fuse 2 = 3 selects 0x1116 + 6)
-    b.at(0x111C) = 0x6C;
-    b.at(0x111D) = 0x0D;
+    loadRows(b, ra::deviceTable[3]);  // Kivo-RC3
     if (!c.marker) b.at(0x1207) = 0;
     b.at(0x128A) = c.lockByte;
     b.at(0x0F00) = c.f00;
@@ -192,17 +185,29 @@ TEST(RaBootImage, RunsEachPathToItsEnd) {
       EXPECT_EQ(b.at(0x0F05), 0xF5);
       EXPECT_EQ(b.at(0x0071), 0x6C);
       EXPECT_EQ(b.at(0x0072), 0x0D);
+      EXPECT_LT(b.firstWrite(0x0072), b.firstWrite(0x0071)) << "control byte first";
     } else {
       EXPECT_EQ(b.at(0x0F12), 0) << "no calibration copies without the marker";
     }
   }
 }
 
+// The RA rows in a stand's data space, as the device configuration leaves
+// them, with oscillator calibration pair 3 (fuse 2 = 3) in the signature row.
+void loadRows(qix_test::BootRun& b, const qix::DeviceRow& row) {
+  for (uint16_t a = 0x1100; a < 0x1140; ++a) b.at(a) = 0xFF;
+  for (uint16_t a = 0x1200; a < 0x12A0; ++a) b.at(a) = 0xFF;
+  qix::FactoryValue v[qix::kFactoryValueCount];
+  qix::factoryValues(ra::deviceFamily, row, v);
+  for (const qix::FactoryValue& fv : v) b.at(static_cast<uint16_t>(fv.address)) = static_cast<uint8_t>(fv.value);
+  b.at(0x1101) = 0;  // the high byte of signature cell 0 (cells are 16 bits)
+  b.at(0x111C) = 0x6C;
+  b.at(0x111D) = 0x0D;
+}
+
 // A chip erase of a 2 KB or 4 KB device checks the flash from 0x8000 up to
 // the end its configuration bytes give: a byte that does not read erased
-// right below that end stops it with the failure status. (The image runs
-// from a word above the checked flash here, so that the check meets only
-// the flash the test prepares.)
+// right below that end stops it with the failure status.
 TEST(RaBootImage, EraseCheckReachesTheEndTheSizeCodeGives) {
   struct Case {
     uint8_t config0, config1;
@@ -211,8 +216,8 @@ TEST(RaBootImage, EraseCheckReachesTheEndTheSizeCodeGives) {
   const Case cases[] = {{0xEA, 0xFF, 0x8800}, {0xFF, 0xFF, 0x9000}, {0xFC, 0xFC, 0x8400}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.end);
-    qix_test::BootRun b(ra::boot::kImage, 0x2000);
-    for (uint16_t w = 0; w < 0x800; ++w) b.m.flash[w] = 0xFFFF;
+    qix_test::BootRun b(ra::boot::kImage, ra::boot::kEntryWordAddress);
+    for (uint16_t& w : b.m.flash) w = 0xFFFF;
     b.m.flash[(c.end - 1 - 0x8000) >> 1] = 0x00FF;  // the last byte checked reads 0
     b.at(0x1200) = c.config0;
     b.at(0x1201) = c.config1;
@@ -222,8 +227,49 @@ TEST(RaBootImage, EraseCheckReachesTheEndTheSizeCodeGives) {
     ASSERT_TRUE(b.settled);
     EXPECT_EQ(b.at(0x0F00), 0x20);
     EXPECT_EQ(b.m.pair(26), c.end) << "X stands after the byte that failed";
-    EXPECT_EQ(b.at(0x100C), 3) << "the first erase operation (locked device)";
+    EXPECT_EQ(b.writesTo(0x100C), std::vector<uint8_t>{3}) << "the first erase operation (locked device)";
   }
+}
+
+// A whole chip erase of a locked device: three erase passes with their
+// checks, the 256 bytes of SRAM cleared (nothing below 0x3F00), the unlocked
+// lock byte written through the NVM controller; the lock check then unlocks
+// and the program ends with the second reset.
+TEST(RaBootImage, ChipEraseClearsTheSramAndUnlocks) {
+  qix_test::BootRun b(ra::boot::kImage, ra::boot::kEntryWordAddress);
+  b.emulateNvm();
+  loadRows(b, ra::deviceTable[0]);
+  b.at(0x128A) = 0x00;  // locked
+  b.at(0x0F00) = 0x01;
+  for (uint16_t a = 0x3E00; a < 0x4000; ++a) b.at(a) = 0xA5;
+  for (uint16_t& w : b.m.flash) w = 0x1234;
+  b.run(200000);
+  ASSERT_TRUE(b.settled);
+  EXPECT_EQ(b.writesTo(0x100C), (std::vector<uint8_t>{3, 0x43, 3}));
+  EXPECT_EQ(b.at(0x3EFF), 0xA5);
+  for (uint16_t a = 0x3F00; a < 0x4000; ++a) ASSERT_EQ(b.at(a), 0) << std::hex << a;
+  EXPECT_EQ(b.at(0x128A), qix::kLockUnlocked);
+  EXPECT_EQ(b.at(0x100A), 0x5A);
+  EXPECT_EQ(b.at(0x0042), 0x07);
+}
+
+// A user-row write copies the 32 bytes at the start of the SRAM once the
+// programming interface has given its go-ahead (IO 0x0F00 bit 2), and
+// reports it done with 0 in IO 0x0F00.
+TEST(RaBootImage, UserRowWriteCopiesTheSramStart) {
+  qix_test::BootRun b(ra::boot::kImage, ra::boot::kEntryWordAddress);
+  loadRows(b, ra::deviceTable[0]);
+  b.at(0x0F00) = 0x02;
+  b.also = [&b](uint16_t a, uint8_t v) {
+    if (a == 0x1000 && v == 0x04) b.at(0x0F00) |= 0x04;  // the interface's go-ahead
+  };
+  for (uint16_t k = 0; k < 0x40; ++k) b.at(0x3F00 + k) = static_cast<uint8_t>(0x80 + k);
+  b.run();
+  ASSERT_TRUE(b.settled);
+  for (uint16_t k = 0; k < 0x20; ++k) EXPECT_EQ(b.at(0x1300 + k), 0x80 + k) << k;
+  EXPECT_EQ(b.at(0x1320), 0) << "32 bytes, no more";
+  EXPECT_EQ(b.writesTo(0x1000), (std::vector<uint8_t>{0x11, 0x04, 0x03}));
+  EXPECT_EQ(b.at(0x0F00), 0);
 }
 
 }  // namespace
