@@ -4,6 +4,7 @@
 #pragma once
 
 #include "families/common/qix_device.h"
+#include "families/pa/constants.h"
 
 namespace pa {
 
@@ -12,5 +13,10 @@ extern const qix::DeviceRow deviceTable[];
 // The values the PA devices share in their configuration; the configuration
 // also enters property 1039, the (empty) system-information text.
 extern const qix::DeviceFamily deviceFamily;
+
+// The reset sequence: the boot program runs from byte 0x1800 and raises the
+// second reset; all waits of one reset share 100,000 cycles; two cycles more
+// after success.
+constexpr ResetParams kResetParams = {kBootPc, kResetCycleLimit, 2};
 
 }  // namespace pa

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "families/common/qix_device.h"
+#include "families/ra/constants.h"
 
 namespace ra {
 
@@ -12,5 +13,10 @@ extern const qix::DeviceRow deviceTable[];
 
 // The values the RA devices share in their configuration.
 extern const qix::DeviceFamily deviceFamily;
+
+// The reset sequence: the boot program runs from byte 0x800 and raises the
+// second reset; all waits of one reset share 10,000 cycles; one cycle more
+// after success.
+constexpr ResetParams kResetParams = {kBootPc, 10000, 1};
 
 }  // namespace ra

@@ -97,6 +97,7 @@ TEST(PaDeviceTable, SystemInfoTextEndsAtTheFirstZeroByte) {
 TEST(PaBootImage, HasTheLaterLayout) {
   EXPECT_EQ(pa::boot::kWords, 415u);
   EXPECT_EQ(pa::boot::kEntryWordAddress * 2u, pa::kBootPc);
+  EXPECT_EQ(pa::kResetParams.bootPc, 0x1800u) << "where the reset sequence expects the boot program";
   const std::vector<uint16_t> targets(&pa::boot::kAssembled[pa::boot::kJumpTargetsAt],
                                       &pa::boot::kAssembled[pa::boot::kJumpTargetsAt + 3]);
   EXPECT_EQ(targets, (std::vector<uint16_t>{315, 324, 333}));

@@ -118,6 +118,7 @@ TEST(RaBootImage, DiffersFromMasOnlyInTheFamilyConstants) {
     EXPECT_EQ(ra::boot::kCheckValues[key] == ma::boot::kCheckValues[key], !erase) << "key " << key;
   }
   EXPECT_EQ(ra::boot::kEntryWordAddress * 2u, ra::kBootPc);
+  EXPECT_EQ(ra::kResetParams.bootPc, 0x800u) << "where the reset sequence expects the boot program";
   EXPECT_EQ(ma::boot::kEntryWordAddress, 0x0C00);
 }
 
