@@ -81,6 +81,26 @@ struct BootRun {
 
   uint8_t& at(uint16_t address) { return m.data[address]; }
 
+  // A user-row write request (IO 0x0F00 bit 1) with 64 bytes of a pattern at
+  // the SRAM start; the programming interface gives its go-ahead (IO 0x0F00
+  // bit 2) once the program has sent its page-buffer command (0x04).
+  void requestUserRow(uint16_t sramBase) {
+    at(0x0F00) = 0x02;
+    also = [this](uint16_t a, uint8_t v) {
+      if (a == 0x1000 && v == 0x04) at(0x0F00) |= 0x04;
+    };
+    for (uint16_t k = 0; k < 0x40; ++k) at(static_cast<uint16_t>(sramBase + k)) = static_cast<uint8_t>(0x80 + k);
+  }
+  // Whether the user row holds the first `n` bytes of that pattern and
+  // nothing after them.
+  bool userRowCopied(std::size_t n) {
+    for (std::size_t k = 0; k < 0x40; ++k) {
+      const uint8_t want = k < n ? static_cast<uint8_t>(0x80 + k) : 0;
+      if (at(static_cast<uint16_t>(0x1300 + k)) != want) return false;
+    }
+    return true;
+  }
+
   // The bytes written to `address`, in order.
   std::vector<uint8_t> writesTo(uint16_t address) const {
     std::vector<uint8_t> v;

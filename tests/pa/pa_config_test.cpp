@@ -12,6 +12,7 @@
 #include "families/pa/constants.h"
 #include "families/pa/device_table.h"
 #include "framework/model_device.h"
+#include "tests/common/device_names.h"
 #include "tests/common/boot_stand.h"
 
 namespace {
@@ -19,22 +20,10 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 TEST(PaDeviceTable, NamesMatchWholeAndWithoutRegardToCase) {
-  struct Case {
-    const char* asked;
-    int row;  // -1: no row
-  };
-  const Case cases[] = {
+  qix_test::expectNameLookups(pa::deviceTable, {
       {"Kivo-PA1", 0}, {"kivo-pa2", 1}, {"KIVO-PA3", 2}, {"Kivo-PA4", -1},
       {" Kivo-PA1", -1}, {"Kivo-PA", -1}, {"Kivo-MA1", -1}, {"", -1}, {nullptr, -1},
-  };
-  for (const Case& c : cases) {
-    const qix::DeviceRow* row = Model_device::findDeviceRow(pa::deviceTable, c.asked);
-    if (c.row < 0) {
-      EXPECT_EQ(row, nullptr) << (c.asked ? c.asked : "(null)");
-    } else {
-      ASSERT_EQ(row, &pa::deviceTable[c.row]) << c.asked;
-    }
-  }
+  });
   EXPECT_STREQ(pa::deviceFamily.table->name, "Kivo-PA1");  // taken when no name is given
   EXPECT_TRUE(pa::deviceFamily.systemInfoProperty) << "property 1039 is entered";
 }
@@ -278,15 +267,10 @@ TEST(PaBootImage, RequestsEndInTheirOwnLoops) {
   {
     qix_test::BootRun b(pa::boot::kImage, pa::boot::kEntryWordAddress);
     loadRows(b);
-    b.at(0x0F00) = 0x02;
-    b.also = [&b](uint16_t a, uint8_t v) {
-      if (a == 0x1000 && v == 0x04) b.at(0x0F00) |= 0x04;  // the interface's go-ahead
-    };
-    for (uint16_t k = 0; k < 0x40; ++k) b.at(0x3800 + k) = static_cast<uint8_t>(0x80 + k);
+    b.requestUserRow(0x3800);
     b.run();
     ASSERT_TRUE(b.settled);
-    for (uint16_t k = 0; k < 0x20; ++k) EXPECT_EQ(b.at(0x1300 + k), 0x80 + k) << k;
-    EXPECT_EQ(b.at(0x1320), 0);
+    EXPECT_TRUE(b.userRowCopied(32));
     EXPECT_EQ(b.at(0x0F00), 0);
     EXPECT_EQ(b.writesTo(0x0042), Bytes{0x02});
   }

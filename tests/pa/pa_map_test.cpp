@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "families/pa/memory_map.h"
+#include "tests/common/map_stand.h"
 
 namespace {
 
@@ -26,37 +27,16 @@ struct PaState {
     for (int i = 0; i < 8192; ++i) flash_words[i] = static_cast<uint16_t>(0x2000 + 5 * i);
     for (int i = 0; i < 1024; ++i) sram_words[i] = static_cast<uint16_t>(0x0101 * (i & 0x7F) + 0x8000);
     for (int i = 0; i < 256; ++i) eeprom_bytes[i] = static_cast<uint8_t>(~i);
-    for (int i = 0; i < 32; ++i) {
-      signature_row[i] = static_cast<uint16_t>(0xB000 | i << 4);
-      config_row[i] = static_cast<uint8_t>(0x40 | i);
-      fuse_row[i] = static_cast<uint8_t>(0x80 | i);
-      user_row[i] = static_cast<uint8_t>(0x20 | i);
-    }
-    for (int i = 0; i < 512; ++i) rom_window[i] = 0x13121110u + 0x04040404u * (i & 0x3F);
+    qix_test::fillRows(*this);
   }
 };
 
-using Map = pa::Map<PaState>;
-using Engine = kivo::bridge::MemoryMap<PaState, pa::kIoEnd>;
-
-uint8_t sregRead(const PaState& m) { return m.status_register; }
-void sregWrite(PaState& m, uint8_t v) { m.status_register = v; }
-const kivo::bridge::IoRegister<PaState> kSreg[] = {{0x03F, &sregRead, &sregWrite}};
-
-const Engine& engine() {
-  static const Engine e(Map::kRegions, Map::kRegionCount, kSreg, 1, Map::kPending);
-  return e;
-}
+const auto& engine = qix_test::engineFor<PaState, pa::kIoEnd, pa::Map<PaState>>;
 
 TEST(PaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
-  struct Case {
-    int segment;
-    uint32_t address, length;
-    uint32_t served, data;
-  };
   PaState m;
   const uint32_t wLast = m.flash_words[0x1FFF], w0 = m.flash_words[0], w1 = m.flash_words[1];
-  const Case cases[] = {
+  qix_test::expectPeeks(engine(), m, {
       {0, 0x0001, 1, 1, w0 >> 8},
       {0, 0x3FFE, 4, 2, wLast},
       {0, 0x4000, 1, 0, 0},
@@ -84,13 +64,7 @@ TEST(PaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
       {4, 0x1100, 1, 0, 0},
       {3, 0x0000, 1, 0, 0},
       {6, 0x0000, 1, 0, 0},
-  };
-  for (const Case& c : cases) {
-    uint32_t data = 0xDEAD;
-    EXPECT_EQ(engine().peek(m, c.address, c.length, c.segment, data), c.served)
-        << "segment " << c.segment << " address " << std::hex << c.address;
-    EXPECT_EQ(data, c.data) << "segment " << c.segment << " address " << std::hex << c.address;
-  }
+  });
 }
 
 TEST(PaMemoryMap, WritesReachTheCellsAndRows) {

@@ -14,29 +14,18 @@
 #include "families/ra/constants.h"
 #include "families/ra/device_table.h"
 #include "framework/model_device.h"
+#include "tests/common/device_names.h"
 #include "tests/common/boot_stand.h"
 #include "tools/asm/asm.h"
 
 namespace {
 
 TEST(RaDeviceTable, NamesMatchWholeAndWithoutRegardToCase) {
-  struct Case {
-    const char* asked;
-    int row;  // -1: no row
-  };
-  const Case cases[] = {
+  qix_test::expectNameLookups(ra::deviceTable, {
       {"Kivo-RA2", 0}, {"kivo-ra3", 1}, {"KIVO-RC4", 4}, {"kIvO-rD4", 9}, {"Kivo-RB2", 5},
       {"Kivo-RA1", -1}, {"Kivo-RD4 ", -1}, {"Kivo-R", -1}, {"Kivo-MA1", -1}, {"", -1},
       {nullptr, -1},
-  };
-  for (const Case& c : cases) {
-    const qix::DeviceRow* row = Model_device::findDeviceRow(ra::deviceTable, c.asked);
-    if (c.row < 0) {
-      EXPECT_EQ(row, nullptr) << (c.asked ? c.asked : "(null)");
-    } else {
-      ASSERT_EQ(row, &ra::deviceTable[c.row]) << c.asked;
-    }
-  }
+  });
   EXPECT_STREQ(ra::deviceFamily.table->name, "Kivo-RA2");  // taken when no name is given
 }
 
@@ -260,15 +249,10 @@ TEST(RaBootImage, ChipEraseClearsTheSramAndUnlocks) {
 TEST(RaBootImage, UserRowWriteCopiesTheSramStart) {
   qix_test::BootRun b(ra::boot::kImage, ra::boot::kEntryWordAddress);
   loadRows(b, ra::deviceTable[0]);
-  b.at(0x0F00) = 0x02;
-  b.also = [&b](uint16_t a, uint8_t v) {
-    if (a == 0x1000 && v == 0x04) b.at(0x0F00) |= 0x04;  // the interface's go-ahead
-  };
-  for (uint16_t k = 0; k < 0x40; ++k) b.at(0x3F00 + k) = static_cast<uint8_t>(0x80 + k);
+  b.requestUserRow(0x3F00);
   b.run();
   ASSERT_TRUE(b.settled);
-  for (uint16_t k = 0; k < 0x20; ++k) EXPECT_EQ(b.at(0x1300 + k), 0x80 + k) << k;
-  EXPECT_EQ(b.at(0x1320), 0) << "32 bytes, no more";
+  EXPECT_TRUE(b.userRowCopied(32));
   EXPECT_EQ(b.writesTo(0x1000), (std::vector<uint8_t>{0x11, 0x04, 0x03}));
   EXPECT_EQ(b.at(0x0F00), 0);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "families/ra/memory_map.h"
+#include "tests/common/map_stand.h"
 
 namespace {
 
@@ -26,37 +27,16 @@ struct RaState {
     for (int i = 0; i < 2048; ++i) flash[i] = static_cast<uint16_t>(0x1000 + 3 * i);
     for (int i = 0; i < 256; ++i) sram[i] = static_cast<uint8_t>(i);
     for (int i = 0; i < 128; ++i) eeprom[i] = static_cast<uint8_t>(i ^ 0x55);
-    for (int i = 0; i < 32; ++i) {
-      signature_row[i] = static_cast<uint16_t>(0xA000 | i << 4);
-      config_row[i] = static_cast<uint8_t>(0x40 | i);
-      fuse_row[i] = static_cast<uint8_t>(0x80 | i);
-      user_row[i] = static_cast<uint8_t>(0x20 | i);
-    }
-    for (int i = 0; i < 512; ++i) rom_window[i] = 0x03020100u + 0x04040404u * (i & 0x3F);
+    qix_test::fillRows(*this);
   }
 };
 
-using Map = ra::Map<RaState>;
-using Engine = kivo::bridge::MemoryMap<RaState, ra::kIoEnd>;
-
-uint8_t sregRead(const RaState& m) { return m.status_register; }
-void sregWrite(RaState& m, uint8_t v) { m.status_register = v; }
-const kivo::bridge::IoRegister<RaState> kSreg[] = {{0x03F, &sregRead, &sregWrite}};
-
-const Engine& engine() {
-  static const Engine e(Map::kRegions, Map::kRegionCount, kSreg, 1, Map::kPending);
-  return e;
-}
+const auto& engine = qix_test::engineFor<RaState, ra::kIoEnd, ra::Map<RaState>>;
 
 TEST(RaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
-  struct Case {
-    int segment;
-    uint32_t address, length;
-    uint32_t served, data;
-  };
   RaState m;
   const uint32_t w7ff = m.flash[0x7FF], w0 = m.flash[0], w1 = m.flash[1];
-  const Case cases[] = {
+  qix_test::expectPeeks(engine(), m, {
       {0, 0x0FFE, 4, 2, w7ff},                                     // program memory end
       {0, 0x1000, 1, 0, 0},
       {0, 0x0000, 8, 4, w0 | w1 << 16},                            // at most four bytes
@@ -87,13 +67,7 @@ TEST(RaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
       {6, 0x0000, 1, 0, 0},
       {7, 0x0000, 1, 0, 0},
       {-1, 0x0000, 1, 0, 0},
-  };
-  for (const Case& c : cases) {
-    uint32_t data = 0xDEAD;
-    EXPECT_EQ(engine().peek(m, c.address, c.length, c.segment, data), c.served)
-        << "segment " << c.segment << " address " << std::hex << c.address;
-    EXPECT_EQ(data, c.data) << "segment " << c.segment << " address " << std::hex << c.address;
-  }
+  });
 }
 
 // A device with 128 bytes of SRAM shows them twice in the window.
