@@ -19,11 +19,12 @@
 ; A family assembles this one source with its own values (kivo-asm -D):
 ;   END_HI_DEFAULT, END_HI_5, END_HI_6  high byte of the end of the flash check
 ;                         (exclusive) for the size codes other than 5 and 6,
-;                         and for 5 and 6 (0 wraps: the check runs to 0xFFFF)
+;                         and for 5 and 6 (0 wraps: the check runs to 0xFFFF);
+;                         not used with ERASE_CHECK_UNIT
 ;   USERROW_BYTES         bytes of the user row
 ;   OSC_CTRL_FIRST        1: the oscillator control byte (IO 0x0072) is written
 ;                         before the calibration byte (IO 0x0071), 0: after it
-; Both orders execute the same flagged words, so the check values agree.
+;                         (both orders execute the same flagged words)
 ; and, where a family differs from the defaults given below:
 ;   SRAM_BASE, SRAM_BYTES first data address and size of the SRAM (the user-row
 ;                         source and the range a chip erase clears)

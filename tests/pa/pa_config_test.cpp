@@ -118,6 +118,7 @@ TEST(PaBootImage, NormalPathsEndWithTheSecondReset) {
     ASSERT_TRUE(b.settled);
     EXPECT_EQ(b.writesTo(0x0042), (marker ? Bytes{0x02, 0x07} : Bytes{0x07}));
     EXPECT_EQ(b.at(0x100A), 0x5A) << "unlocked";
+    EXPECT_EQ(b.at(0x100A) & 0x0F, qix::kUnlockedLevel);
     if (marker) {
       EXPECT_EQ(b.at(0x0F15), qix::kConfigMarker);
       // Fuse 5 reaches IO 0x0F05 before the calibration copies.
