@@ -1,13 +1,16 @@
 ; Boot ROM of the Qix families of the KA design: the program the processor
-; runs after a reset, from data address 0x1800 (word 0 of the image), before
-; the application starts. It comes in two layouts, 356 and 415 words (the
-; latter with the steps of the later design selected below).
+; runs after every reset, from data address 0x1800 (word 0 of the image),
+; before the application starts. It comes in three layouts: 356 words (KA's),
+; the same steps each at a fixed word (FIXED_LAYOUT, 349 or 356 words), and
+; 415 words with the steps of the later design selected below.
 ;
 ; It copies calibration values and fuse settings into the chip's registers,
 ; serves the chip-erase and user-row requests of the programming interface,
 ; checks the lock byte and ends by requesting the second reset of the boot
-; sequence (0x07 to IO 0x0042). It sets every register it relies on itself:
-; nothing firmware left in the registers before the reset changes its course.
+; sequence (0x07 to IO 0x0042). It sets every register it relies on itself,
+; or, in the fixed layout, takes r10 and r19 at word 22 as the CPU reset left
+; them (0): nothing firmware left in the registers before the reset changes
+; its course.
 ;
 ; The NVM controller XORs every executed instruction word whose flag is set
 ; into its check accumulator; the flagged stretches lie between the labels
@@ -25,14 +28,25 @@
 ;   OSC_CTRL_FIRST        1: the oscillator control byte (IO 0x0072) is written
 ;                         before the calibration byte (IO 0x0071), 0: after it
 ;                         (both orders execute the same flagged words)
-; and, where a family differs from the defaults given below:
+; and, where a family differs from the defaults given below (KA's values):
 ;   SRAM_BASE, SRAM_BYTES first data address and size of the SRAM (the user-row
-;                         source and the range a chip erase clears)
+;                         source and the range a chip erase clears; 0x3800, 0x800)
 ;   ENTRY_WORD            the word address at which the processor runs word 0
 ;                         (recorded in the trailer for the family's reset logic)
 ;   ROM_WORDS, ERASE_AT   the image size and the word where chip-erase step 4
-;                         begins (356 and 248; the continuation words follow at
-;                         ERASE_AT + 9, + 18 and + 27)
+;                         begins (356 and 248 less the words left out below;
+;                         the continuation words follow at ERASE_AT + 9, + 18
+;                         and + 27)
+;   CONFIG3_COPY          1: configuration-row byte 3 is copied to IO 0x0F13
+;   ERASE_GATE            1: a chip erase needs IO 0x0F14 bit 2
+;   FIXED_LAYOUT          1: every step starts at a fixed word (below); the
+;                         program then falls through unplaced words, which the
+;                         image holds as nop, and its ends share two halt
+;                         loops. The steps after the configuration copies and
+;                         after the erase gate move up by the words a family
+;                         leaves out (3 without the byte-3 copy, 4 more
+;                         without the gate). Not combined with the steps of
+;                         the 415-word program.
 ; and the steps of the design with the 415-word program, each 0 or 1:
 ;   FUSE5_FIRST           fuse 5 is copied to IO 0x0F05 right after the
 ;                         calibration command (and fuse 4 not to IO 0x0A92)
@@ -50,7 +64,8 @@
 ;                         the check unit at IO 0x00C0-0x00C3 check the rest
 ;
 ; Registers: r10 the boot path mark (configuration marker value on the
-; calibration path, the factory marker's high byte otherwise), r19 zero,
+; calibration path, the factory marker's high byte otherwise; in the fixed
+; layout IO 0x0F15 gets r10 before the calibration path sets it), r19 zero,
 ; r20/r23 the erase operations, r21/r22 the end of the flash check, r17 the
 ; expected flash byte, X and Z pointers, r16 scratch.
 
@@ -59,8 +74,20 @@
         .ifndef ROM_WORDS
         .equ    ROM_WORDS, 356          ; size of the image
         .endif
+        .ifndef CONFIG3_COPY
+        .equ    CONFIG3_COPY, 1
+        .endif
+        .ifndef ERASE_GATE
+        .equ    ERASE_GATE, 1
+        .endif
+        ; Words left out before the request steps (S1) and after the erase gate (S2).
+        .equ    S1, 3 * (1 - CONFIG3_COPY)
+        .equ    S2, S1 + 4 * (1 - ERASE_GATE)
         .ifndef ERASE_AT
-        .equ    ERASE_AT, 248
+        .equ    ERASE_AT, 248 - S2
+        .endif
+        .ifndef FIXED_LAYOUT
+        .equ    FIXED_LAYOUT, 0
         .endif
         .ifndef FUSE5_FIRST
         .equ    FUSE5_FIRST, 0
@@ -127,16 +154,26 @@
 start:  ldi     r28, lo(SYSSTAT)        ; Y: system status and configuration
         ldi     r29, hi(SYSSTAT)
         ld      r16, [y+0]
+        .if     FIXED_LAYOUT
+        andi    r16, 0x10               ; a calibration request
+        bfc     FLAG_Z, calib
+        .else
         skbc    r16, 4                  ; a calibration request
         bra     calib
+        .endif
         ld      r24, [CFGROW + 6]       ; the factory marker?
         ld      r25, [CFGROW + 7]
         cmpi    r24, MARKER_LO
         ldi     r16, MARKER_HI
         cmpc    r25, r16
         bfs     FLAG_Z, calib
-        ldi     r16, MARKER_HI          ; no marker: mark the path, skip calibration
+        ; No marker: mark the path, skip calibration.
+        .if     FIXED_LAYOUT
+        mov     r10, r16                ; r16 still holds the marker's high byte
+        .else
+        ldi     r16, MARKER_HI
         mov     r10, r16
+        .endif
         st      [y+MARKER_MARK-SYSSTAT], r10
         ldi     r16, 1
         st      [NVM_AUX], r16
@@ -146,10 +183,17 @@ start:  ldi     r28, lo(SYSSTAT)        ; Y: system status and configuration
 
 ; ---------------------------------------------------------------------------
 ; Calibration
+        .if     FIXED_LAYOUT
+        ; Word 22: r10 and r19 still hold the 0 of the CPU reset here; r10 is
+        ; set to the marker value below, before the fuse step tests it.
+        .org    ROM + 2 * 22
+calib:  st      [y+MARKER_MARK-SYSSTAT], r10
+        .else
 calib:  ldi     r16, CONFIG_MARKER      ; mark the path: the marker was found
         mov     r10, r16
         st      [y+MARKER_MARK-SYSSTAT], r10
         ldi     r19, 0
+        .endif
 f1_begin:
         ldi     r21, 0x11
         st      [NVM_CMD], r21
@@ -194,6 +238,9 @@ f1_end:
         bfs     FLAG_Z, cal6
         ldi     r16, 0x04
         st      [0x0080], r16
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * 62
+        .endif
 cal6:
 f2_begin:
         ld      r16, [z+0x15]
@@ -229,8 +276,10 @@ f2_begin:
         st      [0x0F11], r16
         ld      r16, [z+2]
         st      [0x0F12], r16
+        .if     CONFIG3_COPY
         ld      r16, [z+3]
         st      [0x0F13], r16
+        .endif
         ld      r16, [z+4]
         st      [0x0F14], r16
         ldi     r30, lo(FUSES)          ; Z: fuses
@@ -289,6 +338,11 @@ cs_wait:
         bfc     FLAG_Z, cs_wait
 cs_set: st      [0x0F0A], r18
         st      [0x0061], r21           ; 0x11 (r21 still holds it)
+        .endif
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (110 - S1)
+        ldi     r16, CONFIG_MARKER      ; mark the path: the marker was found
+        mov     r10, r16
         .endif
         ld      r17, [z+6]              ; start-up delay n = fuse 6 bits 2:0
         andi    r17, 7
@@ -349,6 +403,9 @@ sync2:  ld      r16, [z+0x01]
         ldi     r16, 0xFF
         .endif
         st      [z+0x03], r16
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (145 - S1)
+        .endif
 cal12:  ldi     r16, 0x02
         st      [0x0042], r16
 
@@ -360,6 +417,9 @@ requests:
         bra     erase
         skbc    r16, 1
         bra     userrow
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (156 - S1)
+        .endif
         ld      r16, [y+0x12]
         skbs    r16, 2
         bra     req4
@@ -382,17 +442,27 @@ scan:   ld      r16, [z+2]
         skbc    r16, 0
         bra     scan
         skbs    r16, 1
+        .if     FIXED_LAYOUT
+        bra     done                    ; the check failed: stop without a reset
+        .org    ROM + 2 * (180 - S1)
+        .else
         .if     SCAN_FAIL_SLEEP
         bra     failed
         .else
 failed: bra     failed                  ; the check failed: stop without a reset
         .endif
+        .endif
 req4:   ldi     r16, 0x07
         st      [0x0061], r16
+        .if     1 - FIXED_LAYOUT
         bra     lock
+        .endif
 
 ; ---------------------------------------------------------------------------
 ; User-row write
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (329 - S2)
+        .endif
 userrow:
         ldi     r16, 0x40
         st      [y+0], r16
@@ -414,25 +484,48 @@ urcopy: ld      r16, [x+]
         st      [NVM_CMD], r16
         ld      r16, [EEPROM]
         st      [y+0], r17              ; report the write done (r17 counted down to 0)
+        .if     FIXED_LAYOUT
+        bra     halt
+        .else
 urdone: bra     urdone
+        .endif
 
 ; ---------------------------------------------------------------------------
 ; Chip erase, steps 1-3
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (230 - S1)
+        .endif
 erase:  ldi     r16, 0x04
         st      [0x0080], r16
+        .if     ERASE_GATE
         ld      r16, [y+0x14]
         skbs    r16, 2
         bra     efail
+        .endif
         ldi     r20, 3                  ; a, b: the erase operations
         ldi     r23, 0x43
         ld      r16, [LOCKBYTE]
         cmpi    r16, LOCK_UNLOCKED
-        bfc     FLAG_Z, ersize
+        bfc     FLAG_Z, ERASE_GO
         ld      r16, [y+0x05]
         skbs    r16, 0
-        bra     ersize
+        bra     ERASE_GO
         ldi     r20, 1
         ldi     r23, 0x41
+        .if     FIXED_LAYOUT
+        ; The flash check works out its end on every call: r17 holds the
+        ; expected byte there.
+        .equ    ERASE_GO, erase4
+        .equ    SIZE_DONE, verify
+        .org    ROM + 2 * (300 - S2)
+ersize: ld      r16, [CFGROW + 0]       ; size code s: end of the flash check
+        andi    r16, 3
+        ld      r18, [CFGROW + 1]
+        andi    r18, 3
+        add     r16, r18
+        .else
+        .equ    ERASE_GO, ersize
+        .equ    SIZE_DONE, erase4
 ersize:
         .if     ERASE_CHECK_UNIT
         bra     erase4                  ; the check unit knows the flash size
@@ -442,15 +535,18 @@ ersize:
         ld      r17, [CFGROW + 1]
         andi    r17, 3
         add     r16, r17
+        .endif
+        .endif
+        .if     1 - ERASE_CHECK_UNIT
         ldi     r22, 0
         ldi     r21, END_HI_DEFAULT
         cmpi    r16, 5
         bfc     FLAG_Z, ersz6
         ldi     r21, END_HI_5
 ersz6:  cmpi    r16, 6
-        bfc     FLAG_Z, erase4
+        bfc     FLAG_Z, SIZE_DONE
         ldi     r21, END_HI_6
-        bra     erase4
+        bra     SIZE_DONE
         .endif
 
 ; Flash check: the flash must read r17 throughout; then go on at the ROM word
@@ -458,6 +554,9 @@ ersz6:  cmpi    r16, 6
 ; first byte is, and the check unit checks the rest (0x09 to IO 0x00C1, the
 ; expected pattern's low bits to IO 0x00C2, 1 to IO 0x00C0; IO 0x00C3 shows
 ; bit 3 while busy and 0x07 when the flash passed).
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (317 - S2)
+        .endif
 verify:
         .if     ERASE_CHECK_UNIT
 f4_begin:
@@ -505,7 +604,11 @@ f5_end:
 ; Erase failure
 efail:  ldi     r16, 0x20
         st      [y+0], r16
+        .if     FIXED_LAYOUT
+        bra     halt
+        .else
 efdone: bra     efdone
+        .endif
 pad_begin:
 
 ; Chip erase step 4 ends right before word ERASE_AT + 9, where step 5 begins.
@@ -519,7 +622,7 @@ f6_begin:
         ldi     r30, lo(wa(erase5) - wa(ROM))
         ldi     r31, hi(wa(erase5) - wa(ROM))
 f6_end:
-        bra     verify
+        bra     CHECK
 erase5:
 f7_begin:
         st      [NVM_RAW], r23
@@ -529,7 +632,7 @@ f7_begin:
         ldi     r30, lo(wa(erase6) - wa(ROM))
         ldi     r31, hi(wa(erase6) - wa(ROM))
 f7_end:
-        bra     verify
+        bra     CHECK
 erase6:
 f8_begin:
         st      [NVM_RAW], r20
@@ -539,7 +642,7 @@ f8_begin:
         ldi     r30, lo(wa(erase7) - wa(ROM))
         ldi     r31, hi(wa(erase7) - wa(ROM))
 f8_end:
-        bra     verify
+        bra     CHECK
 erase7:
 f9_begin:
         ldi     r26, lo(SRAM)           ; clear the SRAM, two bytes a round
@@ -566,6 +669,14 @@ f11_end:
         ldi     r16, 0x07
         st      [NVM_CMD], r16
         ld      r16, [FLASH]
+        .if     FIXED_LAYOUT
+        .equ    CHECK, ersize
+        bra     lock
+halt:   bra     halt                    ; the end of the requests and failed erases
+        .org    ROM + 2 * (183 - S1)
+        .else
+        .equ    CHECK, verify
+        .endif
 ; ---------------------------------------------------------------------------
 ; Lock check
 lock:
@@ -585,6 +696,9 @@ f3_end:
         ld      r16, [y+0]
         skbc    r16, 3
         bra     bit3
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (203 - S1)
+        .endif
 locked: ldi     r16, MARKER_HI          ; no marker: skip the fuse copies
         cmp     r10, r16
         bfs     FLAG_Z, finish
@@ -600,14 +714,24 @@ lock3:  ld      r16, [FUSES + 1]
         lsr     r16
         andi    r16, 0x07
         st      [0x0081], r16
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (226 - S1)
+        .endif
 finish: ldi     r16, 0x07               ; request the second reset
         st      [0x0042], r16
 done:   bra     done
 
 ; Bit-3 request
+        .if     FIXED_LAYOUT
+        .org    ROM + 2 * (353 - S2)
+        .endif
 bit3:   ldi     r16, 0x80
         st      [y+0], r16
+        .if     FIXED_LAYOUT
+        bra     halt
+        .else
 b3done: bra     b3done
+        .endif
 
         .if     SCAN_FAIL_SLEEP
 ; A failed flash check: power-down sleep, which nothing here wakes from; a

@@ -34,14 +34,20 @@ struct DeviceRow {
   uint32_t config4;     // ... byte 4
 };
 
+// The factory value of fuse byte 5 on most families.
+constexpr uint8_t kFuse5Factory = 0xF5;
+
 // What the devices of one family share in their configuration.
+// Aggregate-initialised in member order: a family that sets a later member
+// gives every member before it.
 struct DeviceFamily {
   const DeviceRow* table;  // first row: the device taken when no name is given
   uint8_t fuse1;           // factory value of fuse byte 1
   uint8_t lockUnlocked;    // the lock byte's unlocked value
   uint16_t factoryMarker;  // configuration-row bytes 6 (low) and 7 (high)
-  uint8_t fuse2 = 0x03;    // factory values of fuse bytes 2 and 5
-  uint8_t fuse5 = 0xF5;
+  uint8_t fuse2 = 0x03;    // factory values of fuse bytes 2 (the oscillator fuse) and 5
+  uint8_t fuse5 = kFuse5Factory;
+  bool writesConfig3 = true;  // false: configuration-row byte 3 keeps its erased value
   // Whether the configuration also enters device property 1039, the text of
   // the model's system-information block.
   bool systemInfoProperty = false;
@@ -52,12 +58,15 @@ struct FactoryValue {
   uint32_t address;
   uint32_t value;
 };
+// The most factory values a row has (a family that leaves configuration-row
+// byte 3 erased writes one fewer).
 constexpr std::size_t kFactoryValueCount = 19;
 
-// The factory values of a row, in the order they are written. Fuse bytes 3
-// and 9 and configuration-row byte 5 keep their erased value.
-inline void factoryValues(const DeviceFamily& family, const DeviceRow& row,
-                          FactoryValue (&out)[kFactoryValueCount]) {
+// The factory values of a row, in the order they are written; returns how
+// many. Fuse bytes 3 and 9 and configuration-row byte 5 keep their erased
+// value, and byte 3 too where the family says so.
+inline std::size_t factoryValues(const DeviceFamily& family, const DeviceRow& row,
+                                 FactoryValue (&out)[kFactoryValueCount]) {
   const FactoryValue values[kFactoryValueCount] = {
       {0x1100, kMakerCode},
       {0x1101, row.signature1},
@@ -79,7 +88,12 @@ inline void factoryValues(const DeviceFamily& family, const DeviceRow& row,
       {0x1206, uint32_t(family.factoryMarker & 0xFFu)},
       {0x1207, uint32_t(family.factoryMarker >> 8)},
   };
-  for (std::size_t i = 0; i < kFactoryValueCount; ++i) out[i] = values[i];
+  std::size_t n = 0;
+  for (const FactoryValue& v : values) {
+    if (v.address == 0x1203 && !family.writesConfig3) continue;
+    out[n++] = v;
+  }
+  return n;
 }
 
 // The text of a system-information block of 8 words (32 bytes, byte 0 the
@@ -133,8 +147,8 @@ inline const DeviceRow* configure(Model_device& device, const DeviceFamily& fami
   core->storeProperty(1027, 0);
 
   FactoryValue values[kFactoryValueCount];
-  factoryValues(family, *row, values);
-  for (const FactoryValue& v : values) device.model->dpiPokeFuses(&v.address, &v.value);
+  const std::size_t n = factoryValues(family, *row, values);
+  for (std::size_t i = 0; i < n; ++i) device.model->dpiPokeFuses(&values[i].address, &values[i].value);
   return row;
 }
 

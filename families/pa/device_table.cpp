@@ -13,7 +13,8 @@ const qix::DeviceRow deviceTable[] = {
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
+// Configuration-row byte 3 written; property 1039 entered.
 const qix::DeviceFamily deviceFamily = {deviceTable, kFuse1, kLockUnlocked, kFactoryMarker,
-                                        kFuse2,      kFuse5, true};
+                                        kFuse2,      kFuse5, true,          true};
 
 }  // namespace pa

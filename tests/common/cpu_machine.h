@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

@@ -96,12 +96,7 @@ TEST(PaBootImage, HasTheLaterLayout) {
 // A PA device's rows in a stand's data space, as the device configuration
 // leaves them, with the converter's calibration bytes in the signature row.
 void loadRows(qix_test::BootRun& b) {
-  for (uint16_t a = 0x1100; a < 0x1140; ++a) b.at(a) = 0xFF;
-  for (uint16_t a = 0x1200; a < 0x12A0; ++a) b.at(a) = 0xFF;
-  qix::FactoryValue v[qix::kFactoryValueCount];
-  qix::factoryValues(pa::deviceFamily, pa::deviceTable[0], v);
-  for (const qix::FactoryValue& fv : v) b.at(static_cast<uint16_t>(fv.address)) = static_cast<uint8_t>(fv.value);
-  b.at(0x1101) = 0;
+  b.loadFactoryRows(pa::deviceFamily, pa::deviceTable[0]);
   for (uint16_t k = 0; k < 5; ++k) b.at(0x1128 + k) = static_cast<uint8_t>(0xC0 + k);
 }
 

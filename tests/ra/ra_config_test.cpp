@@ -185,12 +185,7 @@ TEST(RaBootImage, RunsEachPathToItsEnd) {
 // The RA rows in a stand's data space, as the device configuration leaves
 // them, with oscillator calibration pair 3 (fuse 2 = 3) in the signature row.
 void loadRows(qix_test::BootRun& b, const qix::DeviceRow& row) {
-  for (uint16_t a = 0x1100; a < 0x1140; ++a) b.at(a) = 0xFF;
-  for (uint16_t a = 0x1200; a < 0x12A0; ++a) b.at(a) = 0xFF;
-  qix::FactoryValue v[qix::kFactoryValueCount];
-  qix::factoryValues(ra::deviceFamily, row, v);
-  for (const qix::FactoryValue& fv : v) b.at(static_cast<uint16_t>(fv.address)) = static_cast<uint8_t>(fv.value);
-  b.at(0x1101) = 0;  // the high byte of signature cell 0 (cells are 16 bits)
+  b.loadFactoryRows(ra::deviceFamily, row);
   b.at(0x111C) = 0x6C;
   b.at(0x111D) = 0x0D;
 }

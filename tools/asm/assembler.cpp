@@ -336,14 +336,14 @@ class Assembler {
       return true;
     }
     if (name == "ifdef" || name == "ifndef") {
+      // Taken when the symbol is (or is not) known at this line: given by
+      // -D or defined on an earlier line.
       Condition c{line, assembling(), false, false};
-      if (c.outerOn) {
-        if (toks[1].type != Token::Ident || toks[2].type != Token::End) {
-          error(line, "'." + name + "' takes one symbol name");
-        } else {
-          const bool known = symbols_.count(toks[1].text) != 0;
-          c.taken = name == "ifdef" ? known : !known;
-        }
+      if (toks.size() < 3 || toks[1].type != Token::Ident || toks[2].type != Token::End) {
+        error(line, "'." + name + "' takes one symbol name");
+      } else if (c.outerOn) {
+        const bool known = symbols_.count(toks[1].text) != 0;
+        c.taken = name == "ifdef" ? known : !known;
       }
       conditions_.push_back(c);
       return true;
