@@ -11,6 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <ios>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "families/common/bridge_map.h"
@@ -71,47 +74,46 @@ struct MapState {
   }
 };
 
-// The stores of a MapState for bindRegions(); every index is masked to its array.
+// The stores of a MapState for bindRegions(), through the byte and cell
+// accessors the families' maps use; every index is masked to its array (the
+// sizes are powers of two).
 template <class S>
 struct MapStores {
   using Store = qix::map::Store;
+  template <auto Member>
+  static constexpr uint32_t lastIndex() {
+    return static_cast<uint32_t>(std::tuple_size<std::decay_t<decltype(std::declval<S>().*Member)>>::value - 1);
+  }
+  template <auto Member>
+  using Bytes = kivo::bridge::ByteArray<Member, lastIndex<Member>()>;
+  template <auto Member>
+  using Cells = kivo::bridge::CellArray<Member, lastIndex<Member>()>;
+
+  // The accessor of each store but the SRAM and IO.
+  template <Store T>
+  static constexpr auto of() {
+    if constexpr (T == Store::Flash) return Cells<&S::flash>{};
+    else if constexpr (T == Store::Signature) return Cells<&S::signature>{};
+    else if constexpr (T == Store::Fuse) return Bytes<&S::fuse>{};
+    else if constexpr (T == Store::UserRow) return Bytes<&S::user>{};
+    else if constexpr (T == Store::ConfigRow) return Bytes<&S::config>{};
+    else if constexpr (T == Store::Eeprom) return Bytes<&S::eeprom>{};
+    else return Bytes<&S::rom>{};
+  }
+  static uint32_t sramIndex(const S& s, uint32_t off) {
+    return ((s.sramRegionStart + off) & s.sramIndexMask) % s.sram.size();
+  }
+
   template <Store T>
   static uint8_t read(const S& s, uint32_t off) {
-    switch (T) {
-      case Store::Flash: {
-        const uint16_t w = s.flash[(off >> 1) % s.flash.size()];
-        return static_cast<uint8_t>((off & 1u) ? w >> 8 : w);
-      }
-      case Store::Signature: {
-        const uint16_t w = s.signature[(off >> 1) & 31u];
-        return static_cast<uint8_t>((off & 1u) ? w >> 8 : w);
-      }
-      case Store::Fuse: return s.fuse[off & 31u];
-      case Store::UserRow: return s.user[off & 31u];
-      case Store::ConfigRow: return s.config[off & 31u];
-      case Store::Eeprom: return s.eeprom[off % s.eeprom.size()];
-      case Store::RomWindow: return s.rom[off % s.rom.size()];
-      case Store::Sram: return s.sram[((s.sramRegionStart + off) & s.sramIndexMask) % s.sram.size()];
-      case Store::Io: return 0;
-    }
-    return 0;
+    if constexpr (T == Store::Io) return 0;
+    else if constexpr (T == Store::Sram) return s.sram[sramIndex(s, off)];
+    else return decltype(of<T>())::read(s, off);
   }
   template <Store T>
   static void write(S& s, uint32_t off, uint8_t b) {
-    auto lane = [&](uint16_t& w) {
-      w = (off & 1u) ? static_cast<uint16_t>((w & 0x00FF) | (b << 8)) : static_cast<uint16_t>((w & 0xFF00) | b);
-    };
-    switch (T) {
-      case Store::Flash: lane(s.flash[(off >> 1) % s.flash.size()]); break;
-      case Store::Signature: lane(s.signature[(off >> 1) & 31u]); break;
-      case Store::Fuse: s.fuse[off & 31u] = b; break;
-      case Store::UserRow: s.user[off & 31u] = b; break;
-      case Store::ConfigRow: s.config[off & 31u] = b; break;
-      case Store::Eeprom: s.eeprom[off % s.eeprom.size()] = b; break;
-      case Store::RomWindow: s.rom[off % s.rom.size()] = b; break;
-      case Store::Sram: s.sram[((s.sramRegionStart + off) & s.sramIndexMask) % s.sram.size()] = b; break;
-      case Store::Io: break;
-    }
+    if constexpr (T == Store::Sram) s.sram[sramIndex(s, off)] = b;
+    else if constexpr (T != Store::Io) decltype(of<T>())::write(s, off, b);
   }
 };
 
