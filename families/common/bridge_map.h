@@ -208,5 +208,73 @@ struct Reg {
   }
 };
 
+// ---------------------------------------------------------------------------
+// Byte accessors of memories for Bytes regions, the index masked to the
+// array. `Member` is a pointer to an array member of the model.
+
+// An array of bytes; the byte at `offset`.
+template <auto Member, uint32_t Mask>
+struct ByteArray {
+  using M = typename MemberTraits<decltype(Member)>::Class;
+  static uint8_t read(const M& m, uint32_t offset) { return (m.*Member)[offset & Mask]; }
+  static void write(M& m, uint32_t offset, uint8_t b) { (m.*Member)[offset & Mask] = b; }
+};
+
+// An array of 16-bit cells seen as bytes, low byte at the even offset; Mask
+// masks the cell index. A write keeps the cell's other byte.
+template <auto Member, uint32_t Mask>
+struct CellArray {
+  using M = typename MemberTraits<decltype(Member)>::Class;
+  static uint8_t read(const M& m, uint32_t offset) {
+    const uint16_t c = (m.*Member)[(offset >> 1) & Mask];
+    return static_cast<uint8_t>((offset & 1u) ? c >> 8 : c);
+  }
+  static void write(M& m, uint32_t offset, uint8_t b) {
+    auto& c = (m.*Member)[(offset >> 1) & Mask];
+    c = (offset & 1u) ? static_cast<uint16_t>((c & 0x00FFu) | (b << 8)) : static_cast<uint16_t>((c & 0xFF00u) | b);
+  }
+};
+
+// A wide bit vector held in 32-bit words (byte i in bits 8i+7..8i); Mask
+// masks the byte index.
+template <auto Member, uint32_t Mask>
+struct WordVectorBytes {
+  using M = typename MemberTraits<decltype(Member)>::Class;
+  static uint8_t read(const M& m, uint32_t offset) {
+    const uint32_t i = offset & Mask;
+    return static_cast<uint8_t>((m.*Member)[i >> 2] >> (8 * (i & 3u)));
+  }
+  static void write(M& m, uint32_t offset, uint8_t b) {
+    const uint32_t i = offset & Mask;
+    uint32_t& w = (m.*Member)[i >> 2];
+    w = (w & ~(0xFFu << (8 * (i & 3u)))) | (uint32_t(b) << (8 * (i & 3u)));
+  }
+};
+
+// The data-bus write that the processor has latched but not yet performed,
+// in the model's `pending_data_write` (by default the IO address in bits
+// 29..18, the data byte in bits 17..10, the write flag in bit 8) qualified by
+// `pending_write_enable`: it applies to the address it targets (12 address
+// bits: below 0x1000). A debug read there sees the latched byte; a debug
+// write replaces it.
+template <class M, unsigned AddressLsb = 18, unsigned DataLsb = 10, unsigned ValidBit = 8>
+struct LatchedWrite {
+  using W = decltype(M::pending_data_write);
+  static bool applies(const M& m, uint32_t address) {
+    const uint64_t w = m.pending_data_write;
+    return (m.pending_write_enable & 1u) && ((w >> ValidBit) & 1u) && ((w >> AddressLsb) & 0xFFFu) == address;
+  }
+  static bool read(const M& m, uint32_t address, uint8_t& value) {
+    if (!applies(m, address)) return false;
+    value = static_cast<uint8_t>(m.pending_data_write >> DataLsb);
+    return true;
+  }
+  static bool write(M& m, uint32_t address, uint8_t value) {
+    if (!applies(m, address)) return false;
+    m.pending_data_write = static_cast<W>((m.pending_data_write & ~(W(0xFF) << DataLsb)) | (W(value) << DataLsb));
+    return true;
+  }
+};
+
 }  // namespace bridge
 }  // namespace kivo

@@ -1,6 +1,8 @@
 ; Boot ROM of the Qix families of the KA design: the program the processor
-; runs after every reset, from data address 0x1800 (word 0 of
-; the image), before the application starts.
+; runs after every reset, from data address 0x1800 (word 0 of the image),
+; before the application starts. It comes in three layouts: 356 words (KA's),
+; the same steps each at a fixed word (FIXED_LAYOUT, 349 or 356 words), and
+; 415 words with the steps of the later design selected below.
 ;
 ; It copies calibration values and fuse settings into the chip's registers,
 ; serves the chip-erase and user-row requests of the programming interface,
@@ -20,24 +22,46 @@
 ; A family assembles this one source with its own values (kivo-asm -D):
 ;   END_HI_DEFAULT, END_HI_5, END_HI_6  high byte of the end of the flash check
 ;                         (exclusive) for the size codes other than 5 and 6,
-;                         and for 5 and 6 (0 wraps: the check runs to 0xFFFF)
+;                         and for 5 and 6 (0 wraps: the check runs to 0xFFFF);
+;                         not used with ERASE_CHECK_UNIT
 ;   USERROW_BYTES         bytes of the user row
 ;   OSC_CTRL_FIRST        1: the oscillator control byte (IO 0x0072) is written
 ;                         before the calibration byte (IO 0x0071), 0: after it
-; Both orders execute the same flagged words, so the check values agree.
-; and, where a family differs from KA (each has KA's value by default):
-;   ROM_WORDS             size of the image (356)
+;                         (both orders execute the same flagged words)
+; and, where a family differs from the defaults given below (KA's values):
+;   SRAM_BASE, SRAM_BYTES first data address and size of the SRAM (the user-row
+;                         source and the range a chip erase clears; 0x3800, 0x800)
+;   ENTRY_WORD            the word address at which the processor runs word 0
+;                         (recorded in the trailer for the family's reset logic)
+;   ROM_WORDS, ERASE_AT   the image size and the word where chip-erase step 4
+;                         begins (356 and 248 less the words left out below;
+;                         the continuation words follow at ERASE_AT + 9, + 18
+;                         and + 27)
 ;   CONFIG3_COPY          1: configuration-row byte 3 is copied to IO 0x0F13
 ;   ERASE_GATE            1: a chip erase needs IO 0x0F14 bit 2
-;   SRAM_BASE, SRAM_ROUNDS  start of the SRAM, and its size in 2-byte rounds of
-;                         the clearing loop (0x3800, 0x400)
 ;   FIXED_LAYOUT          1: every step starts at a fixed word (below); the
 ;                         program then falls through unplaced words, which the
 ;                         image holds as nop, and its ends share two halt
 ;                         loops. The steps after the configuration copies and
 ;                         after the erase gate move up by the words a family
 ;                         leaves out (3 without the byte-3 copy, 4 more
-;                         without the gate).
+;                         without the gate). Not combined with the steps of
+;                         the 415-word program.
+; and the steps of the design with the 415-word program, each 0 or 1:
+;   FUSE5_FIRST           fuse 5 is copied to IO 0x0F05 right after the
+;                         calibration command (and fuse 4 not to IO 0x0A92)
+;   ADC_CAL_COPIES        signature bytes 0x28-0x2C go to the converter's
+;                         calibration registers IO 0x0624-0x0627, 0x0629
+;   CLOCK_SELECT          the clock-source step: IO 0x0F0A set from the status
+;                         IO 0x0F09 shows (and the pin at IO 0x0002), then
+;                         0x11 to IO 0x0061
+;   SYNC_DELAY            the start-up delay counts (16 << n) - 3, starts the
+;                         counter with 1 and waits for its synchronisation
+;                         (IO 0x0141) before and after stopping it
+;   SCAN_FAIL_SLEEP       a failed flash check puts the processor to sleep
+;                         (power-down) instead of looping
+;   ERASE_CHECK_UNIT      each erase pass checks the first flash byte and lets
+;                         the check unit at IO 0x00C0-0x00C3 check the rest
 ;
 ; Registers: r10 the boot path mark (configuration marker value on the
 ; calibration path, the factory marker's high byte otherwise; in the fixed
@@ -56,18 +80,43 @@
         .ifndef ERASE_GATE
         .equ    ERASE_GATE, 1
         .endif
-        .ifndef SRAM_BASE
-        .equ    SRAM_BASE, 0x3800
-        .endif
-        .ifndef SRAM_ROUNDS
-        .equ    SRAM_ROUNDS, 0x0400
+        ; Words left out before the request steps (S1) and after the erase gate (S2).
+        .equ    S1, 3 * (1 - CONFIG3_COPY)
+        .equ    S2, S1 + 4 * (1 - ERASE_GATE)
+        .ifndef ERASE_AT
+        .equ    ERASE_AT, 248 - S2
         .endif
         .ifndef FIXED_LAYOUT
         .equ    FIXED_LAYOUT, 0
         .endif
-        ; Words left out before the request steps (S1) and after the erase gate (S2).
-        .equ    S1, 3 * (1 - CONFIG3_COPY)
-        .equ    S2, S1 + 4 * (1 - ERASE_GATE)
+        .ifndef FUSE5_FIRST
+        .equ    FUSE5_FIRST, 0
+        .endif
+        .ifndef ADC_CAL_COPIES
+        .equ    ADC_CAL_COPIES, 0
+        .endif
+        .ifndef CLOCK_SELECT
+        .equ    CLOCK_SELECT, 0
+        .endif
+        .ifndef SYNC_DELAY
+        .equ    SYNC_DELAY, 0
+        .endif
+        .ifndef SCAN_FAIL_SLEEP
+        .equ    SCAN_FAIL_SLEEP, 0
+        .endif
+        .ifndef ERASE_CHECK_UNIT
+        .equ    ERASE_CHECK_UNIT, 0
+        .endif
+
+        .ifndef SRAM_BASE
+        .equ    SRAM_BASE, 0x3800
+        .endif
+        .ifndef SRAM_BYTES
+        .equ    SRAM_BYTES, 0x0800
+        .endif
+        .ifndef ENTRY_WORD
+        .equ    ENTRY_WORD, 0x0C00
+        .endif
 
         ; Values shared with the device table and the NVM controller.
         .equ    MARKER_LO, 0xA5         ; factory marker, configuration-row byte 6
@@ -148,6 +197,10 @@ calib:  ldi     r16, CONFIG_MARKER      ; mark the path: the marker was found
 f1_begin:
         ldi     r21, 0x11
         st      [NVM_CMD], r21
+        .if     FUSE5_FIRST
+        ld      r16, [FUSES + 5]        ; later steps read fuse 5 at IO 0x0F05
+        st      [0x0F05], r16
+        .endif
         ldi     r30, lo(SIGROW)         ; Z: signature row
         ldi     r31, hi(SIGROW)
         ld      r16, [z+0x0E]
@@ -201,6 +254,21 @@ f2_begin:
         ldi     r16, 1
         st      [NVM_AUX], r16
         st      [NVM_TEST], r19
+        .if     ADC_CAL_COPIES
+        ldi     r26, lo(0x0624)         ; X: the converter's calibration
+        ldi     r27, hi(0x0624)
+        ld      r16, [z+0x28]
+        st      [x+], r16
+        ld      r16, [z+0x29]
+        st      [x+], r16
+        ld      r16, [z+0x2A]
+        st      [x+], r16
+        ld      r16, [z+0x2B]
+        st      [x+], r16
+        addpi   r26, 1                  ; (IO 0x0628 is not one of them)
+        ld      r16, [z+0x2C]
+        st      [x+], r16
+        .endif
         ldi     r31, hi(CFGROW)         ; Z: configuration row (low byte still 0)
         ld      r16, [z+0]
         st      [0x0F10], r16
@@ -215,16 +283,62 @@ f2_begin:
         ld      r16, [z+4]
         st      [0x0F14], r16
         ldi     r30, lo(FUSES)          ; Z: fuses
+        .if     1 - FUSE5_FIRST
         ld      r16, [z+4]
         st      [0x0A92], r16
+        .endif
         ld      r16, [z+8]
         st      [0x0F08], r16
         ld      r16, [z+7]
         st      [0x0F07], r16
+        .if     1 - FUSE5_FIRST
         ld      r16, [z+5]
         st      [0x0F05], r16
+        .endif
+        .if     1 - CLOCK_SELECT
         st      [0x0061], r21
+        .endif
 f2_end:
+        .if     CLOCK_SELECT
+; Clock-source selection: the value for IO 0x0F0A follows the status bits of
+; IO 0x0F09 (v) and, when v asks for it, the pin at IO 0x0002 bit 0. Z keeps
+; pointing at the fuses.
+        ld      r16, [0x0F09]
+        ldi     r18, 13
+        skbc    r16, 2
+        bra     cs_poll                 ; v bit 2: wait for bit 0, then 13
+        ldi     r18, 9
+        skbs    r16, 1
+        bra     cs_set                  ; v bits 2 and 1 clear: 9
+        ldi     r18, 3
+        ld      r17, [z+5]              ; fuse 5
+        skbs    r17, 2
+        bra     cs_set                  ; fuse 5 bit 2 clear: 3
+        ldi     r16, 7                  ; seven passes, then look at the pin
+cs_dly: dec     r16
+        bfc     FLAG_Z, cs_dly
+        ldi     r18, 9
+        skioc   0x02, 0
+        bra     cs_set                  ; the pin is high: 9
+cs_pin: skios   0x02, 0                 ; wait for the pin to rise
+        bra     cs_pin
+        ldi     r18, 3
+        skbc    r17, 4
+        bra     cs_9                    ; fuse 5 bit 4 set: wait for bit 0, then 9
+        bra     cs_set                  ; fuse 5 bit 4 clear: 3
+cs_9:   ldi     r18, 9
+cs_poll:
+        ldi     r24, lo(10500)          ; at most 10500 polls of bit 0
+        ldi     r25, hi(10500)
+cs_wait:
+        ld      r16, [0x0F09]
+        skbc    r16, 0
+        bra     cs_set
+        subpi   r24, 1
+        bfc     FLAG_Z, cs_wait
+cs_set: st      [0x0F0A], r18
+        st      [0x0061], r21           ; 0x11 (r21 still holds it)
+        .endif
         .if     FIXED_LAYOUT
         .org    ROM + 2 * (110 - S1)
         ldi     r16, CONFIG_MARKER      ; mark the path: the marker was found
@@ -233,6 +347,22 @@ f2_end:
         ld      r17, [z+6]              ; start-up delay n = fuse 6 bits 2:0
         andi    r17, 7
         bfs     FLAG_Z, cal12
+        .if     SYNC_DELAY
+        ldi     r24, 16                 ; (16 << n) - 3
+        ldi     r25, 0
+dly:    add     r24, r24
+        addc    r25, r25
+        dec     r17
+        bfc     FLAG_Z, dly
+        subpi   r24, 3
+        ldi     r30, lo(RTC)            ; Z: real-time counter
+        ldi     r31, hi(RTC)
+        st      [z+0x0A], r24
+        st      [z+0x0B], r25
+        st      [z+0x07], r19          ; 0
+        ldi     r16, 1
+        st      [z+0x00], r16
+        .else
         ldi     r16, 1                  ; 2^(n+1) - 1
 dly:    add     r16, r16
         inc     r16
@@ -246,19 +376,32 @@ dly:    add     r16, r16
         st      [z+0x07], r16
         ldi     r16, 0x19
         st      [z+0x00], r16
+        .endif
 wait:   ld      r16, [0x0042]
         skbc    r16, 7
         bra     waited
         ld      r16, [z+0x03]
         skbs    r16, 0
         bra     wait
-waited: ldi     r16, 0
+waited:
+        .if     SYNC_DELAY
+sync1:  ld      r16, [z+0x01]           ; wait for the counter's synchronisation
+        cmpi    r16, 0
+        bfc     FLAG_Z, sync1
+        .endif
+        ldi     r16, 0
         st      [z+0x00], r16
         st      [z+0x08], r16
         st      [z+0x09], r16
         ldi     r16, 0xFF
         st      [z+0x0A], r16
         st      [z+0x0B], r16
+        .if     SYNC_DELAY
+sync2:  ld      r16, [z+0x01]
+        cmpi    r16, 0
+        bfc     FLAG_Z, sync2
+        ldi     r16, 0xFF
+        .endif
         st      [z+0x03], r16
         .if     FIXED_LAYOUT
         .org    ROM + 2 * (145 - S1)
@@ -303,7 +446,11 @@ scan:   ld      r16, [z+2]
         bra     done                    ; the check failed: stop without a reset
         .org    ROM + 2 * (180 - S1)
         .else
+        .if     SCAN_FAIL_SLEEP
+        bra     failed
+        .else
 failed: bra     failed                  ; the check failed: stop without a reset
+        .endif
         .endif
 req4:   ldi     r16, 0x07
         st      [0x0061], r16
@@ -379,12 +526,18 @@ ersize: ld      r16, [CFGROW + 0]       ; size code s: end of the flash check
         .else
         .equ    ERASE_GO, ersize
         .equ    SIZE_DONE, erase4
-ersize: ld      r16, [CFGROW + 0]       ; size code s: end of the flash check
+ersize:
+        .if     ERASE_CHECK_UNIT
+        bra     erase4                  ; the check unit knows the flash size
+        .else
+        ld      r16, [CFGROW + 0]       ; size code s: end of the flash check
         andi    r16, 3
         ld      r17, [CFGROW + 1]
         andi    r17, 3
         add     r16, r17
         .endif
+        .endif
+        .if     1 - ERASE_CHECK_UNIT
         ldi     r22, 0
         ldi     r21, END_HI_DEFAULT
         cmpi    r16, 5
@@ -394,13 +547,43 @@ ersz6:  cmpi    r16, 6
         bfc     FLAG_Z, SIZE_DONE
         ldi     r21, END_HI_6
         bra     SIZE_DONE
+        .endif
 
-; Flash check: every byte from 0x8000 to the end must read r17; then go on
-; at the ROM word index in Z.
+; Flash check: the flash must read r17 throughout; then go on at the ROM word
+; index in Z. Either every byte from 0x8000 to the end is read here, or the
+; first byte is, and the check unit checks the rest (0x09 to IO 0x00C1, the
+; expected pattern's low bits to IO 0x00C2, 1 to IO 0x00C0; IO 0x00C3 shows
+; bit 3 while busy and 0x07 when the flash passed).
         .if     FIXED_LAYOUT
         .org    ROM + 2 * (317 - S2)
         .endif
 verify:
+        .if     ERASE_CHECK_UNIT
+f4_begin:
+        ld      r0, [FLASH]
+        cmp     r0, r17
+f4_end:
+        bfc     FLAG_Z, efail
+f5_begin:
+        ldi     r16, 0
+        st      [NVM_ADDR_LO], r16
+        st      [NVM_ADDR_HI], r16
+        ldi     r16, 0x09
+        st      [0x00C1], r16
+        mov     r16, r17
+        andi    r16, 3
+        st      [0x00C2], r16
+        ldi     r16, 0x01
+        st      [0x00C0], r16
+f5_end:
+vwait:  ld      r16, [0x00C3]
+        skbc    r16, 3
+        bra     vwait
+        cmpi    r16, 0x07
+        bfc     FLAG_Z, efail
+        jmpz
+        .equ    F5_ROLE, 3              ; run once per pass, three passes
+        .else
 f4_begin:
         ldi     r26, lo(FLASH)
         ldi     r27, hi(FLASH)
@@ -415,6 +598,8 @@ f5_begin:
 f5_end:
         bfc     FLAG_Z, vloop
         jmpz
+        .equ    F5_ROLE, 4              ; run once per byte: an even count
+        .endif
 
 ; Erase failure
 efail:  ldi     r16, 0x20
@@ -426,8 +611,8 @@ efdone: bra     efdone
         .endif
 pad_begin:
 
-; Chip erase step 4 ends right before word 257, where step 5 begins.
-        .org    ROM + 2 * (248 - S2)
+; Chip erase step 4 ends right before word ERASE_AT + 9, where step 5 begins.
+        .org    ROM + 2 * ERASE_AT
 erase4:
 f6_begin:
         st      [NVM_RAW], r20
@@ -462,8 +647,8 @@ erase7:
 f9_begin:
         ldi     r26, lo(SRAM)           ; clear the SRAM, two bytes a round
         ldi     r27, hi(SRAM)
-        ldi     r24, lo(SRAM_ROUNDS)
-        ldi     r25, hi(SRAM_ROUNDS)
+        ldi     r24, lo(SRAM_BYTES >> 1)
+        ldi     r25, hi(SRAM_BYTES >> 1)
         ldi     r16, 0
 f9_end:
 clear:
@@ -548,13 +733,24 @@ bit3:   ldi     r16, 0x80
 b3done: bra     b3done
         .endif
 
+        .if     SCAN_FAIL_SLEEP
+; A failed flash check: power-down sleep, which nothing here wakes from; a
+; wake-up sleeps again, so the program never goes on past a failed check.
+failed: ldi     r16, 0x05
+        st      [0x0050], r16
+fsleep: sleep
+        bra     fsleep
+        .endif
+
 code_end:
 
 ; ---------------------------------------------------------------------------
 ; Trailer, not part of the image: the program's length, its entry, the
-; stretch of padding before chip-erase step 4 (nop words), the jump targets, and the flagged stretches as (first word, end word, role). Roles:
-; 1 calibration copies, 2 lock-byte compares, 3 erase words executed an odd
-; number of times, 4 loop bodies run an even number of times.
+; stretch of padding before chip-erase step 4 (nop words), the jump targets,
+; the flagged stretches as (first word, end word, role), the word address the
+; processor runs word 0 at and, last, the image size (where the trailer
+; starts). Roles: 1 calibration copies, 2 lock-byte compares, 3 erase words
+; executed an odd number of times, 4 loop bodies run an even number of times.
         .org    ROM + 2 * ROM_WORDS
         .dw     0x4B54                  ; trailer tag
         .dw     wa(code_end) - wa(ROM)
@@ -566,10 +762,12 @@ code_end:
         .dw     wa(f2_begin) - wa(ROM), wa(f2_end) - wa(ROM), 1
         .dw     wa(f3_begin) - wa(ROM), wa(f3_end) - wa(ROM), 2
         .dw     wa(f4_begin) - wa(ROM), wa(f4_end) - wa(ROM), 3
-        .dw     wa(f5_begin) - wa(ROM), wa(f5_end) - wa(ROM), 4
+        .dw     wa(f5_begin) - wa(ROM), wa(f5_end) - wa(ROM), F5_ROLE
         .dw     wa(f6_begin) - wa(ROM), wa(f6_end) - wa(ROM), 3
         .dw     wa(f7_begin) - wa(ROM), wa(f7_end) - wa(ROM), 3
         .dw     wa(f8_begin) - wa(ROM), wa(f8_end) - wa(ROM), 3
         .dw     wa(f9_begin) - wa(ROM), wa(f9_end) - wa(ROM), 3
         .dw     wa(f10_begin) - wa(ROM), wa(f10_end) - wa(ROM), 4
         .dw     wa(f11_begin) - wa(ROM), wa(f11_end) - wa(ROM), 3
+        .dw     ENTRY_WORD
+        .dw     ROM_WORDS

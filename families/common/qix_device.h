@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "families/common/identity.h"
 #include "framework/model_device.h"
@@ -33,14 +34,23 @@ struct DeviceRow {
   uint32_t config4;     // ... byte 4
 };
 
+// The factory value of fuse byte 5 on most families.
+constexpr uint8_t kFuse5Factory = 0xF5;
+
 // What the devices of one family share in their configuration.
+// Aggregate-initialised in member order: a family that sets a later member
+// gives every member before it.
 struct DeviceFamily {
   const DeviceRow* table;  // first row: the device taken when no name is given
   uint8_t fuse1;           // factory value of fuse byte 1
   uint8_t lockUnlocked;    // the lock byte's unlocked value
   uint16_t factoryMarker;  // configuration-row bytes 6 (low) and 7 (high)
-  uint8_t fuse2 = 0x03;     // factory value of fuse byte 2 (the oscillator fuse)
+  uint8_t fuse2 = 0x03;    // factory values of fuse bytes 2 (the oscillator fuse) and 5
+  uint8_t fuse5 = kFuse5Factory;
   bool writesConfig3 = true;  // false: configuration-row byte 3 keeps its erased value
+  // Whether the configuration also enters device property 1039, the text of
+  // the model's system-information block.
+  bool systemInfoProperty = false;
 };
 
 // A (fuse-port address, value) pair written by the device configuration.
@@ -65,7 +75,7 @@ inline std::size_t factoryValues(const DeviceFamily& family, const DeviceRow& ro
       {0x1281, family.fuse1},
       {0x1282, family.fuse2},
       {0x1284, 0x00},  // fuse 4
-      {0x1285, 0xF5},  // fuse 5
+      {0x1285, family.fuse5},
       {0x1286, 0x00},  // fuse 6
       {0x1287, 0x00},  // fuse 7
       {0x1288, 0x00},  // fuse 8
@@ -86,10 +96,23 @@ inline std::size_t factoryValues(const DeviceFamily& family, const DeviceRow& ro
   return n;
 }
 
+// The text of a system-information block of 8 words (32 bytes, byte 0 the
+// low byte of word 0): its bytes up to the first zero, at most 32.
+inline std::string systemInfoText(const uint32_t (&words)[8]) {
+  std::string text;
+  for (std::size_t i = 0; i < 32; ++i) {
+    const char c = static_cast<char>(words[i / 4] >> (8 * (i % 4)));
+    if (c == 0) break;
+    text.push_back(c);
+  }
+  return text;
+}
+
 // The device configuration: chooses the row for `name` (a name that matches
 // none leaves status -101 and touches nothing else), stores the device
-// properties, creates core 0 with its properties and writes the factory
-// values through the model's fuse port. Returns the chosen row or null.
+// properties (with the system-information text where the family asks for
+// it), creates core 0 with its properties and writes the factory values
+// through the model's fuse port. Returns the chosen row or null.
 inline const DeviceRow* configure(Model_device& device, const DeviceFamily& family,
                                   const char* name) {
   const DeviceRow* row = device.chooseDevice(family.table, name);
@@ -106,6 +129,13 @@ inline const DeviceRow* configure(Model_device& device, const DeviceFamily& fami
   device.storeProperty(14, 9);
   device.storeProperty(15, 10);
   device.storeProperty(16, 1);
+  if (family.systemInfoProperty) {
+    uint32_t words[8] = {};
+    device.model->dpiGetSib(words);
+    const std::string text = systemInfoText(words);
+    device.storeProperty(1039, 0, static_cast<int>(text.size()));
+    device.properties[1039].text = text;
+  }
 
   Qix8* core = new Qix8(&device, 0);
   device.cores.push_back(core);

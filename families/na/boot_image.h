@@ -16,9 +16,6 @@ inline constexpr uint16_t kAssembled[] = {
 #include "na_boot.inc"
 };
 
-#define QIX_BOOT_WORDS 349
-#define QIX_BOOT_ERASE5 250
-#define QIX_BOOT_FLAGGED 136
 #include "families/common/qix_boot_image.inc"
 
 }  // namespace boot

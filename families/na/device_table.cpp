@@ -15,6 +15,8 @@ const qix::DeviceRow deviceTable[] = {
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-const qix::DeviceFamily deviceFamily = {deviceTable, kFuse1, kLockUnlocked, kFactoryMarker, kFuse2, false};
+// Fuse 5 keeps the shared factory value; configuration-row byte 3 is left erased.
+const qix::DeviceFamily deviceFamily = {deviceTable, kFuse1,           kLockUnlocked, kFactoryMarker,
+                                        kFuse2,      qix::kFuse5Factory, false};
 
 }  // namespace na

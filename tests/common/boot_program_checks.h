@@ -1,7 +1,7 @@
 // Checks of a family's boot program (the shared program of
-// families/common/qix_boot.s in its fixed-word layout) run on the boot stand:
-// each path with the writes it makes and the loop it ends in. A family's
-// test calls each with its description.
+// families/common/qix_boot.s in its fixed-word layout) run on the boot stand
+// with its units emulated: each path with the writes it makes and the loop
+// it ends in. A family's test calls each with its description.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ using Bytes = std::vector<uint8_t>;
 
 struct BootFamily {
   std::vector<uint16_t> image;
+  uint16_t entryWord;  // the word address the processor runs word 0 at
   const qix::DeviceFamily* devices;
   int done;  // the end of the boot (second reset requested) and the failed CRC check
   int halt;  // the requests and a failed erase
@@ -29,19 +30,21 @@ struct BootFamily {
   uint32_t flashEnd[3];  // end of the flash check for size-code sums 6, 5 and others
 };
 
-// A stand with the factory values of `device` in its rows.
-inline BootStand standFor(const BootFamily& f, const char* device) {
-  BootStand b(f.image);
-  const qix::DeviceRow* row = Model_device::findDeviceRow(f.devices->table, device);
-  qix::FactoryValue v[qix::kFactoryValueCount];
-  const std::size_t n = qix::factoryValues(*f.devices, *row, v);
-  for (std::size_t i = 0; i < n; ++i) {
-    const uint32_t a = v[i].address;
-    if (a >= 0x1100 && a < 0x1120) b.signature[a & 31] = static_cast<uint16_t>(v[i].value);
-    if (a >= 0x1200 && a < 0x1220) b.config[a & 31] = static_cast<uint8_t>(v[i].value);
-    if (a >= 0x1280 && a < 0x12A0) b.fuses[a & 31] = static_cast<uint8_t>(v[i].value);
-  }
+// A stand with the factory values of `device` in its rows, an erased flash,
+// an erased user row and the units emulated.
+inline BootRun standFor(const BootFamily& f, const char* device) {
+  BootRun b(f.image, f.entryWord);
+  b.emulateUnits();
+  b.fillFlash(0xFFFF);
+  b.loadFactoryRows(*f.devices, *Model_device::findDeviceRow(f.devices->table, device));
+  for (uint16_t a = 0x1300; a < 0x1320; ++a) b.at(a) = 0xFF;
   return b;
+}
+
+// Runs the stand to its final loop; returns that loop's ROM word, or -1.
+inline int runToEnd(BootRun& b) {
+  b.run(1000000);
+  return b.loopWord();
 }
 
 // Every device with its factory values: calibration (the oscillator select
@@ -50,11 +53,12 @@ inline BootStand standFor(const BootFamily& f, const char* device) {
 // 0x61 0x11 then 7 then 0x11 again, the lock level, and 2 then 7 to IO 0x42.
 inline void checkFactoryBoot(const BootFamily& f) {
   for (const qix::DeviceRow* row = f.devices->table; row->name; ++row) {
-    BootStand b = standFor(f, row->name);
-    const unsigned s = b.fuses[2] & 3u;
-    b.signature[(0x16 + 2 * s) / 2] = 0x5A71;  // signature bytes 0x1116 + 2s, 0x1117 + 2s
-    b.fuses[2] |= 0x80;
-    ASSERT_EQ(b.run(), f.done) << row->name;
+    BootRun b = standFor(f, row->name);
+    const unsigned s = b.at(0x1282) & 3u;
+    b.at(static_cast<uint16_t>(0x1116 + 2 * s)) = 0x71;  // the pair fuse 2 chooses
+    b.at(static_cast<uint16_t>(0x1117 + 2 * s)) = 0x5A;
+    b.at(0x1282) |= 0x80;
+    ASSERT_EQ(runToEnd(b), f.done) << row->name;
     EXPECT_EQ(b.writesTo(0x0071), Bytes{0x71}) << row->name;
     EXPECT_EQ(b.writesTo(0x0072), Bytes{0x5A | 0x80}) << row->name;
     EXPECT_LT(b.firstWrite(0x0071), b.firstWrite(0x0072)) << row->name;
@@ -86,11 +90,11 @@ inline void checkCrcModes(const BootFamily& f) {
       {0x35, false, false, {}, {0x02, 0x07}},   {0x35, true, false, {0x20}, {0x02}},
   };
   for (const Case& c : cases) {
-    BootStand b = standFor(f, f.devices->table->name);
-    b.fuses[5] = c.fuse5;
-    b.config[2] = c.enabled ? 0x04 : 0xFB;
+    BootRun b = standFor(f, f.devices->table->name);
+    b.at(0x1285) = c.fuse5;
+    b.at(0x1202) = c.enabled ? 0x04 : 0xFB;
     b.crcPasses = c.passes;
-    EXPECT_EQ(b.run(), f.done) << int(c.fuse5);
+    EXPECT_EQ(runToEnd(b), f.done) << int(c.fuse5);
     EXPECT_EQ(b.writesTo(0x0121), c.mode) << int(c.fuse5);
     EXPECT_EQ(b.writesTo(0x0042), c.bootControl) << int(c.fuse5) << (c.passes ? " passes" : " fails");
   }
@@ -100,9 +104,9 @@ inline void checkCrcModes(const BootFamily& f) {
 // high byte, skips calibration, configuration and the fuse step, and still
 // ends the boot.
 inline void checkMissingMarker(const BootFamily& f) {
-  BootStand b = standFor(f, f.devices->table->name);
-  b.config[6] = 0xFF;
-  ASSERT_EQ(b.run(), f.done);
+  BootRun b = standFor(f, f.devices->table->name);
+  b.at(0x1206) = 0xFF;
+  ASSERT_EQ(runToEnd(b), f.done);
   EXPECT_EQ(b.writesTo(0x0F15), Bytes{qix::kFactoryMarker >> 8});
   EXPECT_EQ(b.writesTo(0x100B), Bytes{0x01});
   EXPECT_EQ(b.writesTo(0x100E), Bytes{0x40});
@@ -113,17 +117,17 @@ inline void checkMissingMarker(const BootFamily& f) {
 }
 
 // The start-up delay from fuse 6 bits 2:0: 2^(n+1) - 1 into the period
-// register, none for 0.
+// register's low byte, none for 0; 0xFF there again once the delay is over.
 inline void checkStartUpDelay(const BootFamily& f) {
   struct Case {
     uint8_t fuse6;
     Bytes period;
   };
-  const Case cases[] = {{0x00, {}}, {0x01, {0x03, 0xFF}}, {0x07, {0xFF}}, {0xF8, {}}};
+  const Case cases[] = {{0x00, {}}, {0x01, {0x03, 0xFF}}, {0x07, {0xFF, 0xFF}}, {0xF8, {}}};
   for (const Case& c : cases) {
-    BootStand b = standFor(f, f.devices->table->name);
-    b.fuses[6] = c.fuse6;
-    ASSERT_EQ(b.run(), f.done) << int(c.fuse6);
+    BootRun b = standFor(f, f.devices->table->name);
+    b.at(0x1286) = c.fuse6;
+    ASSERT_EQ(runToEnd(b), f.done) << int(c.fuse6);
     EXPECT_EQ(b.writesTo(0x014A), c.period) << int(c.fuse6);
   }
 }
@@ -144,13 +148,13 @@ inline void checkChipEraseRange(const BootFamily& f) {
   };
   for (const Case& c : cases) {
     for (int inside = 0; inside < 2; ++inside) {
-      BootStand b = standFor(f, f.devices->table->name);
-      b.config[0] = c.config0;
-      b.config[1] = c.config1;
-      b.systemStatus = 0x01;
+      BootRun b = standFor(f, f.devices->table->name);
+      b.at(0x1200) = c.config0;
+      b.at(0x1201) = c.config1;
+      b.at(0x0F00) = 0x01;
       b.stuckAddress = inside ? c.end - 1 : c.end;
       for (uint32_t a = f.sramBase - 0x100; a < 0x4000; ++a) b.m.data[a] = 0x55;
-      const int end = b.run();
+      const int end = runToEnd(b);
       if (inside) {
         EXPECT_EQ(end, f.halt) << std::hex << c.end;
         EXPECT_EQ(b.m.data[0x0F00], 0x20) << std::hex << c.end;
@@ -184,12 +188,12 @@ inline void checkChipEraseValues(const BootFamily& f) {
       {qix::kLockUnlocked, 0xF5, 0xFB, f.eraseGate ? Bytes{} : Bytes{0x01, 0x41, 0x01}},
   };
   for (const Case& c : cases) {
-    BootStand b = standFor(f, f.devices->table->name);
-    b.fuses[10] = c.lock;
-    b.fuses[5] = c.fuse5;
-    b.config[4] = c.config4;
-    b.systemStatus = 0x01;
-    const int end = b.run();
+    BootRun b = standFor(f, f.devices->table->name);
+    b.at(0x128A) = c.lock;
+    b.at(0x1285) = c.fuse5;
+    b.at(0x1204) = c.config4;
+    b.at(0x0F00) = 0x01;
+    const int end = runToEnd(b);
     EXPECT_EQ(b.writesTo(0x100C), c.values) << int(c.lock) << " " << int(c.fuse5) << " " << int(c.config4);
     if (c.values.empty()) {
       EXPECT_EQ(end, f.halt);
@@ -202,24 +206,24 @@ inline void checkChipEraseValues(const BootFamily& f) {
 // in IO 0xF00; the third request writes 0x80 there; both stop in the halt
 // loop. A chip-erase request (bit 0) comes before a user-row request (bit 1).
 inline void checkUserRowAndThirdRequest(const BootFamily& f) {
-  BootStand b = standFor(f, f.devices->table->name);
-  b.systemStatus = 0x02;
+  BootRun b = standFor(f, f.devices->table->name);
+  b.at(0x0F00) = 0x02;
   for (int k = 0; k < 40; ++k) b.m.data[f.sramBase + k] = static_cast<uint8_t>(0xA0 + k);
-  ASSERT_EQ(b.run(), f.halt);
+  ASSERT_EQ(runToEnd(b), f.halt);
   for (int k = 0; k < 32; ++k) EXPECT_EQ(b.m.data[0x1300 + k], 0xA0 + k) << k;
   EXPECT_EQ(b.m.data[0x1320], 0x00) << "32 bytes only";
-  EXPECT_EQ(b.writesTo(0x0F00), (Bytes{0x40, 0x44, 0x00}));
+  EXPECT_EQ(b.writesTo(0x0F00), (Bytes{0x40, 0x00})) << "the go-ahead (bit 2) is the stand's";
   EXPECT_EQ(b.writesTo(0x1000), (Bytes{0x11, 0x04, 0x03}));
 
-  BootStand third = standFor(f, f.devices->table->name);
-  third.systemStatus = 0x08;
-  ASSERT_EQ(third.run(), f.halt);
+  BootRun third = standFor(f, f.devices->table->name);
+  third.at(0x0F00) = 0x08;
+  ASSERT_EQ(runToEnd(third), f.halt);
   EXPECT_EQ(third.m.data[0x0F00], 0x80);
   EXPECT_EQ(third.writesTo(0x100A), Bytes{0x5A});
 
-  BootStand both = standFor(f, f.devices->table->name);
-  both.systemStatus = 0x03;
-  ASSERT_EQ(both.run(), f.done);
+  BootRun both = standFor(f, f.devices->table->name);
+  both.at(0x0F00) = 0x03;
+  ASSERT_EQ(runToEnd(both), f.done);
   EXPECT_EQ(both.writesTo(0x100C).size(), 3u) << "the chip erase ran";
 }
 

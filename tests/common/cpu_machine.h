@@ -5,7 +5,9 @@
 // controller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -36,9 +38,11 @@ class Machine {
   cpu::CpuFields s;
   std::vector<uint16_t> flash = std::vector<uint16_t>(kFlashWords, 0);
   std::vector<uint8_t> data = std::vector<uint8_t>(0x10000, 0);
-  // When not empty, what data reads from 0x8000 up see in place of `flash`
-  // (a stand whose program runs from a copy of its own).
-  std::vector<uint16_t> dataFlash;
+  // When not empty, every fetch reads the word at PC mod 512 here (0 past its
+  // end), as a device running its boot program fetches its ROM window.
+  std::vector<uint16_t> bootRom;
+  // Called after each data-space write the stand performs (address, byte).
+  std::function<void(uint16_t, uint8_t)> onWrite;
 
   bool irqRequest = false;  // a request waits for the end of an instruction with I set
   uint16_t irqVector = 0;
@@ -88,8 +92,7 @@ class Machine {
     if (a == 0x3E) return static_cast<uint8_t>(s.sp >> 8);
     if (a == 0x3F) return s.sreg;
     if (a >= 0x8000) {
-      const std::vector<uint16_t>& f = dataFlash.empty() ? flash : dataFlash;
-      const uint16_t w = f[((a - 0x8000u) >> 1) % f.size()];
+      const uint16_t w = flash[((a - 0x8000u) >> 1) & kMask];
       return static_cast<uint8_t>((a & 1u) ? w >> 8 : w);
     }
     return data[a];
@@ -100,6 +103,10 @@ class Machine {
     cpu::CycleIn in;
     in.flash_word_mask = kMask;
     in.fetch_word = flash[s.cpu_pc & kMask];
+    if (!bootRom.empty()) {
+      const std::size_t k = s.cpu_pc % 512u;
+      in.fetch_word = k < bootRom.size() ? bootRom[k] : 0;
+    }
     in.read_byte = nextRead_;
     in.core_stopped = !(s.run_now || s.run_hold);
     in.irq_entry = irqEntry;
@@ -131,10 +138,15 @@ class Machine {
     if (s.reti_done) ++retiDoneCount;
     if (performed) {
       if (r.data.write && r.data.address < 0x8000 && !in.sreg_write && !in.spl_write &&
-          !in.sph_write)
+          !in.sph_write) {
         data[r.data.address] = r.data.data;
+        if (onWrite) onWrite(r.data.address, r.data.data);
+      }
       if (r.data.read) nextRead_ = peek(r.data.address);
-      if (r.io.write && r.io.address < 0x3D) data[r.io.address] = r.io.data;
+      if (r.io.write && r.io.address < 0x3D) {
+        data[r.io.address] = r.io.data;
+        if (onWrite) onWrite(r.io.address, r.io.data);
+      }
     }
     cpu::clock(s, in);
 

@@ -1,18 +1,52 @@
-// A stand-in state for a family's debug memory map: the stores of
-// qix::map::Store as plain arrays of the family's sizes, bound to the shared
-// bridge engine through the family's region table, so a test checks the
-// table's (segment, address, count) decode with the engine the bridge uses.
-// IO registers are the family's IO table's business and are not served here.
+// Test support for a family's debug memory map: the engine the bridge uses
+// over the family's regions, bound either to a stand-in of the model's fields
+// (fillRows(), engineFor(), with one IO register) or to plain arrays of the
+// family's sizes bound through its region table (MapState, MapStores,
+// MapEngine, without IO registers), and one table check of reads.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ios>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "families/common/bridge_map.h"
 #include "families/common/map_table.h"
 
 namespace qix_test {
+
+// Fills the signature, configuration, fuse and user rows and the ROM window
+// of a stand-in with values that tell every byte apart.
+template <class M>
+void fillRows(M& m) {
+  for (int i = 0; i < 32; ++i) {
+    m.signature_row[i] = static_cast<uint16_t>(0xA000 | i << 4);
+    m.config_row[i] = static_cast<uint8_t>(0x40 | i);
+    m.fuse_row[i] = static_cast<uint8_t>(0x80 | i);
+    m.user_row[i] = static_cast<uint8_t>(0x20 | i);
+  }
+  for (int i = 0; i < 512; ++i) m.rom_window[i] = 0x03020100u + 0x04040404u * (i & 0x3F);
+}
+
+// The family's map (a Map<M> with kRegions, kRegionCount, kPending) with
+// one IO register, the stand-in's `status_register` at IO 0x03F.
+template <class M, uint32_t IoEnd, class Map>
+const kivo::bridge::MemoryMap<M, IoEnd>& engineFor() {
+  struct Sreg {
+    static uint8_t read(const M& m) { return m.status_register; }
+    static void write(M& m, uint8_t v) { m.status_register = v; }
+  };
+  static const kivo::bridge::IoRegister<M> rows[] = {{0x03F, &Sreg::read, &Sreg::write}};
+  static const kivo::bridge::MemoryMap<M, IoEnd> map(Map::kRegions, Map::kRegionCount, rows, 1, Map::kPending);
+  return map;
+}
+
 
 template <std::size_t FlashWords, std::size_t EepromBytes, std::size_t SramBytes>
 struct MapState {
@@ -40,60 +74,67 @@ struct MapState {
   }
 };
 
-// The stores of a MapState for bindRegions(); every index is masked to its array.
+// The stores of a MapState for bindRegions(), through the byte and cell
+// accessors the families' maps use; every index is masked to its array (the
+// sizes are powers of two).
 template <class S>
 struct MapStores {
   using Store = qix::map::Store;
+  template <auto Member>
+  static constexpr uint32_t lastIndex() {
+    return static_cast<uint32_t>(std::tuple_size<std::decay_t<decltype(std::declval<S>().*Member)>>::value - 1);
+  }
+  template <auto Member>
+  using Bytes = kivo::bridge::ByteArray<Member, lastIndex<Member>()>;
+  template <auto Member>
+  using Cells = kivo::bridge::CellArray<Member, lastIndex<Member>()>;
+
+  // The accessor of each store but the SRAM and IO.
+  template <Store T>
+  static constexpr auto of() {
+    if constexpr (T == Store::Flash) return Cells<&S::flash>{};
+    else if constexpr (T == Store::Signature) return Cells<&S::signature>{};
+    else if constexpr (T == Store::Fuse) return Bytes<&S::fuse>{};
+    else if constexpr (T == Store::UserRow) return Bytes<&S::user>{};
+    else if constexpr (T == Store::ConfigRow) return Bytes<&S::config>{};
+    else if constexpr (T == Store::Eeprom) return Bytes<&S::eeprom>{};
+    else return Bytes<&S::rom>{};
+  }
+  static uint32_t sramIndex(const S& s, uint32_t off) {
+    return ((s.sramRegionStart + off) & s.sramIndexMask) % s.sram.size();
+  }
+
   template <Store T>
   static uint8_t read(const S& s, uint32_t off) {
-    switch (T) {
-      case Store::Flash: {
-        const uint16_t w = s.flash[(off >> 1) % s.flash.size()];
-        return static_cast<uint8_t>((off & 1u) ? w >> 8 : w);
-      }
-      case Store::Signature: {
-        const uint16_t w = s.signature[(off >> 1) & 31u];
-        return static_cast<uint8_t>((off & 1u) ? w >> 8 : w);
-      }
-      case Store::Fuse: return s.fuse[off & 31u];
-      case Store::UserRow: return s.user[off & 31u];
-      case Store::ConfigRow: return s.config[off & 31u];
-      case Store::Eeprom: return s.eeprom[off % s.eeprom.size()];
-      case Store::RomWindow: return s.rom[off % s.rom.size()];
-      case Store::Sram: return s.sram[((s.sramRegionStart + off) & s.sramIndexMask) % s.sram.size()];
-      case Store::Io: return 0;
-    }
-    return 0;
+    if constexpr (T == Store::Io) return 0;
+    else if constexpr (T == Store::Sram) return s.sram[sramIndex(s, off)];
+    else return decltype(of<T>())::read(s, off);
   }
   template <Store T>
   static void write(S& s, uint32_t off, uint8_t b) {
-    auto lane = [&](uint16_t& w) {
-      w = (off & 1u) ? static_cast<uint16_t>((w & 0x00FF) | (b << 8)) : static_cast<uint16_t>((w & 0xFF00) | b);
-    };
-    switch (T) {
-      case Store::Flash: lane(s.flash[(off >> 1) % s.flash.size()]); break;
-      case Store::Signature: lane(s.signature[(off >> 1) & 31u]); break;
-      case Store::Fuse: s.fuse[off & 31u] = b; break;
-      case Store::UserRow: s.user[off & 31u] = b; break;
-      case Store::ConfigRow: s.config[off & 31u] = b; break;
-      case Store::Eeprom: s.eeprom[off % s.eeprom.size()] = b; break;
-      case Store::RomWindow: s.rom[off % s.rom.size()] = b; break;
-      case Store::Sram: s.sram[((s.sramRegionStart + off) & s.sramIndexMask) % s.sram.size()] = b; break;
-      case Store::Io: break;
-    }
+    if constexpr (T == Store::Sram) s.sram[sramIndex(s, off)] = b;
+    else if constexpr (T != Store::Io) decltype(of<T>())::write(s, off, b);
   }
 };
 
-// One decode case: (segment, address, count asked) -> (count served, data).
-struct MapCase {
+// One read: (segment, address, bytes asked) -> (bytes served, data word).
+struct PeekCase {
   int segment;
-  uint32_t address, count;
+  uint32_t address, length;
   uint32_t served, data;
 };
 
-}  // namespace qix_test
-
-namespace qix_test {
+// Runs read cases (any range of PeekCase) against a stand-in through an
+// engine; each case names itself in failures.
+template <class Engine, class M, class Cases = std::vector<PeekCase>>
+void expectPeeks(const Engine& engine, const M& m, const Cases& cases) {
+  for (const PeekCase& c : cases) {
+    uint32_t data = 0xDEADBEEF;
+    EXPECT_EQ(engine.peek(m, c.address, c.length, c.segment, data), c.served)
+        << "segment " << c.segment << " address 0x" << std::hex << c.address << " length " << std::dec << c.length;
+    EXPECT_EQ(data, c.data) << "segment " << c.segment << " address 0x" << std::hex << c.address;
+  }
+}
 
 // The engine over a family's region table and a MapState, without IO
 // registers.
@@ -105,17 +146,5 @@ struct MapEngine {
   std::array<kivo::bridge::Region<S>, N> regions;
   kivo::bridge::MemoryMap<S, 0x1100> map;
 };
-
-// Runs peek cases against `state`; each case names itself in failures.
-template <class S, class Map, std::size_t N>
-void expectPeeks(const Map& map, const S& state, const MapCase (&cases)[N]) {
-  for (const MapCase& c : cases) {
-    uint32_t data = 0xDEADBEEF;
-    const uint32_t served = map.peek(state, c.address, c.count, c.segment, data);
-    EXPECT_EQ(served, c.served) << "segment " << c.segment << " address 0x" << std::hex << c.address << " count "
-                                << std::dec << c.count;
-    EXPECT_EQ(data, c.data) << "segment " << c.segment << " address 0x" << std::hex << c.address;
-  }
-}
 
 }  // namespace qix_test

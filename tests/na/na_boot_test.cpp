@@ -11,7 +11,7 @@ namespace {
 
 const qix_test::BootFamily& na() {
   static const qix_test::BootFamily f = {
-      {na::boot::kImage.begin(), na::boot::kImage.end()},
+      {na::boot::kImage.begin(), na::boot::kImage.end()}, na::boot::kEntryWordAddress,
       &na::deviceFamily, 226, 292, 0x3E00, false, false, {0xA000, 0x9000, 0x8800}};
   return f;
 }

@@ -12,27 +12,16 @@
 #include "families/na/device_table.h"
 #include "families/na/memory_map.h"
 #include "framework/model_device.h"
+#include "tests/common/device_names.h"
 #include "tools/asm/asm.h"
 
 namespace {
 
 TEST(NaDeviceTable, NamesMatchWholeAndWithoutRegardToCase) {
-  struct Case {
-    const char* asked;
-    int row;  // -1: no row
-  };
-  const Case cases[] = {
+  qix_test::expectNameLookups(na::deviceTable, {
       {"Kivo-NA1", 0}, {"kivo-na2", 1}, {"KIVO-NA3", 2}, {"kivo-nc3", 3}, {"Kivo-NC1", -1},
       {"Kivo-NA", -1}, {"Kivo-NA1 ", -1}, {"Kivo-SA1", -1}, {"", -1}, {nullptr, -1},
-  };
-  for (const Case& c : cases) {
-    const qix::DeviceRow* row = Model_device::findDeviceRow(na::deviceTable, c.asked);
-    if (c.row < 0) {
-      EXPECT_EQ(row, nullptr) << (c.asked ? c.asked : "(null)");
-    } else {
-      ASSERT_EQ(row, &na::deviceTable[c.row]) << c.asked;
-    }
-  }
+  });
   EXPECT_STREQ(na::deviceFamily.table->name, "Kivo-NA1");  // taken when no name is given
 }
 

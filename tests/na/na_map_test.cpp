@@ -11,7 +11,7 @@
 namespace {
 
 using State = qix_test::MapState<4096, 128, 512>;
-using qix_test::MapCase;
+using qix_test::PeekCase;
 
 struct NaMap : ::testing::Test {
   NaMap() {
@@ -25,7 +25,7 @@ struct NaMap : ::testing::Test {
 // (segment, address, count) -> (count served, data) over every region, its
 // ends and the gaps between; a read of more than four bytes serves four.
 TEST_F(NaMap, ReadsServeEachRegionUpToItsEnd) {
-  const MapCase cases[] = {
+  const PeekCase cases[] = {
       {0, 0x0000, 1, 1, 0x00},       {0, 0x0001, 4, 4, 0x06100310}, {0, 0x1FFF, 4, 1, 0x3F},
       {0, 0x2000, 1, 0, 0},          {1, 0x8001, 1, 1, 0x10},       {1, 0x9FFF, 2, 1, 0x3F},
       {1, 0xA000, 1, 0, 0},          {1, 0x1100, 2, 2, 0xA001},     {1, 0x1102, 1, 1, 0x11},
@@ -48,7 +48,7 @@ TEST_F(NaMap, ReadsServeEachRegionUpToItsEnd) {
 // debug view takes the CPU's cell, address AND the mask.
 TEST_F(NaMap, SmallerSramRepeatsThroughTheWindow) {
   s.sramIndexMask = na::sramSize(0xEE).indexMask;
-  const MapCase cases[] = {{1, 0x3F00, 1, 1, 0x05}, {1, 0x3E00, 1, 1, 0x05}, {1, 0x3EFF, 1, 1, 0x04}};
+  const PeekCase cases[] = {{1, 0x3F00, 1, 1, 0x05}, {1, 0x3E00, 1, 1, 0x05}, {1, 0x3EFF, 1, 1, 0x04}};
   qix_test::expectPeeks(engine.map, s, cases);
   uint32_t data = 0;
   EXPECT_EQ(engine.map.poke(s, 0x3FFF, 1, 1, 0x77), 1u);

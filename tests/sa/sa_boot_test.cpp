@@ -11,7 +11,7 @@ namespace {
 
 const qix_test::BootFamily& sa() {
   static const qix_test::BootFamily f = {
-      {sa::boot::kImage.begin(), sa::boot::kImage.end()},
+      {sa::boot::kImage.begin(), sa::boot::kImage.end()}, sa::boot::kEntryWordAddress,
       &sa::deviceFamily, 229, 299, 0x3C00, true, true, {0xC000, 0xA000, 0x9000}};
   return f;
 }
@@ -28,10 +28,10 @@ TEST(SaBootProgram, UserRowWriteAndThirdRequest) { qix_test::checkUserRowAndThir
 // codes adding up to 5) checks the flash up to 0x9FFF.
 TEST(SaBootProgram, SbDevicesCheckTheirEightKilobytes) {
   for (int inside = 0; inside < 2; ++inside) {
-    qix_test::BootStand b = qix_test::standFor(sa(), "Kivo-SB1");
-    b.systemStatus = 0x01;
+    qix_test::BootRun b = qix_test::standFor(sa(), "Kivo-SB1");
+    b.at(0x0F00) = 0x01;
     b.stuckAddress = inside ? 0x9FFF : 0xA000;
-    EXPECT_EQ(b.run(), inside ? 299 : 229);
+    EXPECT_EQ(qix_test::runToEnd(b), inside ? 299 : 229);
   }
 }
 

@@ -11,27 +11,16 @@
 #include "families/sa/constants.h"
 #include "families/sa/device_table.h"
 #include "framework/model_device.h"
+#include "tests/common/device_names.h"
 #include "tools/asm/asm.h"
 
 namespace {
 
 TEST(SaDeviceTable, NamesMatchWholeAndWithoutRegardToCase) {
-  struct Case {
-    const char* asked;
-    int row;  // -1: no row
-  };
-  const Case cases[] = {
+  qix_test::expectNameLookups(sa::deviceTable, {
       {"Kivo-SA1", 0}, {"kivo-sa2", 1}, {"KIVO-SA3", 2}, {"Kivo-SB1", 3}, {"kivo-sb2", 4},
       {"Kivo-sB3", 5}, {"Kivo-SB", -1}, {"Kivo-SB2x", -1}, {"Kivo-SA4", -1}, {"", -1}, {nullptr, -1},
-  };
-  for (const Case& c : cases) {
-    const qix::DeviceRow* row = Model_device::findDeviceRow(sa::deviceTable, c.asked);
-    if (c.row < 0) {
-      EXPECT_EQ(row, nullptr) << (c.asked ? c.asked : "(null)");
-    } else {
-      ASSERT_EQ(row, &sa::deviceTable[c.row]) << c.asked;
-    }
-  }
+  });
   EXPECT_STREQ(sa::deviceFamily.table->name, "Kivo-SA1");  // taken when no name is given
 }
 

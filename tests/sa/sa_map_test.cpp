@@ -12,7 +12,7 @@
 namespace {
 
 using State = qix_test::MapState<8192, 256, 1024>;
-using qix_test::MapCase;
+using qix_test::PeekCase;
 
 struct SaMap : ::testing::Test {
   SaMap() {
@@ -26,7 +26,7 @@ struct SaMap : ::testing::Test {
 // (segment, address, count) -> (count served, data) over every region, its
 // ends and the gaps between; a read of more than four bytes serves four.
 TEST_F(SaMap, ReadsServeEachRegionUpToItsEnd) {
-  const MapCase cases[] = {
+  const PeekCase cases[] = {
       {0, 0x0001, 4, 4, 0x06100310}, {1, 0x8001, 4, 4, 0x06100310}, {0, 0x3FFE, 4, 2, 0x6FFD},
       {0, 0x4000, 1, 0, 0},          {1, 0xBFFF, 1, 1, 0x6F},       {1, 0xC000, 1, 0, 0},
       {1, 0x1101, 1, 1, 0xA0},       {1, 0x1140, 1, 0, 0},          {1, 0x1200, 1, 0, 0},

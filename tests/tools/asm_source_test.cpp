@@ -170,32 +170,33 @@ TEST(AsmSource, ConditionalLinesFollowDefinedValues) {
   }
 }
 
-// .ifndef gives a value a default that -D may replace; .ifdef tests symbols
-// known at its line only.
-TEST(AsmSource, IfdefTestsSymbolsKnownAtItsLine) {
+// .ifdef/.ifndef test whether a symbol is known at that line: a source gives
+// defaults to the values that -D may set, and a symbol defined later counts
+// as unknown.
+TEST(AsmSource, DefinedTestsChooseDefaultsForMissingValues) {
   const std::string text =
       "        .ifndef SIZE\n"
-      "        .equ    SIZE, 3\n"
+      "        .equ    SIZE, 7\n"
       "        .endif\n"
-      "        .ifdef  LATE\n"
+      "        .ifdef  LATER\n"
       "        nop\n"
-      "        .endif\n"
+      "        .else\n"
       "        ldi     r16, SIZE\n"
-      "LATE:   ret\n";
+      "        .endif\n"
+      "LATER:  ret\n";
   struct Case {
     Defines defines;
     std::vector<uint16_t> words;
   };
   const Case cases[] = {
-      {{}, {0xE003, 0x9508}},             // the default; LATE is not known at its .ifdef
-      {{{"SIZE", 5}}, {0xE005, 0x9508}},  // -D replaces the default
+      {{}, {0xE007, 0x9508}},             // ldi r16, 7; ret
+      {{{"SIZE", 2}}, {0xE002, 0x9508}},  // ldi r16, 2; ret
   };
   for (const Case& c : cases) {
     Program p = assembleString(text, "def.s", c.defines);
     ASSERT_TRUE(p.ok()) << errorsOf(p);
     EXPECT_EQ(p.words, c.words);
   }
-  EXPECT_NE(errorsOf(assembleString(".ifdef 3\n.endif\n", "t.s", {})).find("needs a symbol name"), std::string::npos);
 }
 
 TEST(AsmSource, ConditionalErrorsAreReported) {
@@ -209,6 +210,9 @@ TEST(AsmSource, ConditionalErrorsAreReported) {
       {".if 1\nnop\n", {}, "test.s:1: error: '.if' without its '.endif'"},
       {"nop\n.endif\n", {}, "test.s:2: error: '.endif' without its '.if'"},
       {".if 0\n.else\n.else\n.endif\n", {}, "test.s:3: error: second '.else'"},
+      {".ifdef 3\n.endif\n", {}, "test.s:1: error: '.ifdef' takes one symbol name"},
+      {".ifndef A B\n.endif\n", {}, "test.s:1: error: '.ifndef' takes one symbol name"},
+      {".ifdef A\n", {}, "test.s:1: error: '.if' without its '.endif'"},
       {".equ N, 3\n", {{"N", 2}}, "test.s:1: error: duplicate symbol 'N' (first defined by -D)"},
   };
   for (const Case& c : cases) {

@@ -298,8 +298,10 @@ class Assembler {
   }
 
   // ---- conditional assembly ---------------------------------------------
-  // `.if EXPR` (a value known at that line), `.else`, `.endif`: lines in a
-  // branch not taken are skipped whole, labels and definitions included.
+  // `.if EXPR` (a value known at that line), `.ifdef NAME` / `.ifndef NAME`
+  // (a symbol defined on an earlier line or by -D, or not), `.else`,
+  // `.endif`: lines in a branch not taken are skipped whole, labels and
+  // definitions included.
   struct Condition {
     int line;
     bool outerOn;  // the lines around the .if are assembled
@@ -337,12 +339,11 @@ class Assembler {
       // Taken when the symbol is (or is not) known at this line: given by
       // -D or defined on an earlier line.
       Condition c{line, assembling(), false, false};
-      if (toks.size() < 2 || toks[1].type != Token::Ident) {
-        error(line, "'." + name + "' needs a symbol name");
+      if (toks.size() < 3 || toks[1].type != Token::Ident || toks[2].type != Token::End) {
+        error(line, "'." + name + "' takes one symbol name");
       } else if (c.outerOn) {
         const bool known = symbols_.count(toks[1].text) != 0;
         c.taken = name == "ifdef" ? known : !known;
-        expectEnd(line, toks, 2);
       }
       conditions_.push_back(c);
       return true;
