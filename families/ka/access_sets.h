@@ -18,7 +18,7 @@ namespace ka {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 struct AccessSets {
   static constexpr std::size_t kSteps = 382;
-  static constexpr std::size_t kUnits = 1797;
+  static constexpr std::size_t kUnits = 2144;
   using Unit = kivo::eval::StateUnit;
   using Mask = kivo::eval::StepMask<kSteps>;
 
@@ -162,1773 +162,2120 @@ struct AccessSets {
       {offsetof(Vsim_top, sram_port_response), sizeof(Vsim_top::sram_port_response), false},  // 134
       {offsetof(Vsim_top, rom_window_ready), sizeof(Vsim_top::rom_window_ready), false},  // 135
       {offsetof(Vsim_top, cpu_pc), sizeof(Vsim_top::cpu_pc), false},  // 136
-      {offsetof(Vsim_top, debug_pc), sizeof(Vsim_top::debug_pc), false},  // 137
-      {offsetof(Vsim_top, instr_word), sizeof(Vsim_top::instr_word), false},  // 138
-      {offsetof(Vsim_top, cpu_sp), sizeof(Vsim_top::cpu_sp), false},  // 139
-      {offsetof(Vsim_top, cpu_sreg), sizeof(Vsim_top::cpu_sreg), false},  // 140
-      {offsetof(Vsim_top, ccp_state), sizeof(Vsim_top::ccp_state), false},  // 141
-      {offsetof(Vsim_top, cycle_counter), sizeof(Vsim_top::cycle_counter), false},  // 142
-      {offsetof(Vsim_top, lifetime_counter), sizeof(Vsim_top::lifetime_counter), false},  // 143
-      {offsetof(Vsim_top, instr_hold), sizeof(Vsim_top::instr_hold), false},  // 144
-      {offsetof(Vsim_top, instr_wait), sizeof(Vsim_top::instr_wait), false},  // 145
-      {offsetof(Vsim_top, regfile_write_strobe), sizeof(Vsim_top::regfile_write_strobe), false},  // 146
-      {offsetof(Vsim_top, regfile_write_index), sizeof(Vsim_top::regfile_write_index), false},  // 147
-      {offsetof(Vsim_top, watch_monitor), sizeof(Vsim_top::watch_monitor), false},  // 148
-      {offsetof(Vsim_top, instr_word2), sizeof(Vsim_top::instr_word2), false},  // 149
-      {offsetof(Vsim_top, stack_seq_state), sizeof(Vsim_top::stack_seq_state), false},  // 150
-      {offsetof(Vsim_top, run_now), sizeof(Vsim_top::run_now), false},  // 151
-      {offsetof(Vsim_top, run_hold), sizeof(Vsim_top::run_hold), false},  // 152
-      {offsetof(Vsim_top, irq_entry), sizeof(Vsim_top::irq_entry), false},  // 153
-      {offsetof(Vsim_top, int_taken_vector), sizeof(Vsim_top::int_taken_vector), false},  // 154
-      {offsetof(Vsim_top, int_taken_level), sizeof(Vsim_top::int_taken_level), false},  // 155
-      {offsetof(Vsim_top, glue_in_a), sizeof(Vsim_top::glue_in_a), false},  // 156
-      {offsetof(Vsim_top, glue_in_b), sizeof(Vsim_top::glue_in_b), false},  // 157
-      {offsetof(Vsim_top, glue_in_c), sizeof(Vsim_top::glue_in_c), false},  // 158
-      {offsetof(Vsim_top, glue_in_d), sizeof(Vsim_top::glue_in_d), false},  // 159
-      {offsetof(Vsim_top, data_write_taken), sizeof(Vsim_top::data_write_taken), false},  // 160
-      {offsetof(Vsim_top, io_skip_waited), sizeof(Vsim_top::io_skip_waited), false},  // 161
-      {offsetof(Vsim_top, decoded_op), sizeof(Vsim_top::decoded_op), false},  // 162
-      {offsetof(Vsim_top, io_bit_op), sizeof(Vsim_top::io_bit_op), false},  // 163
-      {offsetof(Vsim_top, branch_taken), sizeof(Vsim_top::branch_taken), false},  // 164
-      {offsetof(Vsim_top, instr_strobes), sizeof(Vsim_top::instr_strobes), false},  // 165
-      {offsetof(Vsim_top, more_cycles), sizeof(Vsim_top::more_cycles), false},  // 166
-      {offsetof(Vsim_top, instr_last_cycle), sizeof(Vsim_top::instr_last_cycle), false},  // 167
-      {offsetof(Vsim_top, bus_op_done), sizeof(Vsim_top::bus_op_done), false},  // 168
-      {offsetof(Vsim_top, fetch_second_word), sizeof(Vsim_top::fetch_second_word), false},  // 169
-      {offsetof(Vsim_top, pop_phase), sizeof(Vsim_top::pop_phase), false},  // 170
-      {offsetof(Vsim_top, next_pc), sizeof(Vsim_top::next_pc), false},  // 171
-      {offsetof(Vsim_top, sreg_next), sizeof(Vsim_top::sreg_next), false},  // 172
-      {offsetof(Vsim_top, sp_next), sizeof(Vsim_top::sp_next), false},  // 173
-      {offsetof(Vsim_top, reg_write_enable), sizeof(Vsim_top::reg_write_enable), false},  // 174
-      {offsetof(Vsim_top, reti_done), sizeof(Vsim_top::reti_done), false},  // 175
-      {offsetof(Vsim_top, cpu_wait), sizeof(Vsim_top::cpu_wait), false},  // 176
-      {offsetof(Vsim_top, core_stopped), sizeof(Vsim_top::core_stopped), false},  // 177
-      {offsetof(Vsim_top, cpu_run_enable), sizeof(Vsim_top::cpu_run_enable), false},  // 178
-      {offsetof(Vsim_top, io_read_wait), sizeof(Vsim_top::io_read_wait), false},  // 179
-      {offsetof(Vsim_top, reset_pc), sizeof(Vsim_top::reset_pc), false},  // 180
-      {offsetof(Vsim_top, io_direct_request), sizeof(Vsim_top::io_direct_request), false},  // 181
-      {offsetof(Vsim_top, io_direct_response), sizeof(Vsim_top::io_direct_response), false},  // 182
-      {offsetof(Vsim_top, fetch_word), sizeof(Vsim_top::fetch_word), false},  // 183
-      {offsetof(Vsim_top, fetch_word_hold), sizeof(Vsim_top::fetch_word_hold), false},  // 184
-      {offsetof(Vsim_top, fetch_request), sizeof(Vsim_top::fetch_request), false},  // 185
-      {offsetof(Vsim_top, fetch_response), sizeof(Vsim_top::fetch_response), false},  // 186
-      {offsetof(Vsim_top, fetch_wait), sizeof(Vsim_top::fetch_wait), false},  // 187
-      {offsetof(Vsim_top, boot_phase_latched), sizeof(Vsim_top::boot_phase_latched), false},  // 188
-      {offsetof(Vsim_top, in_app_section), sizeof(Vsim_top::in_app_section), false},  // 189
-      {offsetof(Vsim_top, in_app_data_section), sizeof(Vsim_top::in_app_data_section), false},  // 190
-      {offsetof(Vsim_top, exec_above_boot), sizeof(Vsim_top::exec_above_boot), false},  // 191
-      {offsetof(Vsim_top, exec_above_app), sizeof(Vsim_top::exec_above_app), false},  // 192
-      {offsetof(Vsim_top, instr_load), sizeof(Vsim_top::instr_load), false},  // 193
-      {offsetof(Vsim_top, word2_load), sizeof(Vsim_top::word2_load), false},  // 194
-      {offsetof(Vsim_top, fetch_flagged), sizeof(Vsim_top::fetch_flagged), false},  // 195
-      {offsetof(Vsim_top, rom_index), sizeof(Vsim_top::rom_index), false},  // 196
-      {offsetof(Vsim_top, rom_read_word), sizeof(Vsim_top::rom_read_word), false},  // 197
-      {offsetof(Vsim_top, rom_read_flag), sizeof(Vsim_top::rom_read_flag), false},  // 198
-      {offsetof(Vsim_top, ccp_count), sizeof(Vsim_top::ccp_count), false},  // 199
-      {offsetof(Vsim_top, spl_pending), sizeof(Vsim_top::spl_pending), false},  // 200
-      {offsetof(Vsim_top, cpureg_wdata), sizeof(Vsim_top::cpureg_wdata), false},  // 201
-      {offsetof(Vsim_top, ccp_write), sizeof(Vsim_top::ccp_write), false},  // 202
-      {offsetof(Vsim_top, sph_write), sizeof(Vsim_top::sph_write), false},  // 203
-      {offsetof(Vsim_top, spl_write), sizeof(Vsim_top::spl_write), false},  // 204
-      {offsetof(Vsim_top, sreg_write), sizeof(Vsim_top::sreg_write), false},  // 205
-      {offsetof(Vsim_top, sreg_i_change), sizeof(Vsim_top::sreg_i_change), false},  // 206
-      {offsetof(Vsim_top, cpureg_response), sizeof(Vsim_top::cpureg_response), false},  // 207
-      {offsetof(Vsim_top, cpureg_debug_response), sizeof(Vsim_top::cpureg_debug_response), false},  // 208
-      {offsetof(Vsim_top, irq_block), sizeof(Vsim_top::irq_block), false},  // 209
-      {offsetof(Vsim_top, ocd_bp_addr0), sizeof(Vsim_top::ocd_bp_addr0), false},  // 210
-      {offsetof(Vsim_top, ocd_bp_addr1), sizeof(Vsim_top::ocd_bp_addr1), false},  // 211
-      {offsetof(Vsim_top, ocd_ctrl), sizeof(Vsim_top::ocd_ctrl), false},  // 212
-      {offsetof(Vsim_top, ocd_last_index), sizeof(Vsim_top::ocd_last_index), false},  // 213
-      {offsetof(Vsim_top, ocd_bp_addr0_copy), sizeof(Vsim_top::ocd_bp_addr0_copy), false},  // 214
-      {offsetof(Vsim_top, ocd_bp_addr1_copy), sizeof(Vsim_top::ocd_bp_addr1_copy), false},  // 215
-      {offsetof(Vsim_top, ocd_ctrl_copy), sizeof(Vsim_top::ocd_ctrl_copy), false},  // 216
-      {offsetof(Vsim_top, ocd_bp_match), sizeof(Vsim_top::ocd_bp_match), false},  // 217
-      {offsetof(Vsim_top, debug_port_response), sizeof(Vsim_top::debug_port_response), false},  // 218
-      {offsetof(Vsim_top, cpu_event_reg), sizeof(Vsim_top::cpu_event_reg), false},  // 219
-      {offsetof(Vsim_top, cpu_state), sizeof(Vsim_top::cpu_state), false},  // 220
-      {offsetof(Vsim_top, cpu_state_idle), sizeof(Vsim_top::cpu_state_idle), false},  // 221
-      {offsetof(Vsim_top, cpu_state4_prev), sizeof(Vsim_top::cpu_state4_prev), false},  // 222
-      {offsetof(Vsim_top, cpu_event_enable), sizeof(Vsim_top::cpu_event_enable), false},  // 223
-      {offsetof(Vsim_top, cpu_event_qual5), sizeof(Vsim_top::cpu_event_qual5), false},  // 224
-      {offsetof(Vsim_top, cpu_event_qual6), sizeof(Vsim_top::cpu_event_qual6), false},  // 225
-      {offsetof(Vsim_top, cpu_event_src9), sizeof(Vsim_top::cpu_event_src9), false},  // 226
-      {offsetof(Vsim_top, cpu_event_src10), sizeof(Vsim_top::cpu_event_src10), false},  // 227
-      {offsetof(Vsim_top, cpu_status_word), sizeof(Vsim_top::cpu_status_word), false},  // 228
-      {offsetof(Vsim_top, cpu_pc_offset), sizeof(Vsim_top::cpu_pc_offset), false},  // 229
-      {offsetof(Vsim_top, cpu_halted), sizeof(Vsim_top::cpu_halted), false},  // 230
-      {offsetof(Vsim_top, cpu_hold), sizeof(Vsim_top::cpu_hold), false},  // 231
-      {offsetof(Vsim_top, cpu_strobe34), sizeof(Vsim_top::cpu_strobe34), false},  // 232
-      {offsetof(Vsim_top, cpu_strobe35), sizeof(Vsim_top::cpu_strobe35), false},  // 233
-      {offsetof(Vsim_top, cpu_strobe38), sizeof(Vsim_top::cpu_strobe38), false},  // 234
-      {offsetof(Vsim_top, cpu_strobe65), sizeof(Vsim_top::cpu_strobe65), false},  // 235
-      {offsetof(Vsim_top, cpu_step_strobe), sizeof(Vsim_top::cpu_step_strobe), false},  // 236
-      {offsetof(Vsim_top, cpu_state4_enter), sizeof(Vsim_top::cpu_state4_enter), false},  // 237
-      {offsetof(Vsim_top, cpu_state4_leave), sizeof(Vsim_top::cpu_state4_leave), false},  // 238
-      {offsetof(Vsim_top, cpu_event_any), sizeof(Vsim_top::cpu_event_any), false},  // 239
-      {offsetof(Vsim_top, io_bus_lanes), sizeof(Vsim_top::io_bus_lanes), false},  // 240
-      {offsetof(Vsim_top, io_bus_lanes[0]), sizeof(Vsim_top::io_bus_lanes[0]), false},  // 241
-      {offsetof(Vsim_top, io_bus_lanes[1]), sizeof(Vsim_top::io_bus_lanes[1]), false},  // 242
-      {offsetof(Vsim_top, io_bus_lanes[2]), sizeof(Vsim_top::io_bus_lanes[2]), false},  // 243
-      {offsetof(Vsim_top, io_bus_lanes[3]), sizeof(Vsim_top::io_bus_lanes[3]), false},  // 244
-      {offsetof(Vsim_top, io_bus_lanes[4]), sizeof(Vsim_top::io_bus_lanes[4]), false},  // 245
-      {offsetof(Vsim_top, io_bus_lanes[5]), sizeof(Vsim_top::io_bus_lanes[5]), false},  // 246
-      {offsetof(Vsim_top, io_bus_lanes[6]), sizeof(Vsim_top::io_bus_lanes[6]), false},  // 247
-      {offsetof(Vsim_top, io_bus_lanes[7]), sizeof(Vsim_top::io_bus_lanes[7]), false},  // 248
-      {offsetof(Vsim_top, io_bus_lanes[8]), sizeof(Vsim_top::io_bus_lanes[8]), false},  // 249
-      {offsetof(Vsim_top, io_bus_lanes[9]), sizeof(Vsim_top::io_bus_lanes[9]), false},  // 250
-      {offsetof(Vsim_top, io_bus_lanes[10]), sizeof(Vsim_top::io_bus_lanes[10]), false},  // 251
-      {offsetof(Vsim_top, io_bus_lanes[11]), sizeof(Vsim_top::io_bus_lanes[11]), false},  // 252
-      {offsetof(Vsim_top, io_bus_lanes[12]), sizeof(Vsim_top::io_bus_lanes[12]), false},  // 253
-      {offsetof(Vsim_top, io_bus_lanes[13]), sizeof(Vsim_top::io_bus_lanes[13]), false},  // 254
-      {offsetof(Vsim_top, io_bus_lanes[14]), sizeof(Vsim_top::io_bus_lanes[14]), false},  // 255
-      {offsetof(Vsim_top, io_bus_lanes[15]), sizeof(Vsim_top::io_bus_lanes[15]), false},  // 256
-      {offsetof(Vsim_top, io_bus_lanes[16]), sizeof(Vsim_top::io_bus_lanes[16]), false},  // 257
-      {offsetof(Vsim_top, io_bus_lanes[17]), sizeof(Vsim_top::io_bus_lanes[17]), false},  // 258
-      {offsetof(Vsim_top, io_bus_lanes[18]), sizeof(Vsim_top::io_bus_lanes[18]), false},  // 259
-      {offsetof(Vsim_top, io_bus_lanes[19]), sizeof(Vsim_top::io_bus_lanes[19]), false},  // 260
-      {offsetof(Vsim_top, io_bus_lanes[20]), sizeof(Vsim_top::io_bus_lanes[20]), false},  // 261
-      {offsetof(Vsim_top, io_bus_lanes[21]), sizeof(Vsim_top::io_bus_lanes[21]), false},  // 262
-      {offsetof(Vsim_top, io_bus_lanes[22]), sizeof(Vsim_top::io_bus_lanes[22]), false},  // 263
-      {offsetof(Vsim_top, io_bus_lanes[23]), sizeof(Vsim_top::io_bus_lanes[23]), false},  // 264
-      {offsetof(Vsim_top, io_bus_lanes[24]), sizeof(Vsim_top::io_bus_lanes[24]), false},  // 265
-      {offsetof(Vsim_top, io_bus_lanes[25]), sizeof(Vsim_top::io_bus_lanes[25]), false},  // 266
-      {offsetof(Vsim_top, io_bus_lanes[26]), sizeof(Vsim_top::io_bus_lanes[26]), false},  // 267
-      {offsetof(Vsim_top, io_bus_lanes[27]), sizeof(Vsim_top::io_bus_lanes[27]), false},  // 268
-      {offsetof(Vsim_top, io_bus_lanes[28]), sizeof(Vsim_top::io_bus_lanes[28]), false},  // 269
-      {offsetof(Vsim_top, io_bus_lanes[29]), sizeof(Vsim_top::io_bus_lanes[29]), false},  // 270
-      {offsetof(Vsim_top, io_bus_lanes[30]), sizeof(Vsim_top::io_bus_lanes[30]), false},  // 271
-      {offsetof(Vsim_top, io_bus_lanes[31]), sizeof(Vsim_top::io_bus_lanes[31]), false},  // 272
-      {offsetof(Vsim_top, io_bus_lanes[32]), sizeof(Vsim_top::io_bus_lanes[32]), false},  // 273
-      {offsetof(Vsim_top, io_bus_lanes[33]), sizeof(Vsim_top::io_bus_lanes[33]), false},  // 274
-      {offsetof(Vsim_top, io_bus_lanes[34]), sizeof(Vsim_top::io_bus_lanes[34]), false},  // 275
-      {offsetof(Vsim_top, io_bus_lanes[35]), sizeof(Vsim_top::io_bus_lanes[35]), false},  // 276
-      {offsetof(Vsim_top, io_bus_lanes[36]), sizeof(Vsim_top::io_bus_lanes[36]), false},  // 277
-      {offsetof(Vsim_top, io_bus_lanes[37]), sizeof(Vsim_top::io_bus_lanes[37]), false},  // 278
-      {offsetof(Vsim_top, pending_data_write), sizeof(Vsim_top::pending_data_write), false},  // 279
-      {offsetof(Vsim_top, pending_write_enable), sizeof(Vsim_top::pending_write_enable), false},  // 280
-      {offsetof(Vsim_top, dbus_master_req[0]), sizeof(Vsim_top::dbus_master_req[0]), false},  // 281
-      {offsetof(Vsim_top, dbus_master_req[1]), sizeof(Vsim_top::dbus_master_req[1]), false},  // 282
-      {offsetof(Vsim_top, debug_master_request), sizeof(Vsim_top::debug_master_request), false},  // 283
-      {offsetof(Vsim_top, dbus_master_write), sizeof(Vsim_top::dbus_master_write), false},  // 284
-      {offsetof(Vsim_top, dbus_port_decode), sizeof(Vsim_top::dbus_port_decode), false},  // 285
-      {offsetof(Vsim_top, dbus_port_select), sizeof(Vsim_top::dbus_port_select), false},  // 286
-      {offsetof(Vsim_top, dbus_port_req[0]), sizeof(Vsim_top::dbus_port_req[0]), false},  // 287
-      {offsetof(Vsim_top, dbus_port_req[1]), sizeof(Vsim_top::dbus_port_req[1]), false},  // 288
-      {offsetof(Vsim_top, dbus_port_req[2]), sizeof(Vsim_top::dbus_port_req[2]), false},  // 289
-      {offsetof(Vsim_top, dbus_port_req[3]), sizeof(Vsim_top::dbus_port_req[3]), false},  // 290
-      {offsetof(Vsim_top, dbus_port_req[4]), sizeof(Vsim_top::dbus_port_req[4]), false},  // 291
-      {offsetof(Vsim_top, dbus_port_hold[0]), sizeof(Vsim_top::dbus_port_hold[0]), false},  // 292
-      {offsetof(Vsim_top, dbus_port_hold[1]), sizeof(Vsim_top::dbus_port_hold[1]), false},  // 293
-      {offsetof(Vsim_top, dbus_port_hold[2]), sizeof(Vsim_top::dbus_port_hold[2]), false},  // 294
-      {offsetof(Vsim_top, dbus_port_hold[3]), sizeof(Vsim_top::dbus_port_hold[3]), false},  // 295
-      {offsetof(Vsim_top, dbus_port_hold[4]), sizeof(Vsim_top::dbus_port_hold[4]), false},  // 296
-      {offsetof(Vsim_top, dbus_port_master[0]), sizeof(Vsim_top::dbus_port_master[0]), false},  // 297
-      {offsetof(Vsim_top, dbus_port_master[1]), sizeof(Vsim_top::dbus_port_master[1]), false},  // 298
-      {offsetof(Vsim_top, dbus_port_master[2]), sizeof(Vsim_top::dbus_port_master[2]), false},  // 299
-      {offsetof(Vsim_top, dbus_port_master[3]), sizeof(Vsim_top::dbus_port_master[3]), false},  // 300
-      {offsetof(Vsim_top, dbus_port_master[4]), sizeof(Vsim_top::dbus_port_master[4]), false},  // 301
-      {offsetof(Vsim_top, dbus_port_master_next[0]), sizeof(Vsim_top::dbus_port_master_next[0]), false},  // 302
-      {offsetof(Vsim_top, dbus_port_master_next[1]), sizeof(Vsim_top::dbus_port_master_next[1]), false},  // 303
-      {offsetof(Vsim_top, dbus_port_master_next[2]), sizeof(Vsim_top::dbus_port_master_next[2]), false},  // 304
-      {offsetof(Vsim_top, dbus_port_master_next[3]), sizeof(Vsim_top::dbus_port_master_next[3]), false},  // 305
-      {offsetof(Vsim_top, dbus_port_master_next[4]), sizeof(Vsim_top::dbus_port_master_next[4]), false},  // 306
-      {offsetof(Vsim_top, dbus_table_index[0]), sizeof(Vsim_top::dbus_table_index[0]), false},  // 307
-      {offsetof(Vsim_top, dbus_table_index[1]), sizeof(Vsim_top::dbus_table_index[1]), false},  // 308
-      {offsetof(Vsim_top, dbus_table_index[2]), sizeof(Vsim_top::dbus_table_index[2]), false},  // 309
-      {offsetof(Vsim_top, dbus_table_index[3]), sizeof(Vsim_top::dbus_table_index[3]), false},  // 310
-      {offsetof(Vsim_top, dbus_table_index[4]), sizeof(Vsim_top::dbus_table_index[4]), false},  // 311
-      {offsetof(Vsim_top, dbus_port_request[0]), sizeof(Vsim_top::dbus_port_request[0]), false},  // 312
-      {offsetof(Vsim_top, dbus_port_request[1]), sizeof(Vsim_top::dbus_port_request[1]), false},  // 313
-      {offsetof(Vsim_top, dbus_port_request[2]), sizeof(Vsim_top::dbus_port_request[2]), false},  // 314
-      {offsetof(Vsim_top, dbus_port_request[3]), sizeof(Vsim_top::dbus_port_request[3]), false},  // 315
-      {offsetof(Vsim_top, dbus_port_request[4]), sizeof(Vsim_top::dbus_port_request[4]), false},  // 316
-      {offsetof(Vsim_top, dbus_port_rgrant[0]), sizeof(Vsim_top::dbus_port_rgrant[0]), false},  // 317
-      {offsetof(Vsim_top, dbus_port_rgrant[1]), sizeof(Vsim_top::dbus_port_rgrant[1]), false},  // 318
-      {offsetof(Vsim_top, dbus_port_rgrant[2]), sizeof(Vsim_top::dbus_port_rgrant[2]), false},  // 319
-      {offsetof(Vsim_top, dbus_port_rgrant[3]), sizeof(Vsim_top::dbus_port_rgrant[3]), false},  // 320
-      {offsetof(Vsim_top, dbus_port_rgrant[4]), sizeof(Vsim_top::dbus_port_rgrant[4]), false},  // 321
-      {offsetof(Vsim_top, dbus_port_wait), sizeof(Vsim_top::dbus_port_wait), false},  // 322
-      {offsetof(Vsim_top, dbus_port_wait[0]), sizeof(Vsim_top::dbus_port_wait[0]), false},  // 323
-      {offsetof(Vsim_top, dbus_port_wait[1]), sizeof(Vsim_top::dbus_port_wait[1]), false},  // 324
-      {offsetof(Vsim_top, dbus_port_wait[2]), sizeof(Vsim_top::dbus_port_wait[2]), false},  // 325
-      {offsetof(Vsim_top, dbus_port_wait[3]), sizeof(Vsim_top::dbus_port_wait[3]), false},  // 326
-      {offsetof(Vsim_top, dbus_port_wait[4]), sizeof(Vsim_top::dbus_port_wait[4]), false},  // 327
-      {offsetof(Vsim_top, dbus_port_ack), sizeof(Vsim_top::dbus_port_ack), false},  // 328
-      {offsetof(Vsim_top, dbus_port_ack[0]), sizeof(Vsim_top::dbus_port_ack[0]), false},  // 329
-      {offsetof(Vsim_top, dbus_port_ack[1]), sizeof(Vsim_top::dbus_port_ack[1]), false},  // 330
-      {offsetof(Vsim_top, dbus_port_ack[2]), sizeof(Vsim_top::dbus_port_ack[2]), false},  // 331
-      {offsetof(Vsim_top, dbus_port_ack[3]), sizeof(Vsim_top::dbus_port_ack[3]), false},  // 332
-      {offsetof(Vsim_top, dbus_port_ack[4]), sizeof(Vsim_top::dbus_port_ack[4]), false},  // 333
-      {offsetof(Vsim_top, dbus_reserve), sizeof(Vsim_top::dbus_reserve), false},  // 334
-      {offsetof(Vsim_top, dbus_reserve_eff), sizeof(Vsim_top::dbus_reserve_eff), false},  // 335
-      {offsetof(Vsim_top, dbus_hold_next), sizeof(Vsim_top::dbus_hold_next), false},  // 336
-      {offsetof(Vsim_top, dbus_rgrant_vec), sizeof(Vsim_top::dbus_rgrant_vec), false},  // 337
-      {offsetof(Vsim_top, dbus_master_next_vec), sizeof(Vsim_top::dbus_master_next_vec), false},  // 338
-      {offsetof(Vsim_top, dbus_master_vec), sizeof(Vsim_top::dbus_master_vec), false},  // 339
-      {offsetof(Vsim_top, dbus_port_response[0]), sizeof(Vsim_top::dbus_port_response[0]), false},  // 340
-      {offsetof(Vsim_top, dbus_port_response[1]), sizeof(Vsim_top::dbus_port_response[1]), false},  // 341
-      {offsetof(Vsim_top, dbus_port_response[2]), sizeof(Vsim_top::dbus_port_response[2]), false},  // 342
-      {offsetof(Vsim_top, dbus_port_response[3]), sizeof(Vsim_top::dbus_port_response[3]), false},  // 343
-      {offsetof(Vsim_top, dbus_port_response[4]), sizeof(Vsim_top::dbus_port_response[4]), false},  // 344
-      {offsetof(Vsim_top, dbus_port_rdata[0]), sizeof(Vsim_top::dbus_port_rdata[0]), false},  // 345
-      {offsetof(Vsim_top, dbus_port_rdata[1]), sizeof(Vsim_top::dbus_port_rdata[1]), false},  // 346
-      {offsetof(Vsim_top, dbus_port_rdata[2]), sizeof(Vsim_top::dbus_port_rdata[2]), false},  // 347
-      {offsetof(Vsim_top, dbus_port_rdata[3]), sizeof(Vsim_top::dbus_port_rdata[3]), false},  // 348
-      {offsetof(Vsim_top, dbus_port_rdata[4]), sizeof(Vsim_top::dbus_port_rdata[4]), false},  // 349
-      {offsetof(Vsim_top, dbus_wait_by_master), sizeof(Vsim_top::dbus_wait_by_master), false},  // 350
-      {offsetof(Vsim_top, dbus_ack_by_master), sizeof(Vsim_top::dbus_ack_by_master), false},  // 351
-      {offsetof(Vsim_top, dbus_read_return), sizeof(Vsim_top::dbus_read_return), false},  // 352
-      {offsetof(Vsim_top, cpu_read_return), sizeof(Vsim_top::cpu_read_return), false},  // 353
-      {offsetof(Vsim_top, nvm_port_request), sizeof(Vsim_top::nvm_port_request), false},  // 354
-      {offsetof(Vsim_top, flash_port_request), sizeof(Vsim_top::flash_port_request), false},  // 355
-      {offsetof(Vsim_top, io_owner), sizeof(Vsim_top::io_owner), false},  // 356
-      {offsetof(Vsim_top, io_grant), sizeof(Vsim_top::io_grant), false},  // 357
-      {offsetof(Vsim_top, io_fast), sizeof(Vsim_top::io_fast), false},  // 358
-      {offsetof(Vsim_top, io_busy), sizeof(Vsim_top::io_busy), false},  // 359
-      {offsetof(Vsim_top, io_read_latch), sizeof(Vsim_top::io_read_latch), false},  // 360
-      {offsetof(Vsim_top, io_write_latch), sizeof(Vsim_top::io_write_latch), false},  // 361
-      {offsetof(Vsim_top, io_slot_next), sizeof(Vsim_top::io_slot_next), false},  // 362
-      {offsetof(Vsim_top, io_unmapped_next), sizeof(Vsim_top::io_unmapped_next), false},  // 363
-      {offsetof(Vsim_top, io_slot), sizeof(Vsim_top::io_slot), false},  // 364
-      {offsetof(Vsim_top, io_unmapped), sizeof(Vsim_top::io_unmapped), false},  // 365
-      {offsetof(Vsim_top, io_slot_response), sizeof(Vsim_top::io_slot_response), false},  // 366
-      {offsetof(Vsim_top, io_port_response), sizeof(Vsim_top::io_port_response), false},  // 367
-      {offsetof(Vsim_top, io_direct_slot[0]), sizeof(Vsim_top::io_direct_slot[0]), false},  // 368
-      {offsetof(Vsim_top, io_direct_slot[1]), sizeof(Vsim_top::io_direct_slot[1]), false},  // 369
-      {offsetof(Vsim_top, io_direct_slot[2]), sizeof(Vsim_top::io_direct_slot[2]), false},  // 370
-      {offsetof(Vsim_top, io_direct_slot[3]), sizeof(Vsim_top::io_direct_slot[3]), false},  // 371
-      {offsetof(Vsim_top, io_direct_slot[4]), sizeof(Vsim_top::io_direct_slot[4]), false},  // 372
-      {offsetof(Vsim_top, debug_window_slot), sizeof(Vsim_top::debug_window_slot), false},  // 373
-      {offsetof(Vsim_top, bus_read_result), sizeof(Vsim_top::bus_read_result), false},  // 374
-      {offsetof(Vsim_top, mem_read_words), sizeof(Vsim_top::mem_read_words), false},  // 375
-      {offsetof(Vsim_top, read_port_select), sizeof(Vsim_top::read_port_select), false},  // 376
-      {offsetof(Vsim_top, read_port_status_a), sizeof(Vsim_top::read_port_status_a), false},  // 377
-      {offsetof(Vsim_top, read_port_status_b), sizeof(Vsim_top::read_port_status_b), false},  // 378
-      {offsetof(Vsim_top, read_ports), sizeof(Vsim_top::read_ports), false},  // 379
-      {offsetof(Vsim_top, read_port_low_bits), sizeof(Vsim_top::read_port_low_bits), false},  // 380
-      {offsetof(Vsim_top, read_port_busy), sizeof(Vsim_top::read_port_busy), false},  // 381
-      {offsetof(Vsim_top, debug_cs_index), sizeof(Vsim_top::debug_cs_index), false},  // 382
-      {offsetof(Vsim_top, debug_cs_read), sizeof(Vsim_top::debug_cs_read), false},  // 383
-      {offsetof(Vsim_top, model_status), sizeof(Vsim_top::model_status), false},  // 384
-      {offsetof(Vsim_top, reset_lines), sizeof(Vsim_top::reset_lines), false},  // 385
-      {offsetof(Vsim_top, reset_flags), sizeof(Vsim_top::reset_flags), false},  // 386
-      {offsetof(Vsim_top, rstctrl_swreset_pulse), sizeof(Vsim_top::rstctrl_swreset_pulse), false},  // 387
-      {offsetof(Vsim_top, boot_rom_start), sizeof(Vsim_top::boot_rom_start), false},  // 388
-      {offsetof(Vsim_top, rstctrl_ctrl_b1), sizeof(Vsim_top::rstctrl_ctrl_b1), false},  // 389
-      {offsetof(Vsim_top, rstctrl_ctrl_b2), sizeof(Vsim_top::rstctrl_ctrl_b2), false},  // 390
-      {offsetof(Vsim_top, rstsync_clkctrl), sizeof(Vsim_top::rstsync_clkctrl), false},  // 391
-      {offsetof(Vsim_top, rstsync_clkctrl[1]), sizeof(Vsim_top::rstsync_clkctrl[1]), false},  // 392
-      {offsetof(Vsim_top, rstsync_periph), sizeof(Vsim_top::rstsync_periph), false},  // 393
-      {offsetof(Vsim_top, rstsync_periph[1]), sizeof(Vsim_top::rstsync_periph[1]), false},  // 394
-      {offsetof(Vsim_top, rstsync_line7), sizeof(Vsim_top::rstsync_line7), false},  // 395
-      {offsetof(Vsim_top, rstsync_line7[1]), sizeof(Vsim_top::rstsync_line7[1]), false},  // 396
-      {offsetof(Vsim_top, rstsync_line8), sizeof(Vsim_top::rstsync_line8), false},  // 397
-      {offsetof(Vsim_top, rstsync_line8[1]), sizeof(Vsim_top::rstsync_line8[1]), false},  // 398
-      {offsetof(Vsim_top, rstsync_line[0]), sizeof(Vsim_top::rstsync_line[0]), false},  // 399
-      {offsetof(Vsim_top, rstsync_line[1]), sizeof(Vsim_top::rstsync_line[1]), false},  // 400
-      {offsetof(Vsim_top, rstsync_line[2]), sizeof(Vsim_top::rstsync_line[2]), false},  // 401
-      {offsetof(Vsim_top, rstsync_line[3]), sizeof(Vsim_top::rstsync_line[3]), false},  // 402
-      {offsetof(Vsim_top, rstsync_line[4]), sizeof(Vsim_top::rstsync_line[4]), false},  // 403
-      {offsetof(Vsim_top, rstsync_line[5]), sizeof(Vsim_top::rstsync_line[5]), false},  // 404
-      {offsetof(Vsim_top, rstsync_line[6]), sizeof(Vsim_top::rstsync_line[6]), false},  // 405
-      {offsetof(Vsim_top, rstsync_aux), sizeof(Vsim_top::rstsync_aux), false},  // 406
-      {offsetof(Vsim_top, rstsync_request_echo[0]), sizeof(Vsim_top::rstsync_request_echo[0]), false},  // 407
-      {offsetof(Vsim_top, rstsync_request_echo[1]), sizeof(Vsim_top::rstsync_request_echo[1]), false},  // 408
-      {offsetof(Vsim_top, rstctrl_flag_clear), sizeof(Vsim_top::rstctrl_flag_clear), false},  // 409
-      {offsetof(Vsim_top, rstctrl_flag_set), sizeof(Vsim_top::rstctrl_flag_set), false},  // 410
-      {offsetof(Vsim_top, rstctrl_flag_write), sizeof(Vsim_top::rstctrl_flag_write), false},  // 411
-      {offsetof(Vsim_top, rstctrl_ctrl_write), sizeof(Vsim_top::rstctrl_ctrl_write), false},  // 412
-      {offsetof(Vsim_top, reset_source_vector), sizeof(Vsim_top::reset_source_vector), false},  // 413
-      {offsetof(Vsim_top, por_active), sizeof(Vsim_top::por_active), false},  // 414
-      {offsetof(Vsim_top, bod_active), sizeof(Vsim_top::bod_active), false},  // 415
-      {offsetof(Vsim_top, por_active_prev), sizeof(Vsim_top::por_active_prev), false},  // 416
-      {offsetof(Vsim_top, bod_active_prev), sizeof(Vsim_top::bod_active_prev), false},  // 417
-      {offsetof(Vsim_top, reset_src_recorded), sizeof(Vsim_top::reset_src_recorded), false},  // 418
-      {offsetof(Vsim_top, reset_cause), sizeof(Vsim_top::reset_cause), false},  // 419
-      {offsetof(Vsim_top, reset_flag_set), sizeof(Vsim_top::reset_flag_set), false},  // 420
-      {offsetof(Vsim_top, reset_flag_clr), sizeof(Vsim_top::reset_flag_clr), false},  // 421
-      {offsetof(Vsim_top, reset_flag[0]), sizeof(Vsim_top::reset_flag[0]), false},  // 422
-      {offsetof(Vsim_top, reset_flag[1]), sizeof(Vsim_top::reset_flag[1]), false},  // 423
-      {offsetof(Vsim_top, reset_flag[2]), sizeof(Vsim_top::reset_flag[2]), false},  // 424
-      {offsetof(Vsim_top, reset_flag[3]), sizeof(Vsim_top::reset_flag[3]), false},  // 425
-      {offsetof(Vsim_top, reset_flag[4]), sizeof(Vsim_top::reset_flag[4]), false},  // 426
-      {offsetof(Vsim_top, reset_flag[5]), sizeof(Vsim_top::reset_flag[5]), false},  // 427
-      {offsetof(Vsim_top, reset_flag_we_d), sizeof(Vsim_top::reset_flag_we_d), false},  // 428
-      {offsetof(Vsim_top, rstctrl_clk_enable), sizeof(Vsim_top::rstctrl_clk_enable), false},  // 429
-      {offsetof(Vsim_top, slow_reset_req), sizeof(Vsim_top::slow_reset_req), false},  // 430
-      {offsetof(Vsim_top, main_reset_req), sizeof(Vsim_top::main_reset_req), false},  // 431
-      {offsetof(Vsim_top, aux_reset_req), sizeof(Vsim_top::aux_reset_req), false},  // 432
-      {offsetof(Vsim_top, domain_reset_req), sizeof(Vsim_top::domain_reset_req), false},  // 433
-      {offsetof(Vsim_top, reset_async), sizeof(Vsim_top::reset_async), false},  // 434
-      {offsetof(Vsim_top, por_reset), sizeof(Vsim_top::por_reset), false},  // 435
-      {offsetof(Vsim_top, rst_mode_n), sizeof(Vsim_top::rst_mode_n), false},  // 436
-      {offsetof(Vsim_top, clock_request_mask), sizeof(Vsim_top::clock_request_mask), false},  // 437
-      {offsetof(Vsim_top, clkctrl_source_select), sizeof(Vsim_top::clkctrl_source_select), false},  // 438
-      {offsetof(Vsim_top, clkctrl_clock_out), sizeof(Vsim_top::clkctrl_clock_out), false},  // 439
-      {offsetof(Vsim_top, mclk_prescale_enable), sizeof(Vsim_top::mclk_prescale_enable), false},  // 440
-      {offsetof(Vsim_top, mclk_prescale_div), sizeof(Vsim_top::mclk_prescale_div), false},  // 441
-      {offsetof(Vsim_top, clkctrl_lock), sizeof(Vsim_top::clkctrl_lock), false},  // 442
-      {offsetof(Vsim_top, clkctrl_busy), sizeof(Vsim_top::clkctrl_busy), false},  // 443
-      {offsetof(Vsim_top, clkctrl_prescaler_idle), sizeof(Vsim_top::clkctrl_prescaler_idle), false},  // 444
-      {offsetof(Vsim_top, clkctrl_source_ready), sizeof(Vsim_top::clkctrl_source_ready), false},  // 445
-      {offsetof(Vsim_top, clkctrl_reg64), sizeof(Vsim_top::clkctrl_reg64), false},  // 446
-      {offsetof(Vsim_top, osc0_standby), sizeof(Vsim_top::osc0_standby), false},  // 447
-      {offsetof(Vsim_top, osc_freq_select), sizeof(Vsim_top::osc_freq_select), false},  // 448
-      {offsetof(Vsim_top, osc0_temp_calib), sizeof(Vsim_top::osc0_temp_calib), false},  // 449
-      {offsetof(Vsim_top, osc0_calib_lock), sizeof(Vsim_top::osc0_calib_lock), false},  // 450
-      {offsetof(Vsim_top, osc0_ctrl_b0), sizeof(Vsim_top::osc0_ctrl_b0), false},  // 451
-      {offsetof(Vsim_top, osc0_ctrl_b12), sizeof(Vsim_top::osc0_ctrl_b12), false},  // 452
-      {offsetof(Vsim_top, osc_a_standby), sizeof(Vsim_top::osc_a_standby), false},  // 453
-      {offsetof(Vsim_top, osc_calib_a), sizeof(Vsim_top::osc_calib_a), false},  // 454
-      {offsetof(Vsim_top, osc_calib_a_b7), sizeof(Vsim_top::osc_calib_a_b7), false},  // 455
-      {offsetof(Vsim_top, osc_ctrl_a_b0), sizeof(Vsim_top::osc_ctrl_a_b0), false},  // 456
-      {offsetof(Vsim_top, osc_ctrl_a_b1), sizeof(Vsim_top::osc_ctrl_a_b1), false},  // 457
-      {offsetof(Vsim_top, osc1_standby), sizeof(Vsim_top::osc1_standby), false},  // 458
-      {offsetof(Vsim_top, osc1_calib), sizeof(Vsim_top::osc1_calib), false},  // 459
-      {offsetof(Vsim_top, osc1_ctrl_b0), sizeof(Vsim_top::osc1_ctrl_b0), false},  // 460
-      {offsetof(Vsim_top, osc1_ctrl_b1), sizeof(Vsim_top::osc1_ctrl_b1), false},  // 461
-      {offsetof(Vsim_top, osc2_enable), sizeof(Vsim_top::osc2_enable), false},  // 462
-      {offsetof(Vsim_top, osc2_ctrl_b1), sizeof(Vsim_top::osc2_ctrl_b1), false},  // 463
-      {offsetof(Vsim_top, osc2_select), sizeof(Vsim_top::osc2_select), false},  // 464
-      {offsetof(Vsim_top, osc2_startup), sizeof(Vsim_top::osc2_startup), false},  // 465
-      {offsetof(Vsim_top, osc2_ctrl2_b0), sizeof(Vsim_top::osc2_ctrl2_b0), false},  // 466
-      {offsetof(Vsim_top, osc2_ctrl2_b1), sizeof(Vsim_top::osc2_ctrl2_b1), false},  // 467
-      {offsetof(Vsim_top, osc2_ctrl2_b2), sizeof(Vsim_top::osc2_ctrl2_b2), false},  // 468
-      {offsetof(Vsim_top, osc2_ctrl2_b7), sizeof(Vsim_top::osc2_ctrl2_b7), false},  // 469
-      {offsetof(Vsim_top, clkctrl_request), sizeof(Vsim_top::clkctrl_request), false},  // 470
-      {offsetof(Vsim_top, clkctrl_request_prev), sizeof(Vsim_top::clkctrl_request_prev), false},  // 471
-      {offsetof(Vsim_top, clkctrl_request_ready), sizeof(Vsim_top::clkctrl_request_ready), false},  // 472
-      {offsetof(Vsim_top, clkctrl_current), sizeof(Vsim_top::clkctrl_current), false},  // 473
-      {offsetof(Vsim_top, clkctrl_gate_main_sync[0]), sizeof(Vsim_top::clkctrl_gate_main_sync[0]), false},  // 474
-      {offsetof(Vsim_top, clkctrl_gate_main_sync[1]), sizeof(Vsim_top::clkctrl_gate_main_sync[1]), false},  // 475
-      {offsetof(Vsim_top, clkctrl_in_use), sizeof(Vsim_top::clkctrl_in_use), false},  // 476
-      {offsetof(Vsim_top, clkctrl_gate_allowed), sizeof(Vsim_top::clkctrl_gate_allowed), false},  // 477
-      {offsetof(Vsim_top, clkctrl_gate_request), sizeof(Vsim_top::clkctrl_gate_request), false},  // 478
-      {offsetof(Vsim_top, clkctrl_gate_enable), sizeof(Vsim_top::clkctrl_gate_enable), false},  // 479
-      {offsetof(Vsim_top, clkctrl_gate_enable_rise[0]), sizeof(Vsim_top::clkctrl_gate_enable_rise[0]), false},  // 480
-      {offsetof(Vsim_top, clkctrl_gate_enable_rise[1]), sizeof(Vsim_top::clkctrl_gate_enable_rise[1]), false},  // 481
-      {offsetof(Vsim_top, clkctrl_gate_enable_rise[2]), sizeof(Vsim_top::clkctrl_gate_enable_rise[2]), false},  // 482
-      {offsetof(Vsim_top, clkctrl_gate_enable_rise[3]), sizeof(Vsim_top::clkctrl_gate_enable_rise[3]), false},  // 483
-      {offsetof(Vsim_top, clkctrl_prescaler_sync), sizeof(Vsim_top::clkctrl_prescaler_sync), false},  // 484
-      {offsetof(Vsim_top, clkctrl_pin_use), sizeof(Vsim_top::clkctrl_pin_use), false},  // 485
-      {offsetof(Vsim_top, clkctrl_lock_write), sizeof(Vsim_top::clkctrl_lock_write), false},  // 486
-      {offsetof(Vsim_top, clkctrl_prescaler_write), sizeof(Vsim_top::clkctrl_prescaler_write), false},  // 487
-      {offsetof(Vsim_top, clkctrl_prescaler_next), sizeof(Vsim_top::clkctrl_prescaler_next), false},  // 488
-      {offsetof(Vsim_top, presc_ack_main), sizeof(Vsim_top::presc_ack_main), false},  // 489
-      {offsetof(Vsim_top, clkctrl_osc_config), sizeof(Vsim_top::clkctrl_osc_config), false},  // 490
-      {offsetof(Vsim_top, presc_sync1), sizeof(Vsim_top::presc_sync1), false},  // 491
-      {offsetof(Vsim_top, presc_sync2), sizeof(Vsim_top::presc_sync2), false},  // 492
-      {offsetof(Vsim_top, presc_ack), sizeof(Vsim_top::presc_ack), false},  // 493
-      {offsetof(Vsim_top, presc_req_seen), sizeof(Vsim_top::presc_req_seen), false},  // 494
-      {offsetof(Vsim_top, presc_pending), sizeof(Vsim_top::presc_pending), false},  // 495
-      {offsetof(Vsim_top, presc_div_sample), sizeof(Vsim_top::presc_div_sample), false},  // 496
-      {offsetof(Vsim_top, presc_new_div), sizeof(Vsim_top::presc_new_div), false},  // 497
-      {offsetof(Vsim_top, presc_new_enable), sizeof(Vsim_top::presc_new_enable), false},  // 498
-      {offsetof(Vsim_top, presc_div), sizeof(Vsim_top::presc_div), false},  // 499
-      {offsetof(Vsim_top, presc_running), sizeof(Vsim_top::presc_running), false},  // 500
-      {offsetof(Vsim_top, presc_bypass), sizeof(Vsim_top::presc_bypass), false},  // 501
-      {offsetof(Vsim_top, presc_count), sizeof(Vsim_top::presc_count), false},  // 502
-      {offsetof(Vsim_top, presc_zero), sizeof(Vsim_top::presc_zero), false},  // 503
-      {offsetof(Vsim_top, presc_out), sizeof(Vsim_top::presc_out), false},  // 504
-      {offsetof(Vsim_top, presc_load), sizeof(Vsim_top::presc_load), false},  // 505
-      {offsetof(Vsim_top, presc_start), sizeof(Vsim_top::presc_start), false},  // 506
-      {offsetof(Vsim_top, presc_reload), sizeof(Vsim_top::presc_reload), false},  // 507
-      {offsetof(Vsim_top, presc_tick), sizeof(Vsim_top::presc_tick), false},  // 508
-      {offsetof(Vsim_top, presc_pending_next), sizeof(Vsim_top::presc_pending_next), false},  // 509
-      {offsetof(Vsim_top, presc_count_next), sizeof(Vsim_top::presc_count_next), false},  // 510
-      {offsetof(Vsim_top, prescaler_tick_enable), sizeof(Vsim_top::prescaler_tick_enable), false},  // 511
-      {offsetof(Vsim_top, main_clock_bypass), sizeof(Vsim_top::main_clock_bypass), false},  // 512
-      {offsetof(Vsim_top, main_clock_divider), sizeof(Vsim_top::main_clock_divider), false},  // 513
-      {offsetof(Vsim_top, osc2_pin_mode), sizeof(Vsim_top::osc2_pin_mode), false},  // 514
-      {offsetof(Vsim_top, osc2_run), sizeof(Vsim_top::osc2_run), false},  // 515
-      {offsetof(Vsim_top, osc2_ready_sync), sizeof(Vsim_top::osc2_ready_sync), false},  // 516
-      {offsetof(Vsim_top, osc2_ready_sync[1]), sizeof(Vsim_top::osc2_ready_sync[1]), false},  // 517
-      {offsetof(Vsim_top, osc2_startup_done), sizeof(Vsim_top::osc2_startup_done), false},  // 518
-      {offsetof(Vsim_top, oscrst_in0_set), sizeof(Vsim_top::oscrst_in0_set), false},  // 519
-      {offsetof(Vsim_top, oscrst_in0_set[1]), sizeof(Vsim_top::oscrst_in0_set[1]), false},  // 520
-      {offsetof(Vsim_top, oscrst_in0_clr), sizeof(Vsim_top::oscrst_in0_clr), false},  // 521
-      {offsetof(Vsim_top, oscrst_in0_clr[0]), sizeof(Vsim_top::oscrst_in0_clr[0]), false},  // 522
-      {offsetof(Vsim_top, oscrst_in0_clr[1]), sizeof(Vsim_top::oscrst_in0_clr[1]), false},  // 523
-      {offsetof(Vsim_top, oscrst_in0_clr_copy), sizeof(Vsim_top::oscrst_in0_clr_copy), false},  // 524
-      {offsetof(Vsim_top, oscsync_in0), sizeof(Vsim_top::oscsync_in0), false},  // 525
-      {offsetof(Vsim_top, oscsync_in0[1]), sizeof(Vsim_top::oscsync_in0[1]), false},  // 526
-      {offsetof(Vsim_top, oscrst_in1_set), sizeof(Vsim_top::oscrst_in1_set), false},  // 527
-      {offsetof(Vsim_top, oscrst_in1_set[1]), sizeof(Vsim_top::oscrst_in1_set[1]), false},  // 528
-      {offsetof(Vsim_top, oscrst_in1_clr), sizeof(Vsim_top::oscrst_in1_clr), false},  // 529
-      {offsetof(Vsim_top, oscrst_in1_clr[0]), sizeof(Vsim_top::oscrst_in1_clr[0]), false},  // 530
-      {offsetof(Vsim_top, oscrst_in1_clr[1]), sizeof(Vsim_top::oscrst_in1_clr[1]), false},  // 531
-      {offsetof(Vsim_top, oscrst_in1_clr_copy), sizeof(Vsim_top::oscrst_in1_clr_copy), false},  // 532
-      {offsetof(Vsim_top, oscsync_in1), sizeof(Vsim_top::oscsync_in1), false},  // 533
-      {offsetof(Vsim_top, oscsync_in1[1]), sizeof(Vsim_top::oscsync_in1[1]), false},  // 534
-      {offsetof(Vsim_top, oscrst_in2_set), sizeof(Vsim_top::oscrst_in2_set), false},  // 535
-      {offsetof(Vsim_top, oscrst_in2_set[1]), sizeof(Vsim_top::oscrst_in2_set[1]), false},  // 536
-      {offsetof(Vsim_top, oscrst_in2_clr), sizeof(Vsim_top::oscrst_in2_clr), false},  // 537
-      {offsetof(Vsim_top, oscrst_in2_clr[0]), sizeof(Vsim_top::oscrst_in2_clr[0]), false},  // 538
-      {offsetof(Vsim_top, oscrst_in2_clr[1]), sizeof(Vsim_top::oscrst_in2_clr[1]), false},  // 539
-      {offsetof(Vsim_top, oscrst_in2_clr_copy), sizeof(Vsim_top::oscrst_in2_clr_copy), false},  // 540
-      {offsetof(Vsim_top, oscsync_in2), sizeof(Vsim_top::oscsync_in2), false},  // 541
-      {offsetof(Vsim_top, oscsync_in2[1]), sizeof(Vsim_top::oscsync_in2[1]), false},  // 542
-      {offsetof(Vsim_top, oscrst_in3_set), sizeof(Vsim_top::oscrst_in3_set), false},  // 543
-      {offsetof(Vsim_top, oscrst_in3_set[1]), sizeof(Vsim_top::oscrst_in3_set[1]), false},  // 544
-      {offsetof(Vsim_top, oscrst_in3_set2), sizeof(Vsim_top::oscrst_in3_set2), false},  // 545
-      {offsetof(Vsim_top, oscrst_in3_clr), sizeof(Vsim_top::oscrst_in3_clr), false},  // 546
-      {offsetof(Vsim_top, oscrst_in3_clr[1]), sizeof(Vsim_top::oscrst_in3_clr[1]), false},  // 547
-      {offsetof(Vsim_top, oscsync_in3), sizeof(Vsim_top::oscsync_in3), false},  // 548
-      {offsetof(Vsim_top, oscsync_in3[1]), sizeof(Vsim_top::oscsync_in3[1]), false},  // 549
-      {offsetof(Vsim_top, oscrst_g2_set), sizeof(Vsim_top::oscrst_g2_set), false},  // 550
-      {offsetof(Vsim_top, oscrst_g2_set[1]), sizeof(Vsim_top::oscrst_g2_set[1]), false},  // 551
-      {offsetof(Vsim_top, oscsync_in4), sizeof(Vsim_top::oscsync_in4), false},  // 552
-      {offsetof(Vsim_top, oscsync_in4[1]), sizeof(Vsim_top::oscsync_in4[1]), false},  // 553
-      {offsetof(Vsim_top, oscrst_aux_set), sizeof(Vsim_top::oscrst_aux_set), false},  // 554
-      {offsetof(Vsim_top, oscrst_aux_set[1]), sizeof(Vsim_top::oscrst_aux_set[1]), false},  // 555
-      {offsetof(Vsim_top, osc0_startup_arm), sizeof(Vsim_top::osc0_startup_arm), false},  // 556
-      {offsetof(Vsim_top, osc0_startup_go), sizeof(Vsim_top::osc0_startup_go), false},  // 557
-      {offsetof(Vsim_top, osc0_startup_count), sizeof(Vsim_top::osc0_startup_count), false},  // 558
-      {offsetof(Vsim_top, osc0_startup_done), sizeof(Vsim_top::osc0_startup_done), false},  // 559
-      {offsetof(Vsim_top, osc_run_request), sizeof(Vsim_top::osc_run_request), false},  // 560
-      {offsetof(Vsim_top, osc_in4_control), sizeof(Vsim_top::osc_in4_control), false},  // 561
-      {offsetof(Vsim_top, osc2_startup_count), sizeof(Vsim_top::osc2_startup_count), false},  // 562
-      {offsetof(Vsim_top, osc2_startup_tap), sizeof(Vsim_top::osc2_startup_tap), false},  // 563
-      {offsetof(Vsim_top, clkdiv_a_count), sizeof(Vsim_top::clkdiv_a_count), false},  // 564
-      {offsetof(Vsim_top, clkdiv_b_count), sizeof(Vsim_top::clkdiv_b_count), false},  // 565
-      {offsetof(Vsim_top, clkdiv_b_enable_sync), sizeof(Vsim_top::clkdiv_b_enable_sync), false},  // 566
-      {offsetof(Vsim_top, clkdiv_b_enable_sync[0]), sizeof(Vsim_top::clkdiv_b_enable_sync[0]), false},  // 567
-      {offsetof(Vsim_top, clkdiv_b_enable_sync[1]), sizeof(Vsim_top::clkdiv_b_enable_sync[1]), false},  // 568
-      {offsetof(Vsim_top, clkdiv_b_hold), sizeof(Vsim_top::clkdiv_b_hold), false},  // 569
-      {offsetof(Vsim_top, clkdiv_b_run), sizeof(Vsim_top::clkdiv_b_run), false},  // 570
-      {offsetof(Vsim_top, clkctrl_ready_sync), sizeof(Vsim_top::clkctrl_ready_sync), false},  // 571
-      {offsetof(Vsim_top, presc_ack_sync), sizeof(Vsim_top::presc_ack_sync), false},  // 572
-      {offsetof(Vsim_top, clkctrl_read_word), sizeof(Vsim_top::clkctrl_read_word), false},  // 573
-      {offsetof(Vsim_top, fast_enable_sync[0]), sizeof(Vsim_top::fast_enable_sync[0]), false},  // 574
-      {offsetof(Vsim_top, fast_enable_sync[1]), sizeof(Vsim_top::fast_enable_sync[1]), false},  // 575
-      {offsetof(Vsim_top, fast_startup), sizeof(Vsim_top::fast_startup), false},  // 576
-      {offsetof(Vsim_top, fast_ready), sizeof(Vsim_top::fast_ready), false},  // 577
-      {offsetof(Vsim_top, ulp_enable_sync[0]), sizeof(Vsim_top::ulp_enable_sync[0]), false},  // 578
-      {offsetof(Vsim_top, ulp_enable_sync[1]), sizeof(Vsim_top::ulp_enable_sync[1]), false},  // 579
-      {offsetof(Vsim_top, ulp_startup), sizeof(Vsim_top::ulp_startup), false},  // 580
-      {offsetof(Vsim_top, ulp_ready), sizeof(Vsim_top::ulp_ready), false},  // 581
-      {offsetof(Vsim_top, clock_tree), sizeof(Vsim_top::clock_tree), false},  // 582
-      {offsetof(Vsim_top, clock_gates), sizeof(Vsim_top::clock_gates), false},  // 583
-      {offsetof(Vsim_top, osc_gated), sizeof(Vsim_top::osc_gated), false},  // 584
-      {offsetof(Vsim_top, clk_cpu_enable), sizeof(Vsim_top::clk_cpu_enable), false},  // 585
-      {offsetof(Vsim_top, dbus_clk_enable), sizeof(Vsim_top::dbus_clk_enable), false},  // 586
-      {offsetof(Vsim_top, clk_irq_enable), sizeof(Vsim_top::clk_irq_enable), false},  // 587
-      {offsetof(Vsim_top, clk_nvm_enable), sizeof(Vsim_top::clk_nvm_enable), false},  // 588
-      {offsetof(Vsim_top, xtal_divider_next), sizeof(Vsim_top::xtal_divider_next), false},  // 589
-      {offsetof(Vsim_top, slpctrl_enable), sizeof(Vsim_top::slpctrl_enable), false},  // 590
-      {offsetof(Vsim_top, slpctrl_mode), sizeof(Vsim_top::slpctrl_mode), false},  // 591
-      {offsetof(Vsim_top, slpbus_cpuwait), sizeof(Vsim_top::slpbus_cpuwait), false},  // 592
-      {offsetof(Vsim_top, slpctrl_flag), sizeof(Vsim_top::slpctrl_flag), false},  // 593
-      {offsetof(Vsim_top, slpctrl_state_copy), sizeof(Vsim_top::slpctrl_state_copy), false},  // 594
-      {offsetof(Vsim_top, slpctrl_event_enable), sizeof(Vsim_top::slpctrl_event_enable), false},  // 595
-      {offsetof(Vsim_top, slpctrl_event), sizeof(Vsim_top::slpctrl_event), false},  // 596
-      {offsetof(Vsim_top, slpctrl_state_in), sizeof(Vsim_top::slpctrl_state_in), false},  // 597
-      {offsetof(Vsim_top, sleep_state), sizeof(Vsim_top::sleep_state), false},  // 598
-      {offsetof(Vsim_top, sleep_next_state), sizeof(Vsim_top::sleep_next_state), false},  // 599
-      {offsetof(Vsim_top, sleep_request_mode0), sizeof(Vsim_top::sleep_request_mode0), false},  // 600
-      {offsetof(Vsim_top, sleep_request_mode1), sizeof(Vsim_top::sleep_request_mode1), false},  // 601
-      {offsetof(Vsim_top, sleep_request_mode2), sizeof(Vsim_top::sleep_request_mode2), false},  // 602
-      {offsetof(Vsim_top, sleep_table_index), sizeof(Vsim_top::sleep_table_index), false},  // 603
-      {offsetof(Vsim_top, sleep_wake_latch), sizeof(Vsim_top::sleep_wake_latch), false},  // 604
-      {offsetof(Vsim_top, sleep_depth), sizeof(Vsim_top::sleep_depth), false},  // 605
-      {offsetof(Vsim_top, sleep_mode_onehot), sizeof(Vsim_top::sleep_mode_onehot), false},  // 606
-      {offsetof(Vsim_top, sleep_depth_next), sizeof(Vsim_top::sleep_depth_next), false},  // 607
-      {offsetof(Vsim_top, sleep_mode_onehot_next), sizeof(Vsim_top::sleep_mode_onehot_next), false},  // 608
-      {offsetof(Vsim_top, sleep_stop_mask_a), sizeof(Vsim_top::sleep_stop_mask_a), false},  // 609
-      {offsetof(Vsim_top, sleep_stop_mask_b), sizeof(Vsim_top::sleep_stop_mask_b), false},  // 610
-      {offsetof(Vsim_top, pd_request), sizeof(Vsim_top::pd_request), false},  // 611
-      {offsetof(Vsim_top, bod_sleep_mode), sizeof(Vsim_top::bod_sleep_mode), false},  // 612
-      {offsetof(Vsim_top, mon_mode80), sizeof(Vsim_top::mon_mode80), false},  // 613
-      {offsetof(Vsim_top, bod_sample_freq), sizeof(Vsim_top::bod_sample_freq), false},  // 614
-      {offsetof(Vsim_top, mon_ctrl81), sizeof(Vsim_top::mon_ctrl81), false},  // 615
-      {offsetof(Vsim_top, mon_ctrl82), sizeof(Vsim_top::mon_ctrl82), false},  // 616
-      {offsetof(Vsim_top, bod_status), sizeof(Vsim_top::bod_status), false},  // 617
-      {offsetof(Vsim_top, bod_reset_disable), sizeof(Vsim_top::bod_reset_disable), false},  // 618
-      {offsetof(Vsim_top, bod_test_bits), sizeof(Vsim_top::bod_test_bits), false},  // 619
-      {offsetof(Vsim_top, bod_test_field), sizeof(Vsim_top::bod_test_field), false},  // 620
-      {offsetof(Vsim_top, mon_status84), sizeof(Vsim_top::mon_status84), false},  // 621
-      {offsetof(Vsim_top, vlm_level), sizeof(Vsim_top::vlm_level), false},  // 622
-      {offsetof(Vsim_top, vlm_int_enable), sizeof(Vsim_top::vlm_int_enable), false},  // 623
-      {offsetof(Vsim_top, vlm_config), sizeof(Vsim_top::vlm_config), false},  // 624
-      {offsetof(Vsim_top, vlm_flag), sizeof(Vsim_top::vlm_flag), false},  // 625
-      {offsetof(Vsim_top, vlm_status), sizeof(Vsim_top::vlm_status), false},  // 626
-      {offsetof(Vsim_top, mon_ctrl90), sizeof(Vsim_top::mon_ctrl90), false},  // 627
-      {offsetof(Vsim_top, mon_ctrl91), sizeof(Vsim_top::mon_ctrl91), false},  // 628
-      {offsetof(Vsim_top, mon_ctrl92), sizeof(Vsim_top::mon_ctrl92), false},  // 629
-      {offsetof(Vsim_top, vref_set_a), sizeof(Vsim_top::vref_set_a), false},  // 630
-      {offsetof(Vsim_top, vref_set_b), sizeof(Vsim_top::vref_set_b), false},  // 631
-      {offsetof(Vsim_top, vref_set_c), sizeof(Vsim_top::vref_set_c), false},  // 632
-      {offsetof(Vsim_top, vref_set_d), sizeof(Vsim_top::vref_set_d), false},  // 633
-      {offsetof(Vsim_top, vref_set_e), sizeof(Vsim_top::vref_set_e), false},  // 634
-      {offsetof(Vsim_top, vref_sel_a), sizeof(Vsim_top::vref_sel_a), false},  // 635
-      {offsetof(Vsim_top, vref_sel_d), sizeof(Vsim_top::vref_sel_d), false},  // 636
-      {offsetof(Vsim_top, vref_enable), sizeof(Vsim_top::vref_enable), false},  // 637
-      {offsetof(Vsim_top, vref_sel_b), sizeof(Vsim_top::vref_sel_b), false},  // 638
-      {offsetof(Vsim_top, vref_sel_e), sizeof(Vsim_top::vref_sel_e), false},  // 639
-      {offsetof(Vsim_top, vref_sel_c), sizeof(Vsim_top::vref_sel_c), false},  // 640
-      {offsetof(Vsim_top, mon_ctrl91_copy), sizeof(Vsim_top::mon_ctrl91_copy), false},  // 641
-      {offsetof(Vsim_top, mon_mode80_next), sizeof(Vsim_top::mon_mode80_next), false},  // 642
-      {offsetof(Vsim_top, mon_mode80_zero), sizeof(Vsim_top::mon_mode80_zero), false},  // 643
-      {offsetof(Vsim_top, bod_status_sync), sizeof(Vsim_top::bod_status_sync), false},  // 644
-      {offsetof(Vsim_top, vlm_status_sync), sizeof(Vsim_top::vlm_status_sync), false},  // 645
-      {offsetof(Vsim_top, wdt_ctrl_reg), sizeof(Vsim_top::wdt_ctrl_reg), false},  // 646
-      {offsetof(Vsim_top, wdt_idle_a), sizeof(Vsim_top::wdt_idle_a), false},  // 647
-      {offsetof(Vsim_top, wdt_idle_b), sizeof(Vsim_top::wdt_idle_b), false},  // 648
-      {offsetof(Vsim_top, wdt_lock), sizeof(Vsim_top::wdt_lock), false},  // 649
-      {offsetof(Vsim_top, wdt_toggle_a), sizeof(Vsim_top::wdt_toggle_a), false},  // 650
-      {offsetof(Vsim_top, wdt_toggle_b), sizeof(Vsim_top::wdt_toggle_b), false},  // 651
-      {offsetof(Vsim_top, wdt_clear_a), sizeof(Vsim_top::wdt_clear_a), false},  // 652
-      {offsetof(Vsim_top, wdt_clear_b), sizeof(Vsim_top::wdt_clear_b), false},  // 653
-      {offsetof(Vsim_top, wdt_req_a), sizeof(Vsim_top::wdt_req_a), false},  // 654
-      {offsetof(Vsim_top, wdt_req_b), sizeof(Vsim_top::wdt_req_b), false},  // 655
-      {offsetof(Vsim_top, wdt_req_a_next), sizeof(Vsim_top::wdt_req_a_next), false},  // 656
-      {offsetof(Vsim_top, wdt_req_b_next), sizeof(Vsim_top::wdt_req_b_next), false},  // 657
-      {offsetof(Vsim_top, wdt_ack_a), sizeof(Vsim_top::wdt_ack_a), false},  // 658
-      {offsetof(Vsim_top, wdt_ack_b), sizeof(Vsim_top::wdt_ack_b), false},  // 659
-      {offsetof(Vsim_top, wdt_transfer), sizeof(Vsim_top::wdt_transfer), false},  // 660
-      {offsetof(Vsim_top, wdt_ctrl_sample), sizeof(Vsim_top::wdt_ctrl_sample), false},  // 661
-      {offsetof(Vsim_top, wdt_ctrl), sizeof(Vsim_top::wdt_ctrl), false},  // 662
-      {offsetof(Vsim_top, wdt_halt_sync1), sizeof(Vsim_top::wdt_halt_sync1), false},  // 663
-      {offsetof(Vsim_top, wdt_halt_sync2), sizeof(Vsim_top::wdt_halt_sync2), false},  // 664
-      {offsetof(Vsim_top, wdt_count), sizeof(Vsim_top::wdt_count), false},  // 665
-      {offsetof(Vsim_top, wdt_count_next), sizeof(Vsim_top::wdt_count_next), false},  // 666
-      {offsetof(Vsim_top, wdt_timeout), sizeof(Vsim_top::wdt_timeout), false},  // 667
-      {offsetof(Vsim_top, wdt_timeout_sync), sizeof(Vsim_top::wdt_timeout_sync), false},  // 668
-      {offsetof(Vsim_top, wdt_wr_pending), sizeof(Vsim_top::wdt_wr_pending), false},  // 669
-      {offsetof(Vsim_top, wdt_clk_req), sizeof(Vsim_top::wdt_clk_req), false},  // 670
-      {offsetof(Vsim_top, wdt_ack_a_sync1), sizeof(Vsim_top::wdt_ack_a_sync1), false},  // 671
-      {offsetof(Vsim_top, wdt_ack_b_sync1), sizeof(Vsim_top::wdt_ack_b_sync1), false},  // 672
-      {offsetof(Vsim_top, wdt_cfg_sync1), sizeof(Vsim_top::wdt_cfg_sync1), false},  // 673
-      {offsetof(Vsim_top, wdt_rst_sync[0]), sizeof(Vsim_top::wdt_rst_sync[0]), false},  // 674
-      {offsetof(Vsim_top, wdt_rst_sync[1]), sizeof(Vsim_top::wdt_rst_sync[1]), false},  // 675
-      {offsetof(Vsim_top, wdt_rst_seen), sizeof(Vsim_top::wdt_rst_seen), false},  // 676
-      {offsetof(Vsim_top, wdt_restart), sizeof(Vsim_top::wdt_restart), false},  // 677
-      {offsetof(Vsim_top, wdt_hold_sync[0]), sizeof(Vsim_top::wdt_hold_sync[0]), false},  // 678
-      {offsetof(Vsim_top, wdt_hold_sync[1]), sizeof(Vsim_top::wdt_hold_sync[1]), false},  // 679
-      {offsetof(Vsim_top, wdt_early_ok), sizeof(Vsim_top::wdt_early_ok), false},  // 680
-      {offsetof(Vsim_top, wdt_state), sizeof(Vsim_top::wdt_state), false},  // 681
-      {offsetof(Vsim_top, wdt_count_restart), sizeof(Vsim_top::wdt_count_restart), false},  // 682
-      {offsetof(Vsim_top, wdt_period_hit), sizeof(Vsim_top::wdt_period_hit), false},  // 683
-      {offsetof(Vsim_top, wdt_window_hit), sizeof(Vsim_top::wdt_window_hit), false},  // 684
-      {offsetof(Vsim_top, wdt_count_clear), sizeof(Vsim_top::wdt_count_clear), false},  // 685
-      {offsetof(Vsim_top, wdt_action), sizeof(Vsim_top::wdt_action), false},  // 686
-      {offsetof(Vsim_top, wdt_hit_a), sizeof(Vsim_top::wdt_hit_a), false},  // 687
-      {offsetof(Vsim_top, wdt_hit_b), sizeof(Vsim_top::wdt_hit_b), false},  // 688
-      {offsetof(Vsim_top, reset_line0), sizeof(Vsim_top::reset_line0), false},  // 689
-      {offsetof(Vsim_top, reset_line0_nt), sizeof(Vsim_top::reset_line0_nt), false},  // 690
-      {offsetof(Vsim_top, reset_line4), sizeof(Vsim_top::reset_line4), false},  // 691
-      {offsetof(Vsim_top, reset_line11), sizeof(Vsim_top::reset_line11), false},  // 692
-      {offsetof(Vsim_top, tmrd_gate_latch), sizeof(Vsim_top::tmrd_gate_latch), false},  // 693
-      {offsetof(Vsim_top, tmrd_disabled), sizeof(Vsim_top::tmrd_disabled), false},  // 694
-      {offsetof(Vsim_top, dbgif_parity_ok), sizeof(Vsim_top::dbgif_parity_ok), false},  // 695
-      {offsetof(Vsim_top, dbgif_take), sizeof(Vsim_top::dbgif_take), false},  // 696
-      {offsetof(Vsim_top, dbgif_taken), sizeof(Vsim_top::dbgif_taken), false},  // 697
-      {offsetof(Vsim_top, dbgif_valid), sizeof(Vsim_top::dbgif_valid), false},  // 698
-      {offsetof(Vsim_top, dbgif_slot), sizeof(Vsim_top::dbgif_slot), false},  // 699
-      {offsetof(Vsim_top, tmrd_access), sizeof(Vsim_top::tmrd_access), false},  // 700
-      {offsetof(Vsim_top, tmrd_enable_change), sizeof(Vsim_top::tmrd_enable_change), false},  // 701
-      {offsetof(Vsim_top, tmrd_command_write), sizeof(Vsim_top::tmrd_command_write), false},  // 702
-      {offsetof(Vsim_top, tmrd_sync_req), sizeof(Vsim_top::tmrd_sync_req), false},  // 703
-      {offsetof(Vsim_top, tmrd_sync_start), sizeof(Vsim_top::tmrd_sync_start), false},  // 704
-      {offsetof(Vsim_top, tmrd_clock_latch), sizeof(Vsim_top::tmrd_clock_latch), false},  // 705
-      {offsetof(Vsim_top, tmrd_input_clear), sizeof(Vsim_top::tmrd_input_clear), false},  // 706
-      {offsetof(Vsim_top, aux_trigger_a), sizeof(Vsim_top::aux_trigger_a), false},  // 707
-      {offsetof(Vsim_top, aux_trigger_b), sizeof(Vsim_top::aux_trigger_b), false},  // 708
-      {offsetof(Vsim_top, tmrd_step), sizeof(Vsim_top::tmrd_step), false},  // 709
-      {offsetof(Vsim_top, tmrd_next_phase), sizeof(Vsim_top::tmrd_next_phase), false},  // 710
-      {offsetof(Vsim_top, tmrd_take_hold), sizeof(Vsim_top::tmrd_take_hold), false},  // 711
-      {offsetof(Vsim_top, tmrd_prog_phase), sizeof(Vsim_top::tmrd_prog_phase), false},  // 712
-      {offsetof(Vsim_top, tmrd_out_a), sizeof(Vsim_top::tmrd_out_a), false},  // 713
-      {offsetof(Vsim_top, tmrd_out_b), sizeof(Vsim_top::tmrd_out_b), false},  // 714
-      {offsetof(Vsim_top, tmrd_load_now), sizeof(Vsim_top::tmrd_load_now), false},  // 715
-      {offsetof(Vsim_top, tmrd_load_flag), sizeof(Vsim_top::tmrd_load_flag), false},  // 716
-      {offsetof(Vsim_top, tmrd_cmp_xfer[0]), sizeof(Vsim_top::tmrd_cmp_xfer[0]), false},  // 717
-      {offsetof(Vsim_top, tmrd_cmp_xfer[1]), sizeof(Vsim_top::tmrd_cmp_xfer[1]), false},  // 718
-      {offsetof(Vsim_top, tmrd_cmp_xfer[2]), sizeof(Vsim_top::tmrd_cmp_xfer[2]), false},  // 719
-      {offsetof(Vsim_top, tmrd_cmp_xfer[3]), sizeof(Vsim_top::tmrd_cmp_xfer[3]), false},  // 720
-      {offsetof(Vsim_top, tmrd_ctl_xfer[0]), sizeof(Vsim_top::tmrd_ctl_xfer[0]), false},  // 721
-      {offsetof(Vsim_top, tmrd_ctl_xfer[1]), sizeof(Vsim_top::tmrd_ctl_xfer[1]), false},  // 722
-      {offsetof(Vsim_top, tmrd_ctl_xfer[2]), sizeof(Vsim_top::tmrd_ctl_xfer[2]), false},  // 723
-      {offsetof(Vsim_top, tmrd_ctl_xfer[3]), sizeof(Vsim_top::tmrd_ctl_xfer[3]), false},  // 724
-      {offsetof(Vsim_top, tmrd_ctl_xfer[4]), sizeof(Vsim_top::tmrd_ctl_xfer[4]), false},  // 725
-      {offsetof(Vsim_top, tmrd_ctl_xfer[5]), sizeof(Vsim_top::tmrd_ctl_xfer[5]), false},  // 726
-      {offsetof(Vsim_top, dbgif_clock), sizeof(Vsim_top::dbgif_clock), false},  // 727
-      {offsetof(Vsim_top, cpu_aux_clock), sizeof(Vsim_top::cpu_aux_clock), false},  // 728
-      {offsetof(Vsim_top, cpu_req_lines), sizeof(Vsim_top::cpu_req_lines), false},  // 729
-      {offsetof(Vsim_top, cpu_req_groups), sizeof(Vsim_top::cpu_req_groups), false},  // 730
-      {offsetof(Vsim_top, cpu_group0), sizeof(Vsim_top::cpu_group0), false},  // 731
-      {offsetof(Vsim_top, cpu_group1), sizeof(Vsim_top::cpu_group1), false},  // 732
-      {offsetof(Vsim_top, cpu_group2), sizeof(Vsim_top::cpu_group2), false},  // 733
-      {offsetof(Vsim_top, cpu_group3), sizeof(Vsim_top::cpu_group3), false},  // 734
-      {offsetof(Vsim_top, cpu_step), sizeof(Vsim_top::cpu_step), false},  // 735
-      {offsetof(Vsim_top, cpu_next_addr), sizeof(Vsim_top::cpu_next_addr), false},  // 736
-      {offsetof(Vsim_top, cpu_dec_e1), sizeof(Vsim_top::cpu_dec_e1), false},  // 737
-      {offsetof(Vsim_top, cpu_dec_e2), sizeof(Vsim_top::cpu_dec_e2), false},  // 738
-      {offsetof(Vsim_top, cpu_dec_flag), sizeof(Vsim_top::cpu_dec_flag), false},  // 739
-      {offsetof(Vsim_top, cpu_dec_code), sizeof(Vsim_top::cpu_dec_code), false},  // 740
-      {offsetof(Vsim_top, cpu_dec_mask), sizeof(Vsim_top::cpu_dec_mask), false},  // 741
-      {offsetof(Vsim_top, cpu_dec_sel), sizeof(Vsim_top::cpu_dec_sel), false},  // 742
-      {offsetof(Vsim_top, cpu_req_a), sizeof(Vsim_top::cpu_req_a), false},  // 743
-      {offsetof(Vsim_top, cpu_dec_wait), sizeof(Vsim_top::cpu_dec_wait), false},  // 744
-      {offsetof(Vsim_top, cpu_dec_byte), sizeof(Vsim_top::cpu_dec_byte), false},  // 745
-      {offsetof(Vsim_top, cpu_ctl_bit2), sizeof(Vsim_top::cpu_ctl_bit2), false},  // 746
-      {offsetof(Vsim_top, cpu_req_b), sizeof(Vsim_top::cpu_req_b), false},  // 747
-      {offsetof(Vsim_top, pa3_sys_request), sizeof(Vsim_top::pa3_sys_request), false},  // 748
-      {offsetof(Vsim_top, misc_and_a), sizeof(Vsim_top::misc_and_a), false},  // 749
-      {offsetof(Vsim_top, misc_xor_a), sizeof(Vsim_top::misc_xor_a), false},  // 750
-      {offsetof(Vsim_top, misc_and_b), sizeof(Vsim_top::misc_and_b), false},  // 751
-      {offsetof(Vsim_top, nvm_gate_a), sizeof(Vsim_top::nvm_gate_a), false},  // 752
-      {offsetof(Vsim_top, misc_word_b), sizeof(Vsim_top::misc_word_b), false},  // 753
-      {offsetof(Vsim_top, irq_request), sizeof(Vsim_top::irq_request), false},  // 754
-      {offsetof(Vsim_top, int_control_a), sizeof(Vsim_top::int_control_a), false},  // 755
-      {offsetof(Vsim_top, int_status), sizeof(Vsim_top::int_status), false},  // 756
-      {offsetof(Vsim_top, int_rr_start), sizeof(Vsim_top::int_rr_start), false},  // 757
-      {offsetof(Vsim_top, int_lvl1_vector), sizeof(Vsim_top::int_lvl1_vector), false},  // 758
-      {offsetof(Vsim_top, irq_pending), sizeof(Vsim_top::irq_pending), false},  // 759
-      {offsetof(Vsim_top, irq_request_b15), sizeof(Vsim_top::irq_request_b15), false},  // 760
-      {offsetof(Vsim_top, int_allow), sizeof(Vsim_top::int_allow), false},  // 761
-      {offsetof(Vsim_top, int_lvl1_pending), sizeof(Vsim_top::int_lvl1_pending), false},  // 762
-      {offsetof(Vsim_top, int_rr_above), sizeof(Vsim_top::int_rr_above), false},  // 763
-      {offsetof(Vsim_top, int_rr_below), sizeof(Vsim_top::int_rr_below), false},  // 764
-      {offsetof(Vsim_top, int_rr_found), sizeof(Vsim_top::int_rr_found), false},  // 765
-      {offsetof(Vsim_top, int_lvl0_vector), sizeof(Vsim_top::int_lvl0_vector), false},  // 766
-      {offsetof(Vsim_top, int_cpu_request), sizeof(Vsim_top::int_cpu_request), false},  // 767
-      {offsetof(Vsim_top, int_vector_number), sizeof(Vsim_top::int_vector_number), false},  // 768
-      {offsetof(Vsim_top, int_vector_offset), sizeof(Vsim_top::int_vector_offset), false},  // 769
-      {offsetof(Vsim_top, irq_nmi_req), sizeof(Vsim_top::irq_nmi_req), false},  // 770
-      {offsetof(Vsim_top, irq_accept), sizeof(Vsim_top::irq_accept), false},  // 771
-      {offsetof(Vsim_top, irq_vector), sizeof(Vsim_top::irq_vector), false},  // 772
-      {offsetof(Vsim_top, crc_control), sizeof(Vsim_top::crc_control), false},  // 773
-      {offsetof(Vsim_top, crc_status), sizeof(Vsim_top::crc_status), false},  // 774
-      {offsetof(Vsim_top, crc_range_start), sizeof(Vsim_top::crc_range_start), false},  // 775
-      {offsetof(Vsim_top, crc_range_end), sizeof(Vsim_top::crc_range_end), false},  // 776
-      {offsetof(Vsim_top, crc_end_address), sizeof(Vsim_top::crc_end_address), false},  // 777
-      {offsetof(Vsim_top, crc_nmi), sizeof(Vsim_top::crc_nmi), false},  // 778
-      {offsetof(Vsim_top, crc_clock_gate), sizeof(Vsim_top::crc_clock_gate), false},  // 779
-      {offsetof(Vsim_top, glue_any), sizeof(Vsim_top::glue_any), false},  // 780
-      {offsetof(Vsim_top, glue_none_c), sizeof(Vsim_top::glue_none_c), false},  // 781
-      {offsetof(Vsim_top, glue_any_d), sizeof(Vsim_top::glue_any_d), false},  // 782
-      {offsetof(Vsim_top, tmrd_sel_0), sizeof(Vsim_top::tmrd_sel_0), false},  // 783
-      {offsetof(Vsim_top, tmrd_sel_1), sizeof(Vsim_top::tmrd_sel_1), false},  // 784
-      {offsetof(Vsim_top, rtc_debug_ctrl), sizeof(Vsim_top::rtc_debug_ctrl), false},  // 785
-      {offsetof(Vsim_top, rtc_clock_sel), sizeof(Vsim_top::rtc_clock_sel), false},  // 786
-      {offsetof(Vsim_top, rtc_pit_int_ctrl), sizeof(Vsim_top::rtc_pit_int_ctrl), false},  // 787
-      {offsetof(Vsim_top, rtc_pit_flags), sizeof(Vsim_top::rtc_pit_flags), false},  // 788
-      {offsetof(Vsim_top, rtc_periodic_dbg), sizeof(Vsim_top::rtc_periodic_dbg), false},  // 789
-      {offsetof(Vsim_top, rtc_periodic_dbg_write), sizeof(Vsim_top::rtc_periodic_dbg_write), false},  // 790
-      {offsetof(Vsim_top, rtc_reg_gate), sizeof(Vsim_top::rtc_reg_gate), false},  // 791
-      {offsetof(Vsim_top, rtc_prescale_tap_prev), sizeof(Vsim_top::rtc_prescale_tap_prev), false},  // 792
-      {offsetof(Vsim_top, rtc_prescaler_count), sizeof(Vsim_top::rtc_prescaler_count), false},  // 793
-      {offsetof(Vsim_top, rtc_ctrl_pulse), sizeof(Vsim_top::rtc_ctrl_pulse), false},  // 794
-      {offsetof(Vsim_top, rtc_sync_in), sizeof(Vsim_top::rtc_sync_in), false},  // 795
-      {offsetof(Vsim_top, rtc_sync_a), sizeof(Vsim_top::rtc_sync_a), false},  // 796
-      {offsetof(Vsim_top, rtc_sync_b), sizeof(Vsim_top::rtc_sync_b), false},  // 797
-      {offsetof(Vsim_top, rtc_count_gate), sizeof(Vsim_top::rtc_count_gate), false},  // 798
-      {offsetof(Vsim_top, rtc_prescaler_gate), sizeof(Vsim_top::rtc_prescaler_gate), false},  // 799
-      {offsetof(Vsim_top, ev_async_gen[0]), sizeof(Vsim_top::ev_async_gen[0]), false},  // 800
-      {offsetof(Vsim_top, ev_async_gen[1]), sizeof(Vsim_top::ev_async_gen[1]), false},  // 801
-      {offsetof(Vsim_top, ev_async_gen[2]), sizeof(Vsim_top::ev_async_gen[2]), false},  // 802
-      {offsetof(Vsim_top, ev_async_gen[3]), sizeof(Vsim_top::ev_async_gen[3]), false},  // 803
-      {offsetof(Vsim_top, ev_sync_gen[0]), sizeof(Vsim_top::ev_sync_gen[0]), false},  // 804
-      {offsetof(Vsim_top, ev_sync_gen[1]), sizeof(Vsim_top::ev_sync_gen[1]), false},  // 805
-      {offsetof(Vsim_top, ev_async_user[0]), sizeof(Vsim_top::ev_async_user[0]), false},  // 806
-      {offsetof(Vsim_top, ev_async_user[1]), sizeof(Vsim_top::ev_async_user[1]), false},  // 807
-      {offsetof(Vsim_top, ev_async_user[2]), sizeof(Vsim_top::ev_async_user[2]), false},  // 808
-      {offsetof(Vsim_top, ev_async_user[3]), sizeof(Vsim_top::ev_async_user[3]), false},  // 809
-      {offsetof(Vsim_top, ev_async_user[4]), sizeof(Vsim_top::ev_async_user[4]), false},  // 810
-      {offsetof(Vsim_top, ev_async_user[5]), sizeof(Vsim_top::ev_async_user[5]), false},  // 811
-      {offsetof(Vsim_top, ev_async_user[6]), sizeof(Vsim_top::ev_async_user[6]), false},  // 812
-      {offsetof(Vsim_top, ev_async_user[7]), sizeof(Vsim_top::ev_async_user[7]), false},  // 813
-      {offsetof(Vsim_top, ev_async_user[8]), sizeof(Vsim_top::ev_async_user[8]), false},  // 814
-      {offsetof(Vsim_top, ev_async_user[9]), sizeof(Vsim_top::ev_async_user[9]), false},  // 815
-      {offsetof(Vsim_top, ev_async_user[10]), sizeof(Vsim_top::ev_async_user[10]), false},  // 816
-      {offsetof(Vsim_top, ev_async_user[11]), sizeof(Vsim_top::ev_async_user[11]), false},  // 817
-      {offsetof(Vsim_top, ev_async_user[12]), sizeof(Vsim_top::ev_async_user[12]), false},  // 818
-      {offsetof(Vsim_top, ev_sync_user[0]), sizeof(Vsim_top::ev_sync_user[0]), false},  // 819
-      {offsetof(Vsim_top, ev_sync_user[1]), sizeof(Vsim_top::ev_sync_user[1]), false},  // 820
-      {offsetof(Vsim_top, evcatch_a), sizeof(Vsim_top::evcatch_a), false},  // 821
-      {offsetof(Vsim_top, evcatch_b), sizeof(Vsim_top::evcatch_b), false},  // 822
-      {offsetof(Vsim_top, evcatch_any), sizeof(Vsim_top::evcatch_any), false},  // 823
-      {offsetof(Vsim_top, evcatch_sync), sizeof(Vsim_top::evcatch_sync), false},  // 824
-      {offsetof(Vsim_top, sys_flag_a), sizeof(Vsim_top::sys_flag_a), false},  // 825
-      {offsetof(Vsim_top, evsys_clock_gate), sizeof(Vsim_top::evsys_clock_gate), false},  // 826
-      {offsetof(Vsim_top, async_channels), sizeof(Vsim_top::async_channels), false},  // 827
-      {offsetof(Vsim_top, sync_channels), sizeof(Vsim_top::sync_channels), false},  // 828
-      {offsetof(Vsim_top, async_user_channels), sizeof(Vsim_top::async_user_channels), false},  // 829
-      {offsetof(Vsim_top, async_user_events), sizeof(Vsim_top::async_user_events), false},  // 830
-      {offsetof(Vsim_top, timer_event_in), sizeof(Vsim_top::timer_event_in), false},  // 831
-      {offsetof(Vsim_top, ccl_run_standby), sizeof(Vsim_top::ccl_run_standby), false},  // 832
-      {offsetof(Vsim_top, ccl_reg), sizeof(Vsim_top::ccl_reg), false},  // 833
-      {offsetof(Vsim_top, ccl_reg[0]), sizeof(Vsim_top::ccl_reg[0]), false},  // 834
-      {offsetof(Vsim_top, ccl_reg[1]), sizeof(Vsim_top::ccl_reg[1]), false},  // 835
-      {offsetof(Vsim_top, ccl_reg[2]), sizeof(Vsim_top::ccl_reg[2]), false},  // 836
-      {offsetof(Vsim_top, ccl_lut_word), sizeof(Vsim_top::ccl_lut_word), false},  // 837
-      {offsetof(Vsim_top, ccl_lut_word[0]), sizeof(Vsim_top::ccl_lut_word[0]), false},  // 838
-      {offsetof(Vsim_top, ccl_lut_word[1]), sizeof(Vsim_top::ccl_lut_word[1]), false},  // 839
-      {offsetof(Vsim_top, ccl_lut_word[2]), sizeof(Vsim_top::ccl_lut_word[2]), false},  // 840
-      {offsetof(Vsim_top, table_change_flags), sizeof(Vsim_top::table_change_flags), false},  // 841
-      {offsetof(Vsim_top, table_change_flags[0]), sizeof(Vsim_top::table_change_flags[0]), false},  // 842
-      {offsetof(Vsim_top, table_change_flags[1]), sizeof(Vsim_top::table_change_flags[1]), false},  // 843
-      {offsetof(Vsim_top, table_change_flags[2]), sizeof(Vsim_top::table_change_flags[2]), false},  // 844
-      {offsetof(Vsim_top, lut_prev), sizeof(Vsim_top::lut_prev), false},  // 845
-      {offsetof(Vsim_top, lut_prev[0]), sizeof(Vsim_top::lut_prev[0]), false},  // 846
-      {offsetof(Vsim_top, lut_prev[1]), sizeof(Vsim_top::lut_prev[1]), false},  // 847
-      {offsetof(Vsim_top, lut_enable_sync), sizeof(Vsim_top::lut_enable_sync), false},  // 848
-      {offsetof(Vsim_top, lut_enable_sync[0]), sizeof(Vsim_top::lut_enable_sync[0]), false},  // 849
-      {offsetof(Vsim_top, lut_enable_sync[1]), sizeof(Vsim_top::lut_enable_sync[1]), false},  // 850
-      {offsetof(Vsim_top, seq_flop), sizeof(Vsim_top::seq_flop), false},  // 851
-      {offsetof(Vsim_top, lut_clock), sizeof(Vsim_top::lut_clock), false},  // 852
-      {offsetof(Vsim_top, ccl_pin_out), sizeof(Vsim_top::ccl_pin_out), false},  // 853
-      {offsetof(Vsim_top, ccl_lut_pin_enable), sizeof(Vsim_top::ccl_lut_pin_enable), false},  // 854
-      {offsetof(Vsim_top, ccl_out_default), sizeof(Vsim_top::ccl_out_default), false},  // 855
-      {offsetof(Vsim_top, ccl_out_alt), sizeof(Vsim_top::ccl_out_alt), false},  // 856
-      {offsetof(Vsim_top, ccl_clock_gate), sizeof(Vsim_top::ccl_clock_gate), false},  // 857
-      {offsetof(Vsim_top, portmux_a), sizeof(Vsim_top::portmux_a), false},  // 858
-      {offsetof(Vsim_top, portmux_b), sizeof(Vsim_top::portmux_b), false},  // 859
-      {offsetof(Vsim_top, portmux_c), sizeof(Vsim_top::portmux_c), false},  // 860
-      {offsetof(Vsim_top, portmux_d), sizeof(Vsim_top::portmux_d), false},  // 861
-      {offsetof(Vsim_top, portmux_clk_req), sizeof(Vsim_top::portmux_clk_req), false},  // 862
-      {offsetof(Vsim_top, portmux_clk_gate), sizeof(Vsim_top::portmux_clk_gate), false},  // 863
-      {offsetof(Vsim_top, pmux_event_enable), sizeof(Vsim_top::pmux_event_enable), false},  // 864
-      {offsetof(Vsim_top, pmux_event_sel), sizeof(Vsim_top::pmux_event_sel), false},  // 865
-      {offsetof(Vsim_top, pmux_sel_a), sizeof(Vsim_top::pmux_sel_a), false},  // 866
-      {offsetof(Vsim_top, pmux_sel_b), sizeof(Vsim_top::pmux_sel_b), false},  // 867
-      {offsetof(Vsim_top, pmux_spi_alt), sizeof(Vsim_top::pmux_spi_alt), false},  // 868
-      {offsetof(Vsim_top, pmux_spi_def), sizeof(Vsim_top::pmux_spi_def), false},  // 869
-      {offsetof(Vsim_top, pmux_spi_pins), sizeof(Vsim_top::pmux_spi_pins), false},  // 870
-      {offsetof(Vsim_top, port_dir), sizeof(Vsim_top::port_dir), false},  // 871
-      {offsetof(Vsim_top, port_dir[2]), sizeof(Vsim_top::port_dir[2]), false},  // 872
-      {offsetof(Vsim_top, port_out), sizeof(Vsim_top::port_out), false},  // 873
-      {offsetof(Vsim_top, port_flags), sizeof(Vsim_top::port_flags), false},  // 874
-      {offsetof(Vsim_top, pin_invert), sizeof(Vsim_top::pin_invert), false},  // 875
-      {offsetof(Vsim_top, bit_latch_0), sizeof(Vsim_top::bit_latch_0), false},  // 876
-      {offsetof(Vsim_top, bit_latch_1), sizeof(Vsim_top::bit_latch_1), false},  // 877
-      {offsetof(Vsim_top, bit_latch_2), sizeof(Vsim_top::bit_latch_2), false},  // 878
-      {offsetof(Vsim_top, gpio_reg), sizeof(Vsim_top::gpio_reg), false},  // 879
-      {offsetof(Vsim_top, port2_pin_config[0]), sizeof(Vsim_top::port2_pin_config[0]), false},  // 880
-      {offsetof(Vsim_top, port2_pin_config[1]), sizeof(Vsim_top::port2_pin_config[1]), false},  // 881
-      {offsetof(Vsim_top, port2_pin_config[2]), sizeof(Vsim_top::port2_pin_config[2]), false},  // 882
-      {offsetof(Vsim_top, port2_pin_config[3]), sizeof(Vsim_top::port2_pin_config[3]), false},  // 883
-      {offsetof(Vsim_top, port2_pin_config[4]), sizeof(Vsim_top::port2_pin_config[4]), false},  // 884
-      {offsetof(Vsim_top, port2_pin_config[5]), sizeof(Vsim_top::port2_pin_config[5]), false},  // 885
-      {offsetof(Vsim_top, port2_pin_ctrl[0]), sizeof(Vsim_top::port2_pin_ctrl[0]), false},  // 886
-      {offsetof(Vsim_top, port2_pin_ctrl[1]), sizeof(Vsim_top::port2_pin_ctrl[1]), false},  // 887
-      {offsetof(Vsim_top, port2_pin_ctrl[2]), sizeof(Vsim_top::port2_pin_ctrl[2]), false},  // 888
-      {offsetof(Vsim_top, port2_pin_ctrl[3]), sizeof(Vsim_top::port2_pin_ctrl[3]), false},  // 889
-      {offsetof(Vsim_top, port2_pin_ctrl[4]), sizeof(Vsim_top::port2_pin_ctrl[4]), false},  // 890
-      {offsetof(Vsim_top, port2_pin_ctrl[5]), sizeof(Vsim_top::port2_pin_ctrl[5]), false},  // 891
-      {offsetof(Vsim_top, pin_in), sizeof(Vsim_top::pin_in), false},  // 892
-      {offsetof(Vsim_top, pin_sync1), sizeof(Vsim_top::pin_sync1), false},  // 893
-      {offsetof(Vsim_top, pin_sync2), sizeof(Vsim_top::pin_sync2), false},  // 894
-      {offsetof(Vsim_top, pin_sync3), sizeof(Vsim_top::pin_sync3), false},  // 895
-      {offsetof(Vsim_top, rst_pin_sync), sizeof(Vsim_top::rst_pin_sync), false},  // 896
-      {offsetof(Vsim_top, pin_async_in), sizeof(Vsim_top::pin_async_in), false},  // 897
-      {offsetof(Vsim_top, pin_async_in[0]), sizeof(Vsim_top::pin_async_in[0]), false},  // 898
-      {offsetof(Vsim_top, pin_async_in[1]), sizeof(Vsim_top::pin_async_in[1]), false},  // 899
-      {offsetof(Vsim_top, pin_async_in[2]), sizeof(Vsim_top::pin_async_in[2]), false},  // 900
-      {offsetof(Vsim_top, pin_async_in[3]), sizeof(Vsim_top::pin_async_in[3]), false},  // 901
-      {offsetof(Vsim_top, pin_async_in[4]), sizeof(Vsim_top::pin_async_in[4]), false},  // 902
-      {offsetof(Vsim_top, rst_pin_async), sizeof(Vsim_top::rst_pin_async), false},  // 903
-      {offsetof(Vsim_top, pin_async1), sizeof(Vsim_top::pin_async1), false},  // 904
-      {offsetof(Vsim_top, pin_async2), sizeof(Vsim_top::pin_async2), false},  // 905
-      {offsetof(Vsim_top, port_async_pending), sizeof(Vsim_top::port_async_pending), false},  // 906
-      {offsetof(Vsim_top, port_async_pending[0]), sizeof(Vsim_top::port_async_pending[0]), false},  // 907
-      {offsetof(Vsim_top, port_async_pending[1]), sizeof(Vsim_top::port_async_pending[1]), false},  // 908
-      {offsetof(Vsim_top, port_async_pending[2]), sizeof(Vsim_top::port_async_pending[2]), false},  // 909
-      {offsetof(Vsim_top, rst_release), sizeof(Vsim_top::rst_release), false},  // 910
-      {offsetof(Vsim_top, release_q), sizeof(Vsim_top::release_q), false},  // 911
-      {offsetof(Vsim_top, pin_sense_reg), sizeof(Vsim_top::pin_sense_reg), false},  // 912
-      {offsetof(Vsim_top, pin_sense_reg[0]), sizeof(Vsim_top::pin_sense_reg[0]), false},  // 913
-      {offsetof(Vsim_top, pin_sense_reg[1]), sizeof(Vsim_top::pin_sense_reg[1]), false},  // 914
-      {offsetof(Vsim_top, pin_sense_reg[2]), sizeof(Vsim_top::pin_sense_reg[2]), false},  // 915
-      {offsetof(Vsim_top, pin_invert_reg), sizeof(Vsim_top::pin_invert_reg), false},  // 916
-      {offsetof(Vsim_top, pin_invert_reg[0]), sizeof(Vsim_top::pin_invert_reg[0]), false},  // 917
-      {offsetof(Vsim_top, pin_invert_reg[1]), sizeof(Vsim_top::pin_invert_reg[1]), false},  // 918
-      {offsetof(Vsim_top, pin_invert_reg[2]), sizeof(Vsim_top::pin_invert_reg[2]), false},  // 919
-      {offsetof(Vsim_top, port_sense_mask[0]), sizeof(Vsim_top::port_sense_mask[0]), false},  // 920
-      {offsetof(Vsim_top, port_sense_mask[1]), sizeof(Vsim_top::port_sense_mask[1]), false},  // 921
-      {offsetof(Vsim_top, port_sense_mask[2]), sizeof(Vsim_top::port_sense_mask[2]), false},  // 922
-      {offsetof(Vsim_top, port_irq[0]), sizeof(Vsim_top::port_irq[0]), false},  // 923
-      {offsetof(Vsim_top, port_irq[1]), sizeof(Vsim_top::port_irq[1]), false},  // 924
-      {offsetof(Vsim_top, port_irq[2]), sizeof(Vsim_top::port_irq[2]), false},  // 925
-      {offsetof(Vsim_top, pin_dir_word), sizeof(Vsim_top::pin_dir_word), false},  // 926
-      {offsetof(Vsim_top, pin_out_word), sizeof(Vsim_top::pin_out_word), false},  // 927
-      {offsetof(Vsim_top, pin_in_word), sizeof(Vsim_top::pin_in_word), false},  // 928
-      {offsetof(Vsim_top, pin_out_override), sizeof(Vsim_top::pin_out_override), false},  // 929
-      {offsetof(Vsim_top, pin_out_override_value), sizeof(Vsim_top::pin_out_override_value), false},  // 930
-      {offsetof(Vsim_top, pin_dir_override), sizeof(Vsim_top::pin_dir_override), false},  // 931
-      {offsetof(Vsim_top, pin_dir_override_value), sizeof(Vsim_top::pin_dir_override_value), false},  // 932
-      {offsetof(Vsim_top, pin_de_start_alt), sizeof(Vsim_top::pin_de_start_alt), false},  // 933
-      {offsetof(Vsim_top, port_events[0]), sizeof(Vsim_top::port_events[0]), false},  // 934
-      {offsetof(Vsim_top, port_events[1]), sizeof(Vsim_top::port_events[1]), false},  // 935
-      {offsetof(Vsim_top, port_events[2]), sizeof(Vsim_top::port_events[2]), false},  // 936
-      {offsetof(Vsim_top, port_wake[0]), sizeof(Vsim_top::port_wake[0]), false},  // 937
-      {offsetof(Vsim_top, port_wake[1]), sizeof(Vsim_top::port_wake[1]), false},  // 938
-      {offsetof(Vsim_top, port_wake[2]), sizeof(Vsim_top::port_wake[2]), false},  // 939
-      {offsetof(Vsim_top, port_request_lines), sizeof(Vsim_top::port_request_lines), false},  // 940
-      {offsetof(Vsim_top, pa_dir_requests), sizeof(Vsim_top::pa_dir_requests), false},  // 941
-      {offsetof(Vsim_top, pb_dir_requests), sizeof(Vsim_top::pb_dir_requests), false},  // 942
-      {offsetof(Vsim_top, pc_dir_requests), sizeof(Vsim_top::pc_dir_requests), false},  // 943
-      {offsetof(Vsim_top, pa_level_requests), sizeof(Vsim_top::pa_level_requests), false},  // 944
-      {offsetof(Vsim_top, pa_level_values), sizeof(Vsim_top::pa_level_values), false},  // 945
-      {offsetof(Vsim_top, pc_level_requests), sizeof(Vsim_top::pc_level_requests), false},  // 946
-      {offsetof(Vsim_top, pc_level_values), sizeof(Vsim_top::pc_level_values), false},  // 947
-      {offsetof(Vsim_top, pin_dir), sizeof(Vsim_top::pin_dir), false},  // 948
-      {offsetof(Vsim_top, pin_out_levels), sizeof(Vsim_top::pin_out_levels), false},  // 949
-      {offsetof(Vsim_top, pin_net_key), sizeof(Vsim_top::pin_net_key), false},  // 950
-      {offsetof(Vsim_top, pin_net_key2), sizeof(Vsim_top::pin_net_key2), false},  // 951
-      {offsetof(Vsim_top, pin_dir_force), sizeof(Vsim_top::pin_dir_force), false},  // 952
-      {offsetof(Vsim_top, pin_dir_force_value), sizeof(Vsim_top::pin_dir_force_value), false},  // 953
-      {offsetof(Vsim_top, pin_level_force), sizeof(Vsim_top::pin_level_force), false},  // 954
-      {offsetof(Vsim_top, pin_level_force_value), sizeof(Vsim_top::pin_level_force_value), false},  // 955
-      {offsetof(Vsim_top, adc_ctrl_a[0]), sizeof(Vsim_top::adc_ctrl_a[0]), false},  // 956
-      {offsetof(Vsim_top, adc_ctrl_a[1]), sizeof(Vsim_top::adc_ctrl_a[1]), false},  // 957
-      {offsetof(Vsim_top, adc_ctrl_c[0]), sizeof(Vsim_top::adc_ctrl_c[0]), false},  // 958
-      {offsetof(Vsim_top, adc_ctrl_c[1]), sizeof(Vsim_top::adc_ctrl_c[1]), false},  // 959
-      {offsetof(Vsim_top, adc_ctrl_d[0]), sizeof(Vsim_top::adc_ctrl_d[0]), false},  // 960
-      {offsetof(Vsim_top, adc_ctrl_d[1]), sizeof(Vsim_top::adc_ctrl_d[1]), false},  // 961
-      {offsetof(Vsim_top, adc_ev_ctrl[0]), sizeof(Vsim_top::adc_ev_ctrl[0]), false},  // 962
-      {offsetof(Vsim_top, adc_ev_ctrl[1]), sizeof(Vsim_top::adc_ev_ctrl[1]), false},  // 963
-      {offsetof(Vsim_top, adc_int_flags[0]), sizeof(Vsim_top::adc_int_flags[0]), false},  // 964
-      {offsetof(Vsim_top, adc_int_flags[1]), sizeof(Vsim_top::adc_int_flags[1]), false},  // 965
-      {offsetof(Vsim_top, adc_dbg_ctrl[0]), sizeof(Vsim_top::adc_dbg_ctrl[0]), false},  // 966
-      {offsetof(Vsim_top, adc_dbg_ctrl[1]), sizeof(Vsim_top::adc_dbg_ctrl[1]), false},  // 967
-      {offsetof(Vsim_top, tsx_ctrl), sizeof(Vsim_top::tsx_ctrl), false},  // 968
-      {offsetof(Vsim_top, adc_run_sync[0]), sizeof(Vsim_top::adc_run_sync[0]), false},  // 969
-      {offsetof(Vsim_top, adc_run_sync[1]), sizeof(Vsim_top::adc_run_sync[1]), false},  // 970
-      {offsetof(Vsim_top, adc_req_sync[0]), sizeof(Vsim_top::adc_req_sync[0]), false},  // 971
-      {offsetof(Vsim_top, adc_req_sync[1]), sizeof(Vsim_top::adc_req_sync[1]), false},  // 972
-      {offsetof(Vsim_top, adc_start_flag[0]), sizeof(Vsim_top::adc_start_flag[0]), false},  // 973
-      {offsetof(Vsim_top, adc_start_flag[1]), sizeof(Vsim_top::adc_start_flag[1]), false},  // 974
-      {offsetof(Vsim_top, adc_restart[0]), sizeof(Vsim_top::adc_restart[0]), false},  // 975
-      {offsetof(Vsim_top, adc_restart[1]), sizeof(Vsim_top::adc_restart[1]), false},  // 976
-      {offsetof(Vsim_top, adc_state), sizeof(Vsim_top::adc_state), false},  // 977
-      {offsetof(Vsim_top, adc_state_dec_a[0]), sizeof(Vsim_top::adc_state_dec_a[0]), false},  // 978
-      {offsetof(Vsim_top, adc_state_dec_a[1]), sizeof(Vsim_top::adc_state_dec_a[1]), false},  // 979
-      {offsetof(Vsim_top, adc_state_dec_b), sizeof(Vsim_top::adc_state_dec_b), false},  // 980
-      {offsetof(Vsim_top, adc_enable_bit[0]), sizeof(Vsim_top::adc_enable_bit[0]), false},  // 981
-      {offsetof(Vsim_top, adc_enable_bit[1]), sizeof(Vsim_top::adc_enable_bit[1]), false},  // 982
-      {offsetof(Vsim_top, adc_state_advance), sizeof(Vsim_top::adc_state_advance), false},  // 983
-      {offsetof(Vsim_top, adc_state_next), sizeof(Vsim_top::adc_state_next), false},  // 984
-      {offsetof(Vsim_top, adc1_state), sizeof(Vsim_top::adc1_state), false},  // 985
-      {offsetof(Vsim_top, adc_run_bit[0]), sizeof(Vsim_top::adc_run_bit[0]), false},  // 986
-      {offsetof(Vsim_top, adc_trigger_bits), sizeof(Vsim_top::adc_trigger_bits), false},  // 987
-      {offsetof(Vsim_top, adc_start_bit), sizeof(Vsim_top::adc_start_bit), false},  // 988
-      {offsetof(Vsim_top, adc_forced_restart), sizeof(Vsim_top::adc_forced_restart), false},  // 989
-      {offsetof(Vsim_top, adc_status_a[0]), sizeof(Vsim_top::adc_status_a[0]), false},  // 990
-      {offsetof(Vsim_top, adc_status_a[1]), sizeof(Vsim_top::adc_status_a[1]), false},  // 991
-      {offsetof(Vsim_top, adc_status_b[0]), sizeof(Vsim_top::adc_status_b[0]), false},  // 992
-      {offsetof(Vsim_top, adc_status_b[1]), sizeof(Vsim_top::adc_status_b[1]), false},  // 993
-      {offsetof(Vsim_top, adc_applied_flags), sizeof(Vsim_top::adc_applied_flags), false},  // 994
-      {offsetof(Vsim_top, adc_register_flags), sizeof(Vsim_top::adc_register_flags), false},  // 995
-      {offsetof(Vsim_top, adc_applied_value), sizeof(Vsim_top::adc_applied_value), false},  // 996
-      {offsetof(Vsim_top, adc_register_value), sizeof(Vsim_top::adc_register_value), false},  // 997
-      {offsetof(Vsim_top, adc_applied_mux[0]), sizeof(Vsim_top::adc_applied_mux[0]), false},  // 998
-      {offsetof(Vsim_top, adc_applied_mux[1]), sizeof(Vsim_top::adc_applied_mux[1]), false},  // 999
-      {offsetof(Vsim_top, adc_presc_bit[0]), sizeof(Vsim_top::adc_presc_bit[0]), false},  // 1000
-      {offsetof(Vsim_top, adc_presc_bit[1]), sizeof(Vsim_top::adc_presc_bit[1]), false},  // 1001
-      {offsetof(Vsim_top, adc_running[0]), sizeof(Vsim_top::adc_running[0]), false},  // 1002
-      {offsetof(Vsim_top, adc_running[1]), sizeof(Vsim_top::adc_running[1]), false},  // 1003
-      {offsetof(Vsim_top, adc_reg_gate[0]), sizeof(Vsim_top::adc_reg_gate[0]), false},  // 1004
-      {offsetof(Vsim_top, adc_reg_gate[1]), sizeof(Vsim_top::adc_reg_gate[1]), false},  // 1005
-      {offsetof(Vsim_top, adc_core_gate[0]), sizeof(Vsim_top::adc_core_gate[0]), false},  // 1006
-      {offsetof(Vsim_top, adc_core_gate[1]), sizeof(Vsim_top::adc_core_gate[1]), false},  // 1007
-      {offsetof(Vsim_top, adc0_start_level), sizeof(Vsim_top::adc0_start_level), false},  // 1008
-      {offsetof(Vsim_top, adc0_start_edge), sizeof(Vsim_top::adc0_start_edge), false},  // 1009
-      {offsetof(Vsim_top, adc1_start_level), sizeof(Vsim_top::adc1_start_level), false},  // 1010
-      {offsetof(Vsim_top, adc1_start_edge), sizeof(Vsim_top::adc1_start_edge), false},  // 1011
-      {offsetof(Vsim_top, ac_sel_out), sizeof(Vsim_top::ac_sel_out), false},  // 1012
-      {offsetof(Vsim_top, ac_out_b), sizeof(Vsim_top::ac_out_b), false},  // 1013
-      {offsetof(Vsim_top, ac_ready), sizeof(Vsim_top::ac_ready), false},  // 1014
-      {offsetof(Vsim_top, ac_state), sizeof(Vsim_top::ac_state), false},  // 1015
-      {offsetof(Vsim_top, ac_state_prev), sizeof(Vsim_top::ac_state_prev), false},  // 1016
-      {offsetof(Vsim_top, ac_sel_prev), sizeof(Vsim_top::ac_sel_prev), false},  // 1017
-      {offsetof(Vsim_top, ac_output[1]), sizeof(Vsim_top::ac_output[1]), false},  // 1018
-      {offsetof(Vsim_top, ac_output[2]), sizeof(Vsim_top::ac_output[2]), false},  // 1019
-      {offsetof(Vsim_top, dac_ctrl_word), sizeof(Vsim_top::dac_ctrl_word), false},  // 1020
-      {offsetof(Vsim_top, dac_gate), sizeof(Vsim_top::dac_gate), false},  // 1021
-      {offsetof(Vsim_top, uart_ctrl_a), sizeof(Vsim_top::uart_ctrl_a), false},  // 1022
-      {offsetof(Vsim_top, uart_ctrl_b), sizeof(Vsim_top::uart_ctrl_b), false},  // 1023
-      {offsetof(Vsim_top, uart_ctrl_c), sizeof(Vsim_top::uart_ctrl_c), false},  // 1024
-      {offsetof(Vsim_top, ser0_run_sync), sizeof(Vsim_top::ser0_run_sync), false},  // 1025
-      {offsetof(Vsim_top, ser0_pin_in), sizeof(Vsim_top::ser0_pin_in), false},  // 1026
-      {offsetof(Vsim_top, ser0_pin_a), sizeof(Vsim_top::ser0_pin_a), false},  // 1027
-      {offsetof(Vsim_top, ser0_pin_b), sizeof(Vsim_top::ser0_pin_b), false},  // 1028
-      {offsetof(Vsim_top, ser0_state_word), sizeof(Vsim_top::ser0_state_word), false},  // 1029
-      {offsetof(Vsim_top, ser0_state_word_next), sizeof(Vsim_top::ser0_state_word_next), false},  // 1030
-      {offsetof(Vsim_top, ser0_enabled), sizeof(Vsim_top::ser0_enabled), false},  // 1031
-      {offsetof(Vsim_top, ser0_hold_clear), sizeof(Vsim_top::ser0_hold_clear), false},  // 1032
-      {offsetof(Vsim_top, ser0_hold_count_in), sizeof(Vsim_top::ser0_hold_count_in), false},  // 1033
-      {offsetof(Vsim_top, ser0_mode_a), sizeof(Vsim_top::ser0_mode_a), false},  // 1034
-      {offsetof(Vsim_top, ser0_mode_b), sizeof(Vsim_top::ser0_mode_b), false},  // 1035
-      {offsetof(Vsim_top, ser0_aux_reg), sizeof(Vsim_top::ser0_aux_reg), false},  // 1036
-      {offsetof(Vsim_top, ser0_aux_word), sizeof(Vsim_top::ser0_aux_word), false},  // 1037
-      {offsetof(Vsim_top, ser0_cond_a), sizeof(Vsim_top::ser0_cond_a), false},  // 1038
-      {offsetof(Vsim_top, ser0_cond_b), sizeof(Vsim_top::ser0_cond_b), false},  // 1039
-      {offsetof(Vsim_top, ser0_state5_a), sizeof(Vsim_top::ser0_state5_a), false},  // 1040
-      {offsetof(Vsim_top, ser0_state5_b), sizeof(Vsim_top::ser0_state5_b), false},  // 1041
-      {offsetof(Vsim_top, uart_rx_valid), sizeof(Vsim_top::uart_rx_valid), false},  // 1042
-      {offsetof(Vsim_top, uart_rx_data), sizeof(Vsim_top::uart_rx_data), false},  // 1043
-      {offsetof(Vsim_top, uart_tx_was_on), sizeof(Vsim_top::uart_tx_was_on), false},  // 1044
-      {offsetof(Vsim_top, uart_baud_end), sizeof(Vsim_top::uart_baud_end), false},  // 1045
-      {offsetof(Vsim_top, uart_baud_reload), sizeof(Vsim_top::uart_baud_reload), false},  // 1046
-      {offsetof(Vsim_top, uart_xck_level), sizeof(Vsim_top::uart_xck_level), false},  // 1047
-      {offsetof(Vsim_top, uart_xck_out), sizeof(Vsim_top::uart_xck_out), false},  // 1048
-      {offsetof(Vsim_top, uart_de_start), sizeof(Vsim_top::uart_de_start), false},  // 1049
-      {offsetof(Vsim_top, uart_de_change), sizeof(Vsim_top::uart_de_change), false},  // 1050
-      {offsetof(Vsim_top, uart_de_start_alt), sizeof(Vsim_top::uart_de_start_alt), false},  // 1051
-      {offsetof(Vsim_top, uart_tx_release), sizeof(Vsim_top::uart_tx_release), false},  // 1052
-      {offsetof(Vsim_top, uart_int_lines), sizeof(Vsim_top::uart_int_lines), false},  // 1053
-      {offsetof(Vsim_top, uart_core_gate), sizeof(Vsim_top::uart_core_gate), false},  // 1054
-      {offsetof(Vsim_top, uart_reg_gate), sizeof(Vsim_top::uart_reg_gate), false},  // 1055
-      {offsetof(Vsim_top, usart_level), sizeof(Vsim_top::usart_level), false},  // 1056
-      {offsetof(Vsim_top, usart_tx_request), sizeof(Vsim_top::usart_tx_request), false},  // 1057
-      {offsetof(Vsim_top, usart_rx_line), sizeof(Vsim_top::usart_rx_line), false},  // 1058
-      {offsetof(Vsim_top, usart_rx_clock), sizeof(Vsim_top::usart_rx_clock), false},  // 1059
-      {offsetof(Vsim_top, tw_host_ctrl_a), sizeof(Vsim_top::tw_host_ctrl_a), false},  // 1060
-      {offsetof(Vsim_top, tw_client_ctrl_a), sizeof(Vsim_top::tw_client_ctrl_a), false},  // 1061
-      {offsetof(Vsim_top, tw_client_data), sizeof(Vsim_top::tw_client_data), false},  // 1062
-      {offsetof(Vsim_top, twi_scl_pin_a), sizeof(Vsim_top::twi_scl_pin_a), false},  // 1063
-      {offsetof(Vsim_top, twi_scl_pin_b), sizeof(Vsim_top::twi_scl_pin_b), false},  // 1064
-      {offsetof(Vsim_top, twi_sda_pin_a), sizeof(Vsim_top::twi_sda_pin_a), false},  // 1065
-      {offsetof(Vsim_top, twi_sda_pin_b), sizeof(Vsim_top::twi_sda_pin_b), false},  // 1066
-      {offsetof(Vsim_top, twi_pin_alt_enable), sizeof(Vsim_top::twi_pin_alt_enable), false},  // 1067
-      {offsetof(Vsim_top, twi_slave_active), sizeof(Vsim_top::twi_slave_active), false},  // 1068
-      {offsetof(Vsim_top, rst_twi_start), sizeof(Vsim_top::rst_twi_start), false},  // 1069
-      {offsetof(Vsim_top, rst_twi_stop), sizeof(Vsim_top::rst_twi_stop), false},  // 1070
-      {offsetof(Vsim_top, rst_twi_slave), sizeof(Vsim_top::rst_twi_slave), false},  // 1071
-      {offsetof(Vsim_top, twi_slave_idle_set), sizeof(Vsim_top::twi_slave_idle_set), false},  // 1072
-      {offsetof(Vsim_top, twi_hold_set), sizeof(Vsim_top::twi_hold_set), false},  // 1073
-      {offsetof(Vsim_top, rst_twi_start_reg), sizeof(Vsim_top::rst_twi_start_reg), false},  // 1074
-      {offsetof(Vsim_top, rst_twi_addr_event), sizeof(Vsim_top::rst_twi_addr_event), false},  // 1075
-      {offsetof(Vsim_top, rst_twi_delay), sizeof(Vsim_top::rst_twi_delay), false},  // 1076
-      {offsetof(Vsim_top, rst_twi_byte_event), sizeof(Vsim_top::rst_twi_byte_event), false},  // 1077
-      {offsetof(Vsim_top, twi_scl_in), sizeof(Vsim_top::twi_scl_in), false},  // 1078
-      {offsetof(Vsim_top, twi_sda_in), sizeof(Vsim_top::twi_sda_in), false},  // 1079
-      {offsetof(Vsim_top, dbg_route_0), sizeof(Vsim_top::dbg_route_0), false},  // 1080
-      {offsetof(Vsim_top, dbg_route_1), sizeof(Vsim_top::dbg_route_1), false},  // 1081
-      {offsetof(Vsim_top, twi_bus_free), sizeof(Vsim_top::twi_bus_free), false},  // 1082
-      {offsetof(Vsim_top, twi_addr_match), sizeof(Vsim_top::twi_addr_match), false},  // 1083
-      {offsetof(Vsim_top, twi_no_ack), sizeof(Vsim_top::twi_no_ack), false},  // 1084
-      {offsetof(Vsim_top, twi_slave_state_next), sizeof(Vsim_top::twi_slave_state_next), false},  // 1085
-      {offsetof(Vsim_top, twi_bit_count_next), sizeof(Vsim_top::twi_bit_count_next), false},  // 1086
-      {offsetof(Vsim_top, twi_sda_latch_next), sizeof(Vsim_top::twi_sda_latch_next), false},  // 1087
-      {offsetof(Vsim_top, twi_nack_flag_next), sizeof(Vsim_top::twi_nack_flag_next), false},  // 1088
-      {offsetof(Vsim_top, twi_addr_strobe), sizeof(Vsim_top::twi_addr_strobe), false},  // 1089
-      {offsetof(Vsim_top, twi_byte_strobe), sizeof(Vsim_top::twi_byte_strobe), false},  // 1090
-      {offsetof(Vsim_top, twi_start_seen), sizeof(Vsim_top::twi_start_seen), false},  // 1091
-      {offsetof(Vsim_top, twi_stop_seen), sizeof(Vsim_top::twi_stop_seen), false},  // 1092
-      {offsetof(Vsim_top, twi_addr_event), sizeof(Vsim_top::twi_addr_event), false},  // 1093
-      {offsetof(Vsim_top, twi_slave_shift), sizeof(Vsim_top::twi_slave_shift), false},  // 1094
-      {offsetof(Vsim_top, twi_byte_event), sizeof(Vsim_top::twi_byte_event), false},  // 1095
-      {offsetof(Vsim_top, tw_host_state), sizeof(Vsim_top::tw_host_state), false},  // 1096
-      {offsetof(Vsim_top, tw_sda_out), sizeof(Vsim_top::tw_sda_out), false},  // 1097
-      {offsetof(Vsim_top, tw_scl_out), sizeof(Vsim_top::tw_scl_out), false},  // 1098
-      {offsetof(Vsim_top, tw_sda_prev), sizeof(Vsim_top::tw_sda_prev), false},  // 1099
-      {offsetof(Vsim_top, tw_command), sizeof(Vsim_top::tw_command), false},  // 1100
-      {offsetof(Vsim_top, tw_clock_gate), sizeof(Vsim_top::tw_clock_gate), false},  // 1101
-      {offsetof(Vsim_top, two_wire_clock), sizeof(Vsim_top::two_wire_clock), false},  // 1102
-      {offsetof(Vsim_top, two_wire_reset_a), sizeof(Vsim_top::two_wire_reset_a), false},  // 1103
-      {offsetof(Vsim_top, two_wire_reset_b), sizeof(Vsim_top::two_wire_reset_b), false},  // 1104
-      {offsetof(Vsim_top, two_wire_reset_c), sizeof(Vsim_top::two_wire_reset_c), false},  // 1105
-      {offsetof(Vsim_top, two_wire_reset_d), sizeof(Vsim_top::two_wire_reset_d), false},  // 1106
-      {offsetof(Vsim_top, two_wire_flag), sizeof(Vsim_top::two_wire_flag), false},  // 1107
-      {offsetof(Vsim_top, two_wire_set), sizeof(Vsim_top::two_wire_set), false},  // 1108
-      {offsetof(Vsim_top, two_wire_clear_a), sizeof(Vsim_top::two_wire_clear_a), false},  // 1109
-      {offsetof(Vsim_top, two_wire_clear_b), sizeof(Vsim_top::two_wire_clear_b), false},  // 1110
-      {offsetof(Vsim_top, two_wire_state_a), sizeof(Vsim_top::two_wire_state_a), false},  // 1111
-      {offsetof(Vsim_top, two_wire_state_b), sizeof(Vsim_top::two_wire_state_b), false},  // 1112
-      {offsetof(Vsim_top, spi_ctrl_a), sizeof(Vsim_top::spi_ctrl_a), false},  // 1113
-      {offsetof(Vsim_top, spi_sck_state), sizeof(Vsim_top::spi_sck_state), false},  // 1114
-      {offsetof(Vsim_top, spi_sck_in), sizeof(Vsim_top::spi_sck_in), false},  // 1115
-      {offsetof(Vsim_top, spi_sample_clock), sizeof(Vsim_top::spi_sample_clock), false},  // 1116
-      {offsetof(Vsim_top, spi_data_in), sizeof(Vsim_top::spi_data_in), false},  // 1117
-      {offsetof(Vsim_top, spi_out_bit), sizeof(Vsim_top::spi_out_bit), false},  // 1118
-      {offsetof(Vsim_top, spi_out_a), sizeof(Vsim_top::spi_out_a), false},  // 1119
-      {offsetof(Vsim_top, spi_out_b), sizeof(Vsim_top::spi_out_b), false},  // 1120
-      {offsetof(Vsim_top, spi_aux_out), sizeof(Vsim_top::spi_aux_out), false},  // 1121
-      {offsetof(Vsim_top, spi_ss_active_default), sizeof(Vsim_top::spi_ss_active_default), false},  // 1122
-      {offsetof(Vsim_top, spi_ss_active_alt), sizeof(Vsim_top::spi_ss_active_alt), false},  // 1123
-      {offsetof(Vsim_top, timer_int_lines), sizeof(Vsim_top::timer_int_lines), false},  // 1124
-      {offsetof(Vsim_top, timer_count_strobe), sizeof(Vsim_top::timer_count_strobe), false},  // 1125
-      {offsetof(Vsim_top, timer_clock_gate), sizeof(Vsim_top::timer_clock_gate), false},  // 1126
-      {offsetof(Vsim_top, timer_pin_enable_lo), sizeof(Vsim_top::timer_pin_enable_lo), false},  // 1127
-      {offsetof(Vsim_top, timer_pin_enable_lo_alt), sizeof(Vsim_top::timer_pin_enable_lo_alt), false},  // 1128
-      {offsetof(Vsim_top, timer_pin_enable_hi), sizeof(Vsim_top::timer_pin_enable_hi), false},  // 1129
-      {offsetof(Vsim_top, timer_pin_enable_hi_alt), sizeof(Vsim_top::timer_pin_enable_hi_alt), false},  // 1130
-      {offsetof(Vsim_top, capt_enable[0]), sizeof(Vsim_top::capt_enable[0]), false},  // 1131
-      {offsetof(Vsim_top, capt_enable[1]), sizeof(Vsim_top::capt_enable[1]), false},  // 1132
-      {offsetof(Vsim_top, capt_running[0]), sizeof(Vsim_top::capt_running[0]), false},  // 1133
-      {offsetof(Vsim_top, capt_running[1]), sizeof(Vsim_top::capt_running[1]), false},  // 1134
-      {offsetof(Vsim_top, timcapt_event_edge[0]), sizeof(Vsim_top::timcapt_event_edge[0]), false},  // 1135
-      {offsetof(Vsim_top, timcapt_event_edge[1]), sizeof(Vsim_top::timcapt_event_edge[1]), false},  // 1136
-      {offsetof(Vsim_top, capt_event_count_in[0]), sizeof(Vsim_top::capt_event_count_in[0]), false},  // 1137
-      {offsetof(Vsim_top, capt_event_count_in[1]), sizeof(Vsim_top::capt_event_count_in[1]), false},  // 1138
-      {offsetof(Vsim_top, capt_count_enable[0]), sizeof(Vsim_top::capt_count_enable[0]), false},  // 1139
-      {offsetof(Vsim_top, capt_count_enable[1]), sizeof(Vsim_top::capt_count_enable[1]), false},  // 1140
-      {offsetof(Vsim_top, capt_gate_in), sizeof(Vsim_top::capt_gate_in), false},  // 1141
-      {offsetof(Vsim_top, capt_gate_a), sizeof(Vsim_top::capt_gate_a), false},  // 1142
-      {offsetof(Vsim_top, capt_gate_b), sizeof(Vsim_top::capt_gate_b), false},  // 1143
-      {offsetof(Vsim_top, capt_in_state[0]), sizeof(Vsim_top::capt_in_state[0]), false},  // 1144
-      {offsetof(Vsim_top, capt_in_state[1]), sizeof(Vsim_top::capt_in_state[1]), false},  // 1145
-      {offsetof(Vsim_top, capt_rise_seen[0]), sizeof(Vsim_top::capt_rise_seen[0]), false},  // 1146
-      {offsetof(Vsim_top, capt_rise_seen[1]), sizeof(Vsim_top::capt_rise_seen[1]), false},  // 1147
-      {offsetof(Vsim_top, capt_fall_seen[0]), sizeof(Vsim_top::capt_fall_seen[0]), false},  // 1148
-      {offsetof(Vsim_top, capt_fall_seen[1]), sizeof(Vsim_top::capt_fall_seen[1]), false},  // 1149
-      {offsetof(Vsim_top, capt_pwm_out[0]), sizeof(Vsim_top::capt_pwm_out[0]), false},  // 1150
-      {offsetof(Vsim_top, capt_pwm_out[1]), sizeof(Vsim_top::capt_pwm_out[1]), false},  // 1151
-      {offsetof(Vsim_top, capt_reg_gate[0]), sizeof(Vsim_top::capt_reg_gate[0]), false},  // 1152
-      {offsetof(Vsim_top, capt_reg_gate[1]), sizeof(Vsim_top::capt_reg_gate[1]), false},  // 1153
-      {offsetof(Vsim_top, capt_count_gate[0]), sizeof(Vsim_top::capt_count_gate[0]), false},  // 1154
-      {offsetof(Vsim_top, capt_count_gate[1]), sizeof(Vsim_top::capt_count_gate[1]), false},  // 1155
-      {offsetof(Vsim_top, psc_enable), sizeof(Vsim_top::psc_enable), false},  // 1156
-      {offsetof(Vsim_top, psc_sync_prescale), sizeof(Vsim_top::psc_sync_prescale), false},  // 1157
-      {offsetof(Vsim_top, psc_count_prescale), sizeof(Vsim_top::psc_count_prescale), false},  // 1158
-      {offsetof(Vsim_top, psc_clock_select), sizeof(Vsim_top::psc_clock_select), false},  // 1159
-      {offsetof(Vsim_top, psc_wave_mode), sizeof(Vsim_top::psc_wave_mode), false},  // 1160
-      {offsetof(Vsim_top, psc_compare_override), sizeof(Vsim_top::psc_compare_override), false},  // 1161
-      {offsetof(Vsim_top, psc_auto_update), sizeof(Vsim_top::psc_auto_update), false},  // 1162
-      {offsetof(Vsim_top, psc_compare_mirror), sizeof(Vsim_top::psc_compare_mirror), false},  // 1163
-      {offsetof(Vsim_top, psc_out_c_select), sizeof(Vsim_top::psc_out_c_select), false},  // 1164
-      {offsetof(Vsim_top, psc_out_d_select), sizeof(Vsim_top::psc_out_d_select), false},  // 1165
-      {offsetof(Vsim_top, psc_override_values_a), sizeof(Vsim_top::psc_override_values_a), false},  // 1166
-      {offsetof(Vsim_top, psc_override_values_b), sizeof(Vsim_top::psc_override_values_b), false},  // 1167
-      {offsetof(Vsim_top, psc_cmd), sizeof(Vsim_top::psc_cmd), false},  // 1168
-      {offsetof(Vsim_top, psc_event_enable), sizeof(Vsim_top::psc_event_enable), false},  // 1169
-      {offsetof(Vsim_top, psc_event_enable[0]), sizeof(Vsim_top::psc_event_enable[0]), false},  // 1170
-      {offsetof(Vsim_top, psc_event_enable[1]), sizeof(Vsim_top::psc_event_enable[1]), false},  // 1171
-      {offsetof(Vsim_top, psc_event_action), sizeof(Vsim_top::psc_event_action), false},  // 1172
-      {offsetof(Vsim_top, psc_event_action[0]), sizeof(Vsim_top::psc_event_action[0]), false},  // 1173
-      {offsetof(Vsim_top, psc_event_action[1]), sizeof(Vsim_top::psc_event_action[1]), false},  // 1174
-      {offsetof(Vsim_top, psc_event_edge), sizeof(Vsim_top::psc_event_edge), false},  // 1175
-      {offsetof(Vsim_top, psc_event_edge[0]), sizeof(Vsim_top::psc_event_edge[0]), false},  // 1176
-      {offsetof(Vsim_top, psc_event_edge[1]), sizeof(Vsim_top::psc_event_edge[1]), false},  // 1177
-      {offsetof(Vsim_top, psc_event_config), sizeof(Vsim_top::psc_event_config), false},  // 1178
-      {offsetof(Vsim_top, psc_event_config[0]), sizeof(Vsim_top::psc_event_config[0]), false},  // 1179
-      {offsetof(Vsim_top, psc_event_config[1]), sizeof(Vsim_top::psc_event_config[1]), false},  // 1180
-      {offsetof(Vsim_top, psc_int_enable), sizeof(Vsim_top::psc_int_enable), false},  // 1181
-      {offsetof(Vsim_top, psc_int_flags), sizeof(Vsim_top::psc_int_flags), false},  // 1182
-      {offsetof(Vsim_top, psc_enable_ready), sizeof(Vsim_top::psc_enable_ready), false},  // 1183
-      {offsetof(Vsim_top, psc_command_ready), sizeof(Vsim_top::psc_command_ready), false},  // 1184
-      {offsetof(Vsim_top, psc_output_a_active), sizeof(Vsim_top::psc_output_a_active), false},  // 1185
-      {offsetof(Vsim_top, psc_output_b_active), sizeof(Vsim_top::psc_output_b_active), false},  // 1186
-      {offsetof(Vsim_top, psc_input_mode_a), sizeof(Vsim_top::psc_input_mode_a), false},  // 1187
-      {offsetof(Vsim_top, psc_input_mode_b), sizeof(Vsim_top::psc_input_mode_b), false},  // 1188
-      {offsetof(Vsim_top, psc_fault_values), sizeof(Vsim_top::psc_fault_values), false},  // 1189
-      {offsetof(Vsim_top, psc_output_enables), sizeof(Vsim_top::psc_output_enables), false},  // 1190
-      {offsetof(Vsim_top, psc_delay_select), sizeof(Vsim_top::psc_delay_select), false},  // 1191
-      {offsetof(Vsim_top, psc_delay_trigger), sizeof(Vsim_top::psc_delay_trigger), false},  // 1192
-      {offsetof(Vsim_top, psc_delay_prescale), sizeof(Vsim_top::psc_delay_prescale), false},  // 1193
-      {offsetof(Vsim_top, psc_delay_value), sizeof(Vsim_top::psc_delay_value), false},  // 1194
-      {offsetof(Vsim_top, psc_dither_select), sizeof(Vsim_top::psc_dither_select), false},  // 1195
-      {offsetof(Vsim_top, psc_dither_value), sizeof(Vsim_top::psc_dither_value), false},  // 1196
-      {offsetof(Vsim_top, psc_debug_run), sizeof(Vsim_top::psc_debug_run), false},  // 1197
-      {offsetof(Vsim_top, psc_fault_on_debug), sizeof(Vsim_top::psc_fault_on_debug), false},  // 1198
-      {offsetof(Vsim_top, psc_capture_a), sizeof(Vsim_top::psc_capture_a), false},  // 1199
-      {offsetof(Vsim_top, psc_capture_b), sizeof(Vsim_top::psc_capture_b), false},  // 1200
-      {offsetof(Vsim_top, psc_compare), sizeof(Vsim_top::psc_compare), false},  // 1201
-      {offsetof(Vsim_top, psc_compare[0]), sizeof(Vsim_top::psc_compare[0]), false},  // 1202
-      {offsetof(Vsim_top, psc_compare[1]), sizeof(Vsim_top::psc_compare[1]), false},  // 1203
-      {offsetof(Vsim_top, psc_compare[2]), sizeof(Vsim_top::psc_compare[2]), false},  // 1204
-      {offsetof(Vsim_top, psc_compare[3]), sizeof(Vsim_top::psc_compare[3]), false},  // 1205
-      {offsetof(Vsim_top, psc_never_enabled), sizeof(Vsim_top::psc_never_enabled), false},  // 1206
-      {offsetof(Vsim_top, tmrd_req_tgl), sizeof(Vsim_top::tmrd_req_tgl), false},  // 1207
-      {offsetof(Vsim_top, tmrd_ack_tgl), sizeof(Vsim_top::tmrd_ack_tgl), false},  // 1208
-      {offsetof(Vsim_top, tmrd_busy), sizeof(Vsim_top::tmrd_busy), false},  // 1209
-      {offsetof(Vsim_top, psc_irq), sizeof(Vsim_top::psc_irq), false},  // 1210
-      {offsetof(Vsim_top, tmrd_out_ctrl), sizeof(Vsim_top::tmrd_out_ctrl), false},  // 1211
-      {offsetof(Vsim_top, tmrd_out_off), sizeof(Vsim_top::tmrd_out_off), false},  // 1212
-      {offsetof(Vsim_top, tmrd_flag_in), sizeof(Vsim_top::tmrd_flag_in), false},  // 1213
-      {offsetof(Vsim_top, tmrd_flag), sizeof(Vsim_top::tmrd_flag), false},  // 1214
-      {offsetof(Vsim_top, tmrd_capture_enable), sizeof(Vsim_top::tmrd_capture_enable), false},  // 1215
-      {offsetof(Vsim_top, tmrd_capture_src), sizeof(Vsim_top::tmrd_capture_src), false},  // 1216
-      {offsetof(Vsim_top, tmrd_cap_a), sizeof(Vsim_top::tmrd_cap_a), false},  // 1217
-      {offsetof(Vsim_top, tmrd_cap_b), sizeof(Vsim_top::tmrd_cap_b), false},  // 1218
-      {offsetof(Vsim_top, tmrd_control_a_write), sizeof(Vsim_top::tmrd_control_a_write), false},  // 1219
-      {offsetof(Vsim_top, tmrd_status0_src), sizeof(Vsim_top::tmrd_status0_src), false},  // 1220
-      {offsetof(Vsim_top, tmrd_ctrl_e_next), sizeof(Vsim_top::tmrd_ctrl_e_next), false},  // 1221
-      {offsetof(Vsim_top, tmrd_run), sizeof(Vsim_top::tmrd_run), false},  // 1222
-      {offsetof(Vsim_top, tmrd_not_both), sizeof(Vsim_top::tmrd_not_both), false},  // 1223
-      {offsetof(Vsim_top, tmrd_flag_a), sizeof(Vsim_top::tmrd_flag_a), false},  // 1224
-      {offsetof(Vsim_top, tmrd_flag_c), sizeof(Vsim_top::tmrd_flag_c), false},  // 1225
-      {offsetof(Vsim_top, tmrd_flag_b), sizeof(Vsim_top::tmrd_flag_b), false},  // 1226
-      {offsetof(Vsim_top, tmrd_sel), sizeof(Vsim_top::tmrd_sel), false},  // 1227
-      {offsetof(Vsim_top, rst_tmrd_en), sizeof(Vsim_top::rst_tmrd_en), false},  // 1228
-      {offsetof(Vsim_top, tmrd_en), sizeof(Vsim_top::tmrd_en), false},  // 1229
-      {offsetof(Vsim_top, tmrd_halt_sync), sizeof(Vsim_top::tmrd_halt_sync), false},  // 1230
-      {offsetof(Vsim_top, tmrd_div_enable), sizeof(Vsim_top::tmrd_div_enable), false},  // 1231
-      {offsetof(Vsim_top, tmrd_div_count), sizeof(Vsim_top::tmrd_div_count), false},  // 1232
-      {offsetof(Vsim_top, psc_filter_enable), sizeof(Vsim_top::psc_filter_enable), false},  // 1233
-      {offsetof(Vsim_top, psc_input_cfg2), sizeof(Vsim_top::psc_input_cfg2), false},  // 1234
-      {offsetof(Vsim_top, psc_output_enable_vector), sizeof(Vsim_top::psc_output_enable_vector), false},  // 1235
-      {offsetof(Vsim_top, psc_cpu_tgl), sizeof(Vsim_top::psc_cpu_tgl), false},  // 1236
-      {offsetof(Vsim_top, psc_cpu_sync1), sizeof(Vsim_top::psc_cpu_sync1), false},  // 1237
-      {offsetof(Vsim_top, psc_cpu_sync2), sizeof(Vsim_top::psc_cpu_sync2), false},  // 1238
-      {offsetof(Vsim_top, psc_cnt_tgl), sizeof(Vsim_top::psc_cnt_tgl), false},  // 1239
-      {offsetof(Vsim_top, psc_cnt_sync1), sizeof(Vsim_top::psc_cnt_sync1), false},  // 1240
-      {offsetof(Vsim_top, psc_cnt_sync2), sizeof(Vsim_top::psc_cnt_sync2), false},  // 1241
-      {offsetof(Vsim_top, psc_sync_div), sizeof(Vsim_top::psc_sync_div), false},  // 1242
-      {offsetof(Vsim_top, psc_counter), sizeof(Vsim_top::psc_counter), false},  // 1243
-      {offsetof(Vsim_top, psc_presc_count), sizeof(Vsim_top::psc_presc_count), false},  // 1244
-      {offsetof(Vsim_top, psc_running), sizeof(Vsim_top::psc_running), false},  // 1245
-      {offsetof(Vsim_top, psc_phase), sizeof(Vsim_top::psc_phase), false},  // 1246
-      {offsetof(Vsim_top, psc_hold), sizeof(Vsim_top::psc_hold), false},  // 1247
-      {offsetof(Vsim_top, psc_cmp_copy), sizeof(Vsim_top::psc_cmp_copy), false},  // 1248
-      {offsetof(Vsim_top, psc_cmp_copy[0]), sizeof(Vsim_top::psc_cmp_copy[0]), false},  // 1249
-      {offsetof(Vsim_top, psc_cmp_copy[1]), sizeof(Vsim_top::psc_cmp_copy[1]), false},  // 1250
-      {offsetof(Vsim_top, psc_cmp_copy[2]), sizeof(Vsim_top::psc_cmp_copy[2]), false},  // 1251
-      {offsetof(Vsim_top, psc_cmp_copy[3]), sizeof(Vsim_top::psc_cmp_copy[3]), false},  // 1252
-      {offsetof(Vsim_top, psc_copy_delay_select), sizeof(Vsim_top::psc_copy_delay_select), false},  // 1253
-      {offsetof(Vsim_top, psc_copy_delay_trigger), sizeof(Vsim_top::psc_copy_delay_trigger), false},  // 1254
-      {offsetof(Vsim_top, psc_copy_delay_prescale), sizeof(Vsim_top::psc_copy_delay_prescale), false},  // 1255
-      {offsetof(Vsim_top, psc_copy_delay_value), sizeof(Vsim_top::psc_copy_delay_value), false},  // 1256
-      {offsetof(Vsim_top, psc_copy_dither_select), sizeof(Vsim_top::psc_copy_dither_select), false},  // 1257
-      {offsetof(Vsim_top, psc_copy_dither_value), sizeof(Vsim_top::psc_copy_dither_value), false},  // 1258
-      {offsetof(Vsim_top, psc_copy_debug_run), sizeof(Vsim_top::psc_copy_debug_run), false},  // 1259
-      {offsetof(Vsim_top, psc_copy_fault_on_debug), sizeof(Vsim_top::psc_copy_fault_on_debug), false},  // 1260
-      {offsetof(Vsim_top, psc_count_tick), sizeof(Vsim_top::psc_count_tick), false},  // 1261
-      {offsetof(Vsim_top, psc_match), sizeof(Vsim_top::psc_match), false},  // 1262
-      {offsetof(Vsim_top, psc_match_raw), sizeof(Vsim_top::psc_match_raw), false},  // 1263
-      {offsetof(Vsim_top, psc_match_delayed), sizeof(Vsim_top::psc_match_delayed), false},  // 1264
-      {offsetof(Vsim_top, psc_match_dithered), sizeof(Vsim_top::psc_match_dithered), false},  // 1265
-      {offsetof(Vsim_top, psc_dither_acc), sizeof(Vsim_top::psc_dither_acc), false},  // 1266
-      {offsetof(Vsim_top, psc_delay_active), sizeof(Vsim_top::psc_delay_active), false},  // 1267
-      {offsetof(Vsim_top, psc_delay_count), sizeof(Vsim_top::psc_delay_count), false},  // 1268
-      {offsetof(Vsim_top, psc_delay_presc_count), sizeof(Vsim_top::psc_delay_presc_count), false},  // 1269
-      {offsetof(Vsim_top, psc_delay_tick), sizeof(Vsim_top::psc_delay_tick), false},  // 1270
-      {offsetof(Vsim_top, psc_delay_done), sizeof(Vsim_top::psc_delay_done), false},  // 1271
-      {offsetof(Vsim_top, psc_override_latched), sizeof(Vsim_top::psc_override_latched), false},  // 1272
-      {offsetof(Vsim_top, psc_capture_a_value), sizeof(Vsim_top::psc_capture_a_value), false},  // 1273
-      {offsetof(Vsim_top, psc_capture_b_value), sizeof(Vsim_top::psc_capture_b_value), false},  // 1274
-      {offsetof(Vsim_top, psc_event_out), sizeof(Vsim_top::psc_event_out), false},  // 1275
-      {offsetof(Vsim_top, psc_wave_a), sizeof(Vsim_top::psc_wave_a), false},  // 1276
-      {offsetof(Vsim_top, psc_wave_b), sizeof(Vsim_top::psc_wave_b), false},  // 1277
-      {offsetof(Vsim_top, psc_debug_fault), sizeof(Vsim_top::psc_debug_fault), false},  // 1278
-      {offsetof(Vsim_top, psc_cycle_end), sizeof(Vsim_top::psc_cycle_end), false},  // 1279
-      {offsetof(Vsim_top, psc_in_raw), sizeof(Vsim_top::psc_in_raw), false},  // 1280
-      {offsetof(Vsim_top, psc_in_sync1), sizeof(Vsim_top::psc_in_sync1), false},  // 1281
-      {offsetof(Vsim_top, psc_in_sync), sizeof(Vsim_top::psc_in_sync), false},  // 1282
-      {offsetof(Vsim_top, psc_in_prev), sizeof(Vsim_top::psc_in_prev), false},  // 1283
-      {offsetof(Vsim_top, psc_in_rise), sizeof(Vsim_top::psc_in_rise), false},  // 1284
-      {offsetof(Vsim_top, psc_in_fall), sizeof(Vsim_top::psc_in_fall), false},  // 1285
-      {offsetof(Vsim_top, psc_filt_state[0]), sizeof(Vsim_top::psc_filt_state[0]), false},  // 1286
-      {offsetof(Vsim_top, psc_filt_state[1]), sizeof(Vsim_top::psc_filt_state[1]), false},  // 1287
-      {offsetof(Vsim_top, psc_filt_count[0]), sizeof(Vsim_top::psc_filt_count[0]), false},  // 1288
-      {offsetof(Vsim_top, psc_filt_count[1]), sizeof(Vsim_top::psc_filt_count[1]), false},  // 1289
-      {offsetof(Vsim_top, psc_filt_out), sizeof(Vsim_top::psc_filt_out), false},  // 1290
-      {offsetof(Vsim_top, psc_filt_rise), sizeof(Vsim_top::psc_filt_rise), false},  // 1291
-      {offsetof(Vsim_top, psc_in_level), sizeof(Vsim_top::psc_in_level), false},  // 1292
-      {offsetof(Vsim_top, psc_in_edge), sizeof(Vsim_top::psc_in_edge), false},  // 1293
-      {offsetof(Vsim_top, psc_in_capture), sizeof(Vsim_top::psc_in_capture), false},  // 1294
-      {offsetof(Vsim_top, psc_in_latch), sizeof(Vsim_top::psc_in_latch), false},  // 1295
-      {offsetof(Vsim_top, psc_in_restart), sizeof(Vsim_top::psc_in_restart), false},  // 1296
-      {offsetof(Vsim_top, psc_in_jump), sizeof(Vsim_top::psc_in_jump), false},  // 1297
-      {offsetof(Vsim_top, psc_fault_req_a), sizeof(Vsim_top::psc_fault_req_a), false},  // 1298
-      {offsetof(Vsim_top, psc_fault_req_b), sizeof(Vsim_top::psc_fault_req_b), false},  // 1299
-      {offsetof(Vsim_top, psc_fault_cross), sizeof(Vsim_top::psc_fault_cross), false},  // 1300
-      {offsetof(Vsim_top, psc_in_stall), sizeof(Vsim_top::psc_in_stall), false},  // 1301
-      {offsetof(Vsim_top, psc_in_direct), sizeof(Vsim_top::psc_in_direct), false},  // 1302
-      {offsetof(Vsim_top, psc_delay_event), sizeof(Vsim_top::psc_delay_event), false},  // 1303
-      {offsetof(Vsim_top, timer_d_capture_a), sizeof(Vsim_top::timer_d_capture_a), false},  // 1304
-      {offsetof(Vsim_top, timer_d_capture_b), sizeof(Vsim_top::timer_d_capture_b), false},  // 1305
-      {offsetof(Vsim_top, timer_d_event_enabled), sizeof(Vsim_top::timer_d_event_enabled), false},  // 1306
-      {offsetof(Vsim_top, timer_d_wave_out), sizeof(Vsim_top::timer_d_wave_out), false},  // 1307
-      {offsetof(Vsim_top, timer_d_gate_enable), sizeof(Vsim_top::timer_d_gate_enable), false},  // 1308
-      {offsetof(Vsim_top, timer_d_sync_a), sizeof(Vsim_top::timer_d_sync_a), false},  // 1309
-      {offsetof(Vsim_top, timer_d_sync_b), sizeof(Vsim_top::timer_d_sync_b), false},  // 1310
-      {offsetof(Vsim_top, timer_d_sync_c), sizeof(Vsim_top::timer_d_sync_c), false},  // 1311
-      {offsetof(Vsim_top, sysstat_b0), sizeof(Vsim_top::sysstat_b0), false},  // 1312
-      {offsetof(Vsim_top, sysstat_b1), sizeof(Vsim_top::sysstat_b1), false},  // 1313
-      {offsetof(Vsim_top, sysstat_b2), sizeof(Vsim_top::sysstat_b2), false},  // 1314
-      {offsetof(Vsim_top, sysstat_b3), sizeof(Vsim_top::sysstat_b3), false},  // 1315
-      {offsetof(Vsim_top, sysstat_b4), sizeof(Vsim_top::sysstat_b4), false},  // 1316
-      {offsetof(Vsim_top, sysstat_b5), sizeof(Vsim_top::sysstat_b5), false},  // 1317
-      {offsetof(Vsim_top, sysstat_b6), sizeof(Vsim_top::sysstat_b6), false},  // 1318
-      {offsetof(Vsim_top, sysstat_b7), sizeof(Vsim_top::sysstat_b7), false},  // 1319
-      {offsetof(Vsim_top, chip_revision), sizeof(Vsim_top::chip_revision), false},  // 1320
-      {offsetof(Vsim_top, cfg_io_b0), sizeof(Vsim_top::cfg_io_b0), false},  // 1321
-      {offsetof(Vsim_top, cfg_02_pulse_b1), sizeof(Vsim_top::cfg_02_pulse_b1), false},  // 1322
-      {offsetof(Vsim_top, cfg_02_pulse_b2), sizeof(Vsim_top::cfg_02_pulse_b2), false},  // 1323
-      {offsetof(Vsim_top, cfg_eeprom_keep), sizeof(Vsim_top::cfg_eeprom_keep), false},  // 1324
-      {offsetof(Vsim_top, cfg_pin_mode), sizeof(Vsim_top::cfg_pin_mode), false},  // 1325
-      {offsetof(Vsim_top, cfg_05_hi), sizeof(Vsim_top::cfg_05_hi), false},  // 1326
-      {offsetof(Vsim_top, section_app_end), sizeof(Vsim_top::section_app_end), false},  // 1327
-      {offsetof(Vsim_top, section_boot_end), sizeof(Vsim_top::section_boot_end), false},  // 1328
-      {offsetof(Vsim_top, cfg_0c_b0), sizeof(Vsim_top::cfg_0c_b0), false},  // 1329
-      {offsetof(Vsim_top, cfg_0c_b1), sizeof(Vsim_top::cfg_0c_b1), false},  // 1330
-      {offsetof(Vsim_top, cfg_0c_b4), sizeof(Vsim_top::cfg_0c_b4), false},  // 1331
-      {offsetof(Vsim_top, cfg_0c_b32), sizeof(Vsim_top::cfg_0c_b32), false},  // 1332
-      {offsetof(Vsim_top, cfg_0d_b0), sizeof(Vsim_top::cfg_0d_b0), false},  // 1333
-      {offsetof(Vsim_top, cfg_0d_b1), sizeof(Vsim_top::cfg_0d_b1), false},  // 1334
-      {offsetof(Vsim_top, cfg_once), sizeof(Vsim_top::cfg_once), false},  // 1335
-      {offsetof(Vsim_top, cfg_lock_written), sizeof(Vsim_top::cfg_lock_written), false},  // 1336
-      {offsetof(Vsim_top, cfg_lock_dbg), sizeof(Vsim_top::cfg_lock_dbg), false},  // 1337
-      {offsetof(Vsim_top, cfg_lock_next), sizeof(Vsim_top::cfg_lock_next), false},  // 1338
-      {offsetof(Vsim_top, cfg_03), sizeof(Vsim_top::cfg_03), false},  // 1339
-      {offsetof(Vsim_top, flash_size_sel), sizeof(Vsim_top::flash_size_sel), false},  // 1340
-      {offsetof(Vsim_top, eeprom_size_sel), sizeof(Vsim_top::eeprom_size_sel), false},  // 1341
-      {offsetof(Vsim_top, sram_size_sel), sizeof(Vsim_top::sram_size_sel), false},  // 1342
-      {offsetof(Vsim_top, flash_page_size_sel), sizeof(Vsim_top::flash_page_size_sel), false},  // 1343
-      {offsetof(Vsim_top, eeprom_page_size_sel), sizeof(Vsim_top::eeprom_page_size_sel), false},  // 1344
-      {offsetof(Vsim_top, cfg12_b0), sizeof(Vsim_top::cfg12_b0), false},  // 1345
-      {offsetof(Vsim_top, cfg12_b2), sizeof(Vsim_top::cfg12_b2), false},  // 1346
-      {offsetof(Vsim_top, cfg12_b3), sizeof(Vsim_top::cfg12_b3), false},  // 1347
-      {offsetof(Vsim_top, cfg12_b4), sizeof(Vsim_top::cfg12_b4), false},  // 1348
-      {offsetof(Vsim_top, cfg12_b5), sizeof(Vsim_top::cfg12_b5), false},  // 1349
-      {offsetof(Vsim_top, cfg12_b6), sizeof(Vsim_top::cfg12_b6), false},  // 1350
-      {offsetof(Vsim_top, cfg12_b7), sizeof(Vsim_top::cfg12_b7), false},  // 1351
-      {offsetof(Vsim_top, cfg13_b0), sizeof(Vsim_top::cfg13_b0), false},  // 1352
-      {offsetof(Vsim_top, cfg13_b1), sizeof(Vsim_top::cfg13_b1), false},  // 1353
-      {offsetof(Vsim_top, cfg13_b2), sizeof(Vsim_top::cfg13_b2), false},  // 1354
-      {offsetof(Vsim_top, cfg13_b3), sizeof(Vsim_top::cfg13_b3), false},  // 1355
-      {offsetof(Vsim_top, cfg13_b4), sizeof(Vsim_top::cfg13_b4), false},  // 1356
-      {offsetof(Vsim_top, cfg13_b5), sizeof(Vsim_top::cfg13_b5), false},  // 1357
-      {offsetof(Vsim_top, cfg13_b6), sizeof(Vsim_top::cfg13_b6), false},  // 1358
-      {offsetof(Vsim_top, cfg13_b7), sizeof(Vsim_top::cfg13_b7), false},  // 1359
-      {offsetof(Vsim_top, pd_long_wake), sizeof(Vsim_top::pd_long_wake), false},  // 1360
-      {offsetof(Vsim_top, cfg14_b1), sizeof(Vsim_top::cfg14_b1), false},  // 1361
-      {offsetof(Vsim_top, cfg14_b2), sizeof(Vsim_top::cfg14_b2), false},  // 1362
-      {offsetof(Vsim_top, cfg14_b3), sizeof(Vsim_top::cfg14_b3), false},  // 1363
-      {offsetof(Vsim_top, cfg14_b54), sizeof(Vsim_top::cfg14_b54), false},  // 1364
-      {offsetof(Vsim_top, cfg14_b6), sizeof(Vsim_top::cfg14_b6), false},  // 1365
-      {offsetof(Vsim_top, cfg14_b7), sizeof(Vsim_top::cfg14_b7), false},  // 1366
-      {offsetof(Vsim_top, sysstat_rank1), sizeof(Vsim_top::sysstat_rank1), false},  // 1367
-      {offsetof(Vsim_top, dbg_access_sync), sizeof(Vsim_top::dbg_access_sync), false},  // 1368
-      {offsetof(Vsim_top, dbg_access), sizeof(Vsim_top::dbg_access), false},  // 1369
-      {offsetof(Vsim_top, flash_word_mask), sizeof(Vsim_top::flash_word_mask), false},  // 1370
-      {offsetof(Vsim_top, flash_is_8k), sizeof(Vsim_top::flash_is_8k), false},  // 1371
-      {offsetof(Vsim_top, flash_is_16k), sizeof(Vsim_top::flash_is_16k), false},  // 1372
-      {offsetof(Vsim_top, flash_page_sel), sizeof(Vsim_top::flash_page_sel), false},  // 1373
-      {offsetof(Vsim_top, eeprom_page_sel), sizeof(Vsim_top::eeprom_page_sel), false},  // 1374
-      {offsetof(Vsim_top, sram_size_mask), sizeof(Vsim_top::sram_size_mask), false},  // 1375
-      {offsetof(Vsim_top, sram_start), sizeof(Vsim_top::sram_start), false},  // 1376
-      {offsetof(Vsim_top, eeprom_addr_mask), sizeof(Vsim_top::eeprom_addr_mask), false},  // 1377
-      {offsetof(Vsim_top, flash_addr_mask), sizeof(Vsim_top::flash_addr_mask), false},  // 1378
-      {offsetof(Vsim_top, gdx_en_fuse), sizeof(Vsim_top::gdx_en_fuse), false},  // 1379
-      {offsetof(Vsim_top, extrst_en_fuse), sizeof(Vsim_top::extrst_en_fuse), false},  // 1380
-      {offsetof(Vsim_top, pc_opt_b1), sizeof(Vsim_top::pc_opt_b1), false},  // 1381
-      {offsetof(Vsim_top, system_info_block), sizeof(Vsim_top::system_info_block), false},  // 1382
-      {offsetof(Vsim_top, nvm_key_config_bit), sizeof(Vsim_top::nvm_key_config_bit), false},  // 1383
-      {offsetof(Vsim_top, config_fuse_flag), sizeof(Vsim_top::config_fuse_flag), false},  // 1384
-      {offsetof(Vsim_top, vector_size_flag), sizeof(Vsim_top::vector_size_flag), false},  // 1385
-      {offsetof(Vsim_top, flash_size_bytes), sizeof(Vsim_top::flash_size_bytes), false},  // 1386
-      {offsetof(Vsim_top, size_mask_flash_bytes), sizeof(Vsim_top::size_mask_flash_bytes), false},  // 1387
-      {offsetof(Vsim_top, size_mask_flash), sizeof(Vsim_top::size_mask_flash), false},  // 1388
-      {offsetof(Vsim_top, size_mask_eeprom), sizeof(Vsim_top::size_mask_eeprom), false},  // 1389
-      {offsetof(Vsim_top, dbg_cpu_flag), sizeof(Vsim_top::dbg_cpu_flag), false},  // 1390
-      {offsetof(Vsim_top, dbg_cpu_flag_next), sizeof(Vsim_top::dbg_cpu_flag_next), false},  // 1391
-      {offsetof(Vsim_top, nvm_cmd), sizeof(Vsim_top::nvm_cmd), false},  // 1392
-      {offsetof(Vsim_top, nvm_lock0), sizeof(Vsim_top::nvm_lock0), false},  // 1393
-      {offsetof(Vsim_top, nvm_lock1), sizeof(Vsim_top::nvm_lock1), false},  // 1394
-      {offsetof(Vsim_top, nvm_flash_busy), sizeof(Vsim_top::nvm_flash_busy), false},  // 1395
-      {offsetof(Vsim_top, nvm_eeprom_busy), sizeof(Vsim_top::nvm_eeprom_busy), false},  // 1396
-      {offsetof(Vsim_top, nvm_write_error), sizeof(Vsim_top::nvm_write_error), false},  // 1397
-      {offsetof(Vsim_top, nvm_seq_idle_b), sizeof(Vsim_top::nvm_seq_idle_b), false},  // 1398
-      {offsetof(Vsim_top, nvm_seq_idle_a), sizeof(Vsim_top::nvm_seq_idle_a), false},  // 1399
-      {offsetof(Vsim_top, nvm_int_enable), sizeof(Vsim_top::nvm_int_enable), false},  // 1400
-      {offsetof(Vsim_top, nvm_int_flag), sizeof(Vsim_top::nvm_int_flag), false},  // 1401
-      {offsetof(Vsim_top, nvm_data), sizeof(Vsim_top::nvm_data), false},  // 1402
-      {offsetof(Vsim_top, nvm_addr), sizeof(Vsim_top::nvm_addr), false},  // 1403
-      {offsetof(Vsim_top, nvm_mode), sizeof(Vsim_top::nvm_mode), false},  // 1404
-      {offsetof(Vsim_top, nvm_mode_shadow), sizeof(Vsim_top::nvm_mode_shadow), false},  // 1405
-      {offsetof(Vsim_top, nvm_reg_b), sizeof(Vsim_top::nvm_reg_b), false},  // 1406
-      {offsetof(Vsim_top, nvm_ext_c), sizeof(Vsim_top::nvm_ext_c), false},  // 1407
-      {offsetof(Vsim_top, nvm_strobe), sizeof(Vsim_top::nvm_strobe), false},  // 1408
-      {offsetof(Vsim_top, nvm_ext_e), sizeof(Vsim_top::nvm_ext_e), false},  // 1409
-      {offsetof(Vsim_top, nvm_ext_f), sizeof(Vsim_top::nvm_ext_f), false},  // 1410
-      {offsetof(Vsim_top, nvm_override), sizeof(Vsim_top::nvm_override), false},  // 1411
-      {offsetof(Vsim_top, nvm_read_word), sizeof(Vsim_top::nvm_read_word), false},  // 1412
-      {offsetof(Vsim_top, nvm_read_byte), sizeof(Vsim_top::nvm_read_byte), false},  // 1413
-      {offsetof(Vsim_top, nvm_byte_write_enable), sizeof(Vsim_top::nvm_byte_write_enable), false},  // 1414
-      {offsetof(Vsim_top, nvm_seq_state), sizeof(Vsim_top::nvm_seq_state), false},  // 1415
-      {offsetof(Vsim_top, nvm_seq_flag_a), sizeof(Vsim_top::nvm_seq_flag_a), false},  // 1416
-      {offsetof(Vsim_top, nvm_seq_flag_b), sizeof(Vsim_top::nvm_seq_flag_b), false},  // 1417
-      {offsetof(Vsim_top, nvm_seq_state_next), sizeof(Vsim_top::nvm_seq_state_next), false},  // 1418
-      {offsetof(Vsim_top, nvm_seq_flag_a_next), sizeof(Vsim_top::nvm_seq_flag_a_next), false},  // 1419
-      {offsetof(Vsim_top, nvm_seq_flag_b_next), sizeof(Vsim_top::nvm_seq_flag_b_next), false},  // 1420
-      {offsetof(Vsim_top, nvm_seq_scratch_a), sizeof(Vsim_top::nvm_seq_scratch_a), false},  // 1421
-      {offsetof(Vsim_top, nvm_seq_scratch_b), sizeof(Vsim_top::nvm_seq_scratch_b), false},  // 1422
-      {offsetof(Vsim_top, nvm_array_enable), sizeof(Vsim_top::nvm_array_enable), false},  // 1423
-      {offsetof(Vsim_top, nvm_flash_write), sizeof(Vsim_top::nvm_flash_write), false},  // 1424
-      {offsetof(Vsim_top, nvm_signature_write), sizeof(Vsim_top::nvm_signature_write), false},  // 1425
-      {offsetof(Vsim_top, nvm_flash_address), sizeof(Vsim_top::nvm_flash_address), false},  // 1426
-      {offsetof(Vsim_top, nvm_signature_address), sizeof(Vsim_top::nvm_signature_address), false},  // 1427
-      {offsetof(Vsim_top, nvm_write_word), sizeof(Vsim_top::nvm_write_word), false},  // 1428
-      {offsetof(Vsim_top, nvm_byte_write), sizeof(Vsim_top::nvm_byte_write), false},  // 1429
-      {offsetof(Vsim_top, nvm_byte_write_row), sizeof(Vsim_top::nvm_byte_write_row), false},  // 1430
-      {offsetof(Vsim_top, nvm_byte_write_data), sizeof(Vsim_top::nvm_byte_write_data), false},  // 1431
-      {offsetof(Vsim_top, nvm_eeprom_address), sizeof(Vsim_top::nvm_eeprom_address), false},  // 1432
-      {offsetof(Vsim_top, nvm_config_address), sizeof(Vsim_top::nvm_config_address), false},  // 1433
-      {offsetof(Vsim_top, nvm_fuse_address), sizeof(Vsim_top::nvm_fuse_address), false},  // 1434
-      {offsetof(Vsim_top, nvm_user_address), sizeof(Vsim_top::nvm_user_address), false},  // 1435
-      {offsetof(Vsim_top, nvm_flash_data_clear), sizeof(Vsim_top::nvm_flash_data_clear), false},  // 1436
-      {offsetof(Vsim_top, nvm_flash_data), sizeof(Vsim_top::nvm_flash_data), false},  // 1437
-      {offsetof(Vsim_top, nvm_check_word), sizeof(Vsim_top::nvm_check_word), false},  // 1438
-      {offsetof(Vsim_top, nvm_cmd_set), sizeof(Vsim_top::nvm_cmd_set), false},  // 1439
-      {offsetof(Vsim_top, nvm_cmd_clear), sizeof(Vsim_top::nvm_cmd_clear), false},  // 1440
-      {offsetof(Vsim_top, nvm_aux_set), sizeof(Vsim_top::nvm_aux_set), false},  // 1441
-      {offsetof(Vsim_top, nvm_aux_clear), sizeof(Vsim_top::nvm_aux_clear), false},  // 1442
-      {offsetof(Vsim_top, nvm_status_src_a), sizeof(Vsim_top::nvm_status_src_a), false},  // 1443
-      {offsetof(Vsim_top, nvm_status_src_b), sizeof(Vsim_top::nvm_status_src_b), false},  // 1444
-      {offsetof(Vsim_top, nvm_fill_source), sizeof(Vsim_top::nvm_fill_source), false},  // 1445
-      {offsetof(Vsim_top, nvm_cmd_qual), sizeof(Vsim_top::nvm_cmd_qual), false},  // 1446
-      {offsetof(Vsim_top, nvm_protect_a), sizeof(Vsim_top::nvm_protect_a), false},  // 1447
-      {offsetof(Vsim_top, nvm_protect_b), sizeof(Vsim_top::nvm_protect_b), false},  // 1448
-      {offsetof(Vsim_top, nvm_addr_config), sizeof(Vsim_top::nvm_addr_config), false},  // 1449
-      {offsetof(Vsim_top, nvm_addr_fuse), sizeof(Vsim_top::nvm_addr_fuse), false},  // 1450
-      {offsetof(Vsim_top, nvm_lock_qual_a), sizeof(Vsim_top::nvm_lock_qual_a), false},  // 1451
-      {offsetof(Vsim_top, nvm_lock_qual_b), sizeof(Vsim_top::nvm_lock_qual_b), false},  // 1452
-      {offsetof(Vsim_top, nvm_wait_hold), sizeof(Vsim_top::nvm_wait_hold), false},  // 1453
-      {offsetof(Vsim_top, nvm_cmd_latch), sizeof(Vsim_top::nvm_cmd_latch), false},  // 1454
-      {offsetof(Vsim_top, nvm_aux_latch), sizeof(Vsim_top::nvm_aux_latch), false},  // 1455
-      {offsetof(Vsim_top, nvm_release_sync), sizeof(Vsim_top::nvm_release_sync), false},  // 1456
-      {offsetof(Vsim_top, nvm_wait_counter), sizeof(Vsim_top::nvm_wait_counter), false},  // 1457
-      {offsetof(Vsim_top, nvm_status_a_meta), sizeof(Vsim_top::nvm_status_a_meta), false},  // 1458
-      {offsetof(Vsim_top, nvm_status_a), sizeof(Vsim_top::nvm_status_a), false},  // 1459
-      {offsetof(Vsim_top, nvm_status_b_meta), sizeof(Vsim_top::nvm_status_b_meta), false},  // 1460
-      {offsetof(Vsim_top, nvm_status_b), sizeof(Vsim_top::nvm_status_b), false},  // 1461
-      {offsetof(Vsim_top, nvm_mode_error_meta), sizeof(Vsim_top::nvm_mode_error_meta), false},  // 1462
-      {offsetof(Vsim_top, nvm_mode_error_sync), sizeof(Vsim_top::nvm_mode_error_sync), false},  // 1463
-      {offsetof(Vsim_top, nvm_key_unlocked), sizeof(Vsim_top::nvm_key_unlocked), false},  // 1464
-      {offsetof(Vsim_top, nvm_mode_latch), sizeof(Vsim_top::nvm_mode_latch), false},  // 1465
-      {offsetof(Vsim_top, lane_write_byte), sizeof(Vsim_top::lane_write_byte), false},  // 1466
-      {offsetof(Vsim_top, lane_signature_access), sizeof(Vsim_top::lane_signature_access), false},  // 1467
-      {offsetof(Vsim_top, lane_write_pending), sizeof(Vsim_top::lane_write_pending), false},  // 1468
-      {offsetof(Vsim_top, nvm_reg_b_out), sizeof(Vsim_top::nvm_reg_b_out), false},  // 1469
-      {offsetof(Vsim_top, nvm_mode_error), sizeof(Vsim_top::nvm_mode_error), false},  // 1470
-      {offsetof(Vsim_top, nvm_mode_a), sizeof(Vsim_top::nvm_mode_a), false},  // 1471
-      {offsetof(Vsim_top, nvm_mode_b), sizeof(Vsim_top::nvm_mode_b), false},  // 1472
-      {offsetof(Vsim_top, nvm_key_match), sizeof(Vsim_top::nvm_key_match), false},  // 1473
-      {offsetof(Vsim_top, nvm_lock1_active), sizeof(Vsim_top::nvm_lock1_active), false},  // 1474
-      {offsetof(Vsim_top, nvm_seq_reset), sizeof(Vsim_top::nvm_seq_reset), false},  // 1475
-      {offsetof(Vsim_top, page_buffer_fill_zero), sizeof(Vsim_top::page_buffer_fill_zero), false},  // 1476
-      {offsetof(Vsim_top, nvm_addr_eeprom), sizeof(Vsim_top::nvm_addr_eeprom), false},  // 1477
-      {offsetof(Vsim_top, nvm_addr_flash), sizeof(Vsim_top::nvm_addr_flash), false},  // 1478
-      {offsetof(Vsim_top, nvm_addr_app), sizeof(Vsim_top::nvm_addr_app), false},  // 1479
-      {offsetof(Vsim_top, nvm_addr_protected), sizeof(Vsim_top::nvm_addr_protected), false},  // 1480
-      {offsetof(Vsim_top, pc_above_boot), sizeof(Vsim_top::pc_above_boot), false},  // 1481
-      {offsetof(Vsim_top, pc_above_app), sizeof(Vsim_top::pc_above_app), false},  // 1482
-      {offsetof(Vsim_top, nvm_fuse_flag_cpu), sizeof(Vsim_top::nvm_fuse_flag_cpu), false},  // 1483
-      {offsetof(Vsim_top, nvm_ext_c_qualified), sizeof(Vsim_top::nvm_ext_c_qualified), false},  // 1484
-      {offsetof(Vsim_top, prog_signature_low), sizeof(Vsim_top::prog_signature_low), false},  // 1485
-      {offsetof(Vsim_top, prog_gate_a), sizeof(Vsim_top::prog_gate_a), false},  // 1486
-      {offsetof(Vsim_top, prog_gate_b), sizeof(Vsim_top::prog_gate_b), false},  // 1487
-      {offsetof(Vsim_top, protection_status), sizeof(Vsim_top::protection_status), false},  // 1488
-      {offsetof(Vsim_top, nvm_state), sizeof(Vsim_top::nvm_state), false},  // 1489
-      {offsetof(Vsim_top, nvm_state_next), sizeof(Vsim_top::nvm_state_next), false},  // 1490
-      {offsetof(Vsim_top, nvm_cmd_pending), sizeof(Vsim_top::nvm_cmd_pending), false},  // 1491
-      {offsetof(Vsim_top, nvm_cmd_from_debugger), sizeof(Vsim_top::nvm_cmd_from_debugger), false},  // 1492
-      {offsetof(Vsim_top, nvm_wait_count), sizeof(Vsim_top::nvm_wait_count), false},  // 1493
-      {offsetof(Vsim_top, nvm_wait_target), sizeof(Vsim_top::nvm_wait_target), false},  // 1494
-      {offsetof(Vsim_top, nvm_wait_clear), sizeof(Vsim_top::nvm_wait_clear), false},  // 1495
-      {offsetof(Vsim_top, nvm_wait_step), sizeof(Vsim_top::nvm_wait_step), false},  // 1496
-      {offsetof(Vsim_top, nvm_wait_done), sizeof(Vsim_top::nvm_wait_done), false},  // 1497
-      {offsetof(Vsim_top, nvm_flash_busy_set), sizeof(Vsim_top::nvm_flash_busy_set), false},  // 1498
-      {offsetof(Vsim_top, nvm_flash_busy_clr), sizeof(Vsim_top::nvm_flash_busy_clr), false},  // 1499
-      {offsetof(Vsim_top, nvm_eeprom_busy_set), sizeof(Vsim_top::nvm_eeprom_busy_set), false},  // 1500
-      {offsetof(Vsim_top, nvm_eeprom_busy_clr), sizeof(Vsim_top::nvm_eeprom_busy_clr), false},  // 1501
-      {offsetof(Vsim_top, nvm_err_latch), sizeof(Vsim_top::nvm_err_latch), false},  // 1502
-      {offsetof(Vsim_top, nvm_err_clear), sizeof(Vsim_top::nvm_err_clear), false},  // 1503
-      {offsetof(Vsim_top, nvm_err_set), sizeof(Vsim_top::nvm_err_set), false},  // 1504
-      {offsetof(Vsim_top, nvm_cmd_done), sizeof(Vsim_top::nvm_cmd_done), false},  // 1505
-      {offsetof(Vsim_top, nvm_pb_release), sizeof(Vsim_top::nvm_pb_release), false},  // 1506
-      {offsetof(Vsim_top, nvm_pb_clear_wait), sizeof(Vsim_top::nvm_pb_clear_wait), false},  // 1507
-      {offsetof(Vsim_top, nvm_pb_clear_done), sizeof(Vsim_top::nvm_pb_clear_done), false},  // 1508
-      {offsetof(Vsim_top, nvm_pb_load_data), sizeof(Vsim_top::nvm_pb_load_data), false},  // 1509
-      {offsetof(Vsim_top, nvm_row_read), sizeof(Vsim_top::nvm_row_read), false},  // 1510
-      {offsetof(Vsim_top, nvm_full_erase), sizeof(Vsim_top::nvm_full_erase), false},  // 1511
-      {offsetof(Vsim_top, nvm_full_erase_set), sizeof(Vsim_top::nvm_full_erase_set), false},  // 1512
-      {offsetof(Vsim_top, nvm_full_erase_clr), sizeof(Vsim_top::nvm_full_erase_clr), false},  // 1513
-      {offsetof(Vsim_top, nvm_full_erase_eff), sizeof(Vsim_top::nvm_full_erase_eff), false},  // 1514
-      {offsetof(Vsim_top, nvm_fuse_mode), sizeof(Vsim_top::nvm_fuse_mode), false},  // 1515
-      {offsetof(Vsim_top, nvm_fuse_mode_set), sizeof(Vsim_top::nvm_fuse_mode_set), false},  // 1516
-      {offsetof(Vsim_top, nvm_fuse_mode_clr), sizeof(Vsim_top::nvm_fuse_mode_clr), false},  // 1517
-      {offsetof(Vsim_top, nvm_data_hold), sizeof(Vsim_top::nvm_data_hold), false},  // 1518
-      {offsetof(Vsim_top, nvm_data_hold_set), sizeof(Vsim_top::nvm_data_hold_set), false},  // 1519
-      {offsetof(Vsim_top, nvm_data_hold_clr), sizeof(Vsim_top::nvm_data_hold_clr), false},  // 1520
-      {offsetof(Vsim_top, nvm_pb_clearing), sizeof(Vsim_top::nvm_pb_clearing), false},  // 1521
-      {offsetof(Vsim_top, nvm_flash_request), sizeof(Vsim_top::nvm_flash_request), false},  // 1522
-      {offsetof(Vsim_top, nvm_byte_request), sizeof(Vsim_top::nvm_byte_request), false},  // 1523
-      {offsetof(Vsim_top, nvm_req_write), sizeof(Vsim_top::nvm_req_write), false},  // 1524
-      {offsetof(Vsim_top, nvm_req_rows), sizeof(Vsim_top::nvm_req_rows), false},  // 1525
-      {offsetof(Vsim_top, nvm_req_sigrow), sizeof(Vsim_top::nvm_req_sigrow), false},  // 1526
-      {offsetof(Vsim_top, nvm_bus_busy), sizeof(Vsim_top::nvm_bus_busy), false},  // 1527
-      {offsetof(Vsim_top, nvm_seq_flash_req), sizeof(Vsim_top::nvm_seq_flash_req), false},  // 1528
-      {offsetof(Vsim_top, nvm_seq_byte_req), sizeof(Vsim_top::nvm_seq_byte_req), false},  // 1529
-      {offsetof(Vsim_top, nvm_seq_write), sizeof(Vsim_top::nvm_seq_write), false},  // 1530
-      {offsetof(Vsim_top, nvm_violation), sizeof(Vsim_top::nvm_violation), false},  // 1531
-      {offsetof(Vsim_top, nvm_violation_latched), sizeof(Vsim_top::nvm_violation_latched), false},  // 1532
-      {offsetof(Vsim_top, nvm_page_violation), sizeof(Vsim_top::nvm_page_violation), false},  // 1533
-      {offsetof(Vsim_top, nvm_pb_from_boot), sizeof(Vsim_top::nvm_pb_from_boot), false},  // 1534
-      {offsetof(Vsim_top, nvm_pb_from_app), sizeof(Vsim_top::nvm_pb_from_app), false},  // 1535
-      {offsetof(Vsim_top, nvm_left_boot), sizeof(Vsim_top::nvm_left_boot), false},  // 1536
-      {offsetof(Vsim_top, nvm_boot_read_block), sizeof(Vsim_top::nvm_boot_read_block), false},  // 1537
-      {offsetof(Vsim_top, nvm_addr_userrow), sizeof(Vsim_top::nvm_addr_userrow), false},  // 1538
-      {offsetof(Vsim_top, nvm_addr_sigrow_dbg), sizeof(Vsim_top::nvm_addr_sigrow_dbg), false},  // 1539
-      {offsetof(Vsim_top, nvm_addr_cfgrow_dbg), sizeof(Vsim_top::nvm_addr_cfgrow_dbg), false},  // 1540
-      {offsetof(Vsim_top, nvm_addr_fuses_dbg), sizeof(Vsim_top::nvm_addr_fuses_dbg), false},  // 1541
-      {offsetof(Vsim_top, nvm_check_on_a), sizeof(Vsim_top::nvm_check_on_a), false},  // 1542
-      {offsetof(Vsim_top, nvm_check_on_b), sizeof(Vsim_top::nvm_check_on_b), false},  // 1543
-      {offsetof(Vsim_top, nvm_check_armed), sizeof(Vsim_top::nvm_check_armed), false},  // 1544
-      {offsetof(Vsim_top, nvm_clk_req), sizeof(Vsim_top::nvm_clk_req), false},  // 1545
-      {offsetof(Vsim_top, nvm_clk_req_src), sizeof(Vsim_top::nvm_clk_req_src), false},  // 1546
-      {offsetof(Vsim_top, nvm_clk_hold_count), sizeof(Vsim_top::nvm_clk_hold_count), false},  // 1547
-      {offsetof(Vsim_top, nvm_timer_toggle), sizeof(Vsim_top::nvm_timer_toggle), false},  // 1548
-      {offsetof(Vsim_top, nvm_clock_request), sizeof(Vsim_top::nvm_clock_request), false},  // 1549
-      {offsetof(Vsim_top, nvm_macro_on), sizeof(Vsim_top::nvm_macro_on), false},  // 1550
-      {offsetof(Vsim_top, nvm_start_sync_a), sizeof(Vsim_top::nvm_start_sync_a), false},  // 1551
-      {offsetof(Vsim_top, nvm_start_sync_b), sizeof(Vsim_top::nvm_start_sync_b), false},  // 1552
-      {offsetof(Vsim_top, nvm_macro_ready_sync), sizeof(Vsim_top::nvm_macro_ready_sync), false},  // 1553
-      {offsetof(Vsim_top, nvm_clk_req_sync), sizeof(Vsim_top::nvm_clk_req_sync), false},  // 1554
-      {offsetof(Vsim_top, nvm_done_stage), sizeof(Vsim_top::nvm_done_stage), false},  // 1555
-      {offsetof(Vsim_top, nvm_done_prev), sizeof(Vsim_top::nvm_done_prev), false},  // 1556
-      {offsetof(Vsim_top, nvm_seq_done), sizeof(Vsim_top::nvm_seq_done), false},  // 1557
-      {offsetof(Vsim_top, nvm_opt_b0), sizeof(Vsim_top::nvm_opt_b0), false},  // 1558
-      {offsetof(Vsim_top, nvm_opt_b54), sizeof(Vsim_top::nvm_opt_b54), false},  // 1559
-      {offsetof(Vsim_top, nvm_reg_write), sizeof(Vsim_top::nvm_reg_write), false},  // 1560
-      {offsetof(Vsim_top, nvm_selected), sizeof(Vsim_top::nvm_selected), false},  // 1561
-      {offsetof(Vsim_top, nvm_reg_rdata), sizeof(Vsim_top::nvm_reg_rdata), false},  // 1562
-      {offsetof(Vsim_top, nvm_slave_state), sizeof(Vsim_top::nvm_slave_state), false},  // 1563
-      {offsetof(Vsim_top, nvm_slave_next), sizeof(Vsim_top::nvm_slave_next), false},  // 1564
-      {offsetof(Vsim_top, nvm_idle), sizeof(Vsim_top::nvm_idle), false},  // 1565
-      {offsetof(Vsim_top, nvm_port3_wait), sizeof(Vsim_top::nvm_port3_wait), false},  // 1566
-      {offsetof(Vsim_top, nvm_port3_release), sizeof(Vsim_top::nvm_port3_release), false},  // 1567
-      {offsetof(Vsim_top, nvm_port4_wait), sizeof(Vsim_top::nvm_port4_wait), false},  // 1568
-      {offsetof(Vsim_top, nvm_port4_release), sizeof(Vsim_top::nvm_port4_release), false},  // 1569
-      {offsetof(Vsim_top, nvm_port3_pending), sizeof(Vsim_top::nvm_port3_pending), false},  // 1570
-      {offsetof(Vsim_top, nvm_port4_pending), sizeof(Vsim_top::nvm_port4_pending), false},  // 1571
-      {offsetof(Vsim_top, nvm_port3_conflict), sizeof(Vsim_top::nvm_port3_conflict), false},  // 1572
-      {offsetof(Vsim_top, nvm_port4_conflict), sizeof(Vsim_top::nvm_port4_conflict), false},  // 1573
-      {offsetof(Vsim_top, nvm_port3_lane), sizeof(Vsim_top::nvm_port3_lane), false},  // 1574
-      {offsetof(Vsim_top, nvm_port4_lane), sizeof(Vsim_top::nvm_port4_lane), false},  // 1575
-      {offsetof(Vsim_top, nvm_sigrow_access), sizeof(Vsim_top::nvm_sigrow_access), false},  // 1576
-      {offsetof(Vsim_top, nvm_sigrow_access_q), sizeof(Vsim_top::nvm_sigrow_access_q), false},  // 1577
-      {offsetof(Vsim_top, nvm_p3_word_set), sizeof(Vsim_top::nvm_p3_word_set), false},  // 1578
-      {offsetof(Vsim_top, nvm_p3_word), sizeof(Vsim_top::nvm_p3_word), false},  // 1579
-      {offsetof(Vsim_top, nvm_hold3_set), sizeof(Vsim_top::nvm_hold3_set), false},  // 1580
-      {offsetof(Vsim_top, nvm_hold4_set), sizeof(Vsim_top::nvm_hold4_set), false},  // 1581
-      {offsetof(Vsim_top, nvm_hold3_clr), sizeof(Vsim_top::nvm_hold3_clr), false},  // 1582
-      {offsetof(Vsim_top, nvm_hold4_clr), sizeof(Vsim_top::nvm_hold4_clr), false},  // 1583
-      {offsetof(Vsim_top, nvm_hold3), sizeof(Vsim_top::nvm_hold3), false},  // 1584
-      {offsetof(Vsim_top, nvm_hold4), sizeof(Vsim_top::nvm_hold4), false},  // 1585
-      {offsetof(Vsim_top, nvm_fetch_hold_set), sizeof(Vsim_top::nvm_fetch_hold_set), false},  // 1586
-      {offsetof(Vsim_top, nvm_fetch_hold_clr), sizeof(Vsim_top::nvm_fetch_hold_clr), false},  // 1587
-      {offsetof(Vsim_top, nvm_fetch_hold), sizeof(Vsim_top::nvm_fetch_hold), false},  // 1588
-      {offsetof(Vsim_top, nvm_fetch_wait), sizeof(Vsim_top::nvm_fetch_wait), false},  // 1589
-      {offsetof(Vsim_top, nvm_load_byte), sizeof(Vsim_top::nvm_load_byte), false},  // 1590
-      {offsetof(Vsim_top, nvm_load_word), sizeof(Vsim_top::nvm_load_word), false},  // 1591
-      {offsetof(Vsim_top, nvm_load_reg), sizeof(Vsim_top::nvm_load_reg), false},  // 1592
-      {offsetof(Vsim_top, nvm_load_zero), sizeof(Vsim_top::nvm_load_zero), false},  // 1593
-      {offsetof(Vsim_top, nvm_fetch_addr), sizeof(Vsim_top::nvm_fetch_addr), false},  // 1594
-      {offsetof(Vsim_top, eeprom_row_addr), sizeof(Vsim_top::eeprom_row_addr), false},  // 1595
-      {offsetof(Vsim_top, flash_row_addr), sizeof(Vsim_top::flash_row_addr), false},  // 1596
-      {offsetof(Vsim_top, eeprom_out_of_range), sizeof(Vsim_top::eeprom_out_of_range), false},  // 1597
-      {offsetof(Vsim_top, flash_out_of_range), sizeof(Vsim_top::flash_out_of_range), false},  // 1598
-      {offsetof(Vsim_top, bus_addr_in_boot), sizeof(Vsim_top::bus_addr_in_boot), false},  // 1599
-      {offsetof(Vsim_top, bus_addr_in_app_code), sizeof(Vsim_top::bus_addr_in_app_code), false},  // 1600
-      {offsetof(Vsim_top, cfgrow_low_locked), sizeof(Vsim_top::cfgrow_low_locked), false},  // 1601
-      {offsetof(Vsim_top, port16_index), sizeof(Vsim_top::port16_index), false},  // 1602
-      {offsetof(Vsim_top, port8_index), sizeof(Vsim_top::port8_index), false},  // 1603
-      {offsetof(Vsim_top, port16_wdata), sizeof(Vsim_top::port16_wdata), false},  // 1604
-      {offsetof(Vsim_top, port16_lanes), sizeof(Vsim_top::port16_lanes), false},  // 1605
-      {offsetof(Vsim_top, pb_flash_write), sizeof(Vsim_top::pb_flash_write), false},  // 1606
-      {offsetof(Vsim_top, pb_byte_write), sizeof(Vsim_top::pb_byte_write), false},  // 1607
-      {offsetof(Vsim_top, pb_rows), sizeof(Vsim_top::pb_rows), false},  // 1608
-      {offsetof(Vsim_top, pb_sigrow), sizeof(Vsim_top::pb_sigrow), false},  // 1609
-      {offsetof(Vsim_top, rd16_req), sizeof(Vsim_top::rd16_req), false},  // 1610
-      {offsetof(Vsim_top, rd8_req), sizeof(Vsim_top::rd8_req), false},  // 1611
-      {offsetof(Vsim_top, rd16_sigrow), sizeof(Vsim_top::rd16_sigrow), false},  // 1612
-      {offsetof(Vsim_top, nvm_flash_read), sizeof(Vsim_top::nvm_flash_read), false},  // 1613
-      {offsetof(Vsim_top, nvm_signature_read), sizeof(Vsim_top::nvm_signature_read), false},  // 1614
-      {offsetof(Vsim_top, nvm_byte_read), sizeof(Vsim_top::nvm_byte_read), false},  // 1615
-      {offsetof(Vsim_top, nvm_byte_read_row), sizeof(Vsim_top::nvm_byte_read_row), false},  // 1616
-      {offsetof(Vsim_top, rst_nvm_aux), sizeof(Vsim_top::rst_nvm_aux), false},  // 1617
-      {offsetof(Vsim_top, port8_rows), sizeof(Vsim_top::port8_rows), false},  // 1618
-      {offsetof(Vsim_top, nvm_pb_region), sizeof(Vsim_top::nvm_pb_region), false},  // 1619
-      {offsetof(Vsim_top, nvm_fetch_response), sizeof(Vsim_top::nvm_fetch_response), false},  // 1620
-      {offsetof(Vsim_top, nvm_port_response), sizeof(Vsim_top::nvm_port_response), false},  // 1621
-      {offsetof(Vsim_top, flash_port_response), sizeof(Vsim_top::flash_port_response), false},  // 1622
-      {offsetof(Vsim_top, nvm_seq_byte_active), sizeof(Vsim_top::nvm_seq_byte_active), false},  // 1623
-      {offsetof(Vsim_top, nvm_seq_word_active), sizeof(Vsim_top::nvm_seq_word_active), false},  // 1624
-      {offsetof(Vsim_top, nvm_seq_byte_index), sizeof(Vsim_top::nvm_seq_byte_index), false},  // 1625
-      {offsetof(Vsim_top, nvm_seq_word_index), sizeof(Vsim_top::nvm_seq_word_index), false},  // 1626
-      {offsetof(Vsim_top, nvm_seq_byte_row), sizeof(Vsim_top::nvm_seq_byte_row), false},  // 1627
-      {offsetof(Vsim_top, nvm_seq_word_row), sizeof(Vsim_top::nvm_seq_word_row), false},  // 1628
-      {offsetof(Vsim_top, nvm_seq_full), sizeof(Vsim_top::nvm_seq_full), false},  // 1629
-      {offsetof(Vsim_top, nvm_seq_write_op), sizeof(Vsim_top::nvm_seq_write_op), false},  // 1630
-      {offsetof(Vsim_top, ifclk_request), sizeof(Vsim_top::ifclk_request), false},  // 1631
-      {offsetof(Vsim_top, ifclk_grant), sizeof(Vsim_top::ifclk_grant), false},  // 1632
-      {offsetof(Vsim_top, ifclk_sync_in), sizeof(Vsim_top::ifclk_sync_in), false},  // 1633
-      {offsetof(Vsim_top, ifclk_sync_next), sizeof(Vsim_top::ifclk_sync_next), false},  // 1634
-      {offsetof(Vsim_top, ifclk_sync), sizeof(Vsim_top::ifclk_sync), false},  // 1635
-      {offsetof(Vsim_top, ifclk_sync_out), sizeof(Vsim_top::ifclk_sync_out), false},  // 1636
-      {offsetof(Vsim_top, ifclk_gate[0]), sizeof(Vsim_top::ifclk_gate[0]), false},  // 1637
-      {offsetof(Vsim_top, ifclk_gate[1]), sizeof(Vsim_top::ifclk_gate[1]), false},  // 1638
-      {offsetof(Vsim_top, ifclk_gate[2]), sizeof(Vsim_top::ifclk_gate[2]), false},  // 1639
-      {offsetof(Vsim_top, ifclk_gate[3]), sizeof(Vsim_top::ifclk_gate[3]), false},  // 1640
-      {offsetof(Vsim_top, ifclk_gate[4]), sizeof(Vsim_top::ifclk_gate[4]), false},  // 1641
-      {offsetof(Vsim_top, startup_first), sizeof(Vsim_top::startup_first), false},  // 1642
-      {offsetof(Vsim_top, startup_chain), sizeof(Vsim_top::startup_chain), false},  // 1643
-      {offsetof(Vsim_top, startup_done), sizeof(Vsim_top::startup_done), false},  // 1644
-      {offsetof(Vsim_top, startup_window), sizeof(Vsim_top::startup_window), false},  // 1645
-      {offsetof(Vsim_top, prog_req_in), sizeof(Vsim_top::prog_req_in), false},  // 1646
-      {offsetof(Vsim_top, prog_rel_in), sizeof(Vsim_top::prog_rel_in), false},  // 1647
-      {offsetof(Vsim_top, prog_req_sync), sizeof(Vsim_top::prog_req_sync), false},  // 1648
-      {offsetof(Vsim_top, prog_rel_sync), sizeof(Vsim_top::prog_rel_sync), false},  // 1649
-      {offsetof(Vsim_top, nvm_regb_sync), sizeof(Vsim_top::nvm_regb_sync), false},  // 1650
-      {offsetof(Vsim_top, prog_clock_stop), sizeof(Vsim_top::prog_clock_stop), false},  // 1651
-      {offsetof(Vsim_top, prog_clock_run), sizeof(Vsim_top::prog_clock_run), false},  // 1652
-      {offsetof(Vsim_top, prog_clock_enable), sizeof(Vsim_top::prog_clock_enable), false},  // 1653
-      {offsetof(Vsim_top, prog_seen), sizeof(Vsim_top::prog_seen), false},  // 1654
-      {offsetof(Vsim_top, dbg_rst8_sync), sizeof(Vsim_top::dbg_rst8_sync), false},  // 1655
-      {offsetof(Vsim_top, dbg_flag_r), sizeof(Vsim_top::dbg_flag_r), false},  // 1656
-      {offsetof(Vsim_top, dbg_flag_r_q), sizeof(Vsim_top::dbg_flag_r_q), false},  // 1657
-      {offsetof(Vsim_top, dbg_flag_r_fall), sizeof(Vsim_top::dbg_flag_r_fall), false},  // 1658
-      {offsetof(Vsim_top, dbg_edge_sel), sizeof(Vsim_top::dbg_edge_sel), false},  // 1659
-      {offsetof(Vsim_top, dbg_rise_out_a), sizeof(Vsim_top::dbg_rise_out_a), false},  // 1660
-      {offsetof(Vsim_top, dbg_rise_out_b), sizeof(Vsim_top::dbg_rise_out_b), false},  // 1661
-      {offsetof(Vsim_top, dbg_fall_out_a), sizeof(Vsim_top::dbg_fall_out_a), false},  // 1662
-      {offsetof(Vsim_top, dbg_fall_out_b), sizeof(Vsim_top::dbg_fall_out_b), false},  // 1663
-      {offsetof(Vsim_top, dbg_out_a), sizeof(Vsim_top::dbg_out_a), false},  // 1664
-      {offsetof(Vsim_top, dbg_out_b), sizeof(Vsim_top::dbg_out_b), false},  // 1665
-      {offsetof(Vsim_top, dbg_in_a), sizeof(Vsim_top::dbg_in_a), false},  // 1666
-      {offsetof(Vsim_top, dbg_in_b), sizeof(Vsim_top::dbg_in_b), false},  // 1667
-      {offsetof(Vsim_top, dbg_in_c), sizeof(Vsim_top::dbg_in_c), false},  // 1668
-      {offsetof(Vsim_top, dbg_in_d), sizeof(Vsim_top::dbg_in_d), false},  // 1669
-      {offsetof(Vsim_top, dbg_status_byte), sizeof(Vsim_top::dbg_status_byte), false},  // 1670
-      {offsetof(Vsim_top, dbg_run_qual), sizeof(Vsim_top::dbg_run_qual), false},  // 1671
-      {offsetof(Vsim_top, dbg_run_req), sizeof(Vsim_top::dbg_run_req), false},  // 1672
-      {offsetof(Vsim_top, dbg_event), sizeof(Vsim_top::dbg_event), false},  // 1673
-      {offsetof(Vsim_top, dbg_event_next), sizeof(Vsim_top::dbg_event_next), false},  // 1674
-      {offsetof(Vsim_top, dbg_cmd6_arg), sizeof(Vsim_top::dbg_cmd6_arg), false},  // 1675
-      {offsetof(Vsim_top, dbg_run_sync), sizeof(Vsim_top::dbg_run_sync), false},  // 1676
-      {offsetof(Vsim_top, dbg_event_sync), sizeof(Vsim_top::dbg_event_sync), false},  // 1677
-      {offsetof(Vsim_top, cpu_event_clear), sizeof(Vsim_top::cpu_event_clear), false},  // 1678
-      {offsetof(Vsim_top, cpu_event_clear_next), sizeof(Vsim_top::cpu_event_clear_next), false},  // 1679
-      {offsetof(Vsim_top, cpu_event_src3), sizeof(Vsim_top::cpu_event_src3), false},  // 1680
-      {offsetof(Vsim_top, cpu_event_src3_next), sizeof(Vsim_top::cpu_event_src3_next), false},  // 1681
-      {offsetof(Vsim_top, dbgsys_tgl_a), sizeof(Vsim_top::dbgsys_tgl_a), false},  // 1682
-      {offsetof(Vsim_top, dbgsys_tgl_a_next), sizeof(Vsim_top::dbgsys_tgl_a_next), false},  // 1683
-      {offsetof(Vsim_top, dbgsys_tgl_b), sizeof(Vsim_top::dbgsys_tgl_b), false},  // 1684
-      {offsetof(Vsim_top, dbgsys_tgl_b_next), sizeof(Vsim_top::dbgsys_tgl_b_next), false},  // 1685
-      {offsetof(Vsim_top, dbgsys_ack_b), sizeof(Vsim_top::dbgsys_ack_b), false},  // 1686
-      {offsetof(Vsim_top, dbgsys_idle), sizeof(Vsim_top::dbgsys_idle), false},  // 1687
-      {offsetof(Vsim_top, dbg_state), sizeof(Vsim_top::dbg_state), false},  // 1688
-      {offsetof(Vsim_top, dbg_state_next), sizeof(Vsim_top::dbg_state_next), false},  // 1689
-      {offsetof(Vsim_top, dbg_command), sizeof(Vsim_top::dbg_command), false},  // 1690
-      {offsetof(Vsim_top, dbg_cpu_flag_sync), sizeof(Vsim_top::dbg_cpu_flag_sync), false},  // 1691
-      {offsetof(Vsim_top, dbg_ack), sizeof(Vsim_top::dbg_ack), false},  // 1692
-      {offsetof(Vsim_top, prog_access_sync), sizeof(Vsim_top::prog_access_sync), false},  // 1693
-      {offsetof(Vsim_top, prog_access), sizeof(Vsim_top::prog_access), false},  // 1694
-      {offsetof(Vsim_top, dbg_ack_sync), sizeof(Vsim_top::dbg_ack_sync), false},  // 1695
-      {offsetof(Vsim_top, cpu_extended_access), sizeof(Vsim_top::cpu_extended_access), false},  // 1696
-      {offsetof(Vsim_top, dbg_flag_p), sizeof(Vsim_top::dbg_flag_p), false},  // 1697
-      {offsetof(Vsim_top, dbg_flag_q), sizeof(Vsim_top::dbg_flag_q), false},  // 1698
-      {offsetof(Vsim_top, dbg_enable_a), sizeof(Vsim_top::dbg_enable_a), false},  // 1699
-      {offsetof(Vsim_top, dbg_enable_b), sizeof(Vsim_top::dbg_enable_b), false},  // 1700
-      {offsetof(Vsim_top, dbg_bus_req_a), sizeof(Vsim_top::dbg_bus_req_a), false},  // 1701
-      {offsetof(Vsim_top, dbg_bus_req_b), sizeof(Vsim_top::dbg_bus_req_b), false},  // 1702
-      {offsetof(Vsim_top, dbg_data_view), sizeof(Vsim_top::dbg_data_view), false},  // 1703
-      {offsetof(Vsim_top, bus_master_select), sizeof(Vsim_top::bus_master_select), false},  // 1704
-      {offsetof(Vsim_top, dbg_boot_override), sizeof(Vsim_top::dbg_boot_override), false},  // 1705
-      {offsetof(Vsim_top, reset_start_address), sizeof(Vsim_top::reset_start_address), false},  // 1706
-      {offsetof(Vsim_top, mode_enable_a), sizeof(Vsim_top::mode_enable_a), false},  // 1707
-      {offsetof(Vsim_top, mode_enable_b), sizeof(Vsim_top::mode_enable_b), false},  // 1708
-      {offsetof(Vsim_top, dbg_sel_code), sizeof(Vsim_top::dbg_sel_code), false},  // 1709
-      {offsetof(Vsim_top, dbg_state_vec), sizeof(Vsim_top::dbg_state_vec), false},  // 1710
-      {offsetof(Vsim_top, dbg_block_n), sizeof(Vsim_top::dbg_block_n), false},  // 1711
-      {offsetof(Vsim_top, dbg_req_a), sizeof(Vsim_top::dbg_req_a), false},  // 1712
-      {offsetof(Vsim_top, dbg_req_b), sizeof(Vsim_top::dbg_req_b), false},  // 1713
-      {offsetof(Vsim_top, dbg_sel_a), sizeof(Vsim_top::dbg_sel_a), false},  // 1714
-      {offsetof(Vsim_top, dbg_sel_b), sizeof(Vsim_top::dbg_sel_b), false},  // 1715
-      {offsetof(Vsim_top, dbg_code_a), sizeof(Vsim_top::dbg_code_a), false},  // 1716
-      {offsetof(Vsim_top, dbg_code_b), sizeof(Vsim_top::dbg_code_b), false},  // 1717
-      {offsetof(Vsim_top, gdx_opcode), sizeof(Vsim_top::gdx_opcode), false},  // 1718
-      {offsetof(Vsim_top, gdx_key_match), sizeof(Vsim_top::gdx_key_match), false},  // 1719
-      {offsetof(Vsim_top, gdx_reset_active), sizeof(Vsim_top::gdx_reset_active), false},  // 1720
-      {offsetof(Vsim_top, gdx_clk_sel), sizeof(Vsim_top::gdx_clk_sel), false},  // 1721
-      {offsetof(Vsim_top, gdx_cs10_b), sizeof(Vsim_top::gdx_cs10_b), false},  // 1722
-      {offsetof(Vsim_top, gdx_key_flags), sizeof(Vsim_top::gdx_key_flags), false},  // 1723
-      {offsetof(Vsim_top, gdx_key_flags_copy), sizeof(Vsim_top::gdx_key_flags_copy), false},  // 1724
-      {offsetof(Vsim_top, gdx_cs4_a), sizeof(Vsim_top::gdx_cs4_a), false},  // 1725
-      {offsetof(Vsim_top, gdx_cs4_b), sizeof(Vsim_top::gdx_cs4_b), false},  // 1726
-      {offsetof(Vsim_top, gdx_cs4_c_n), sizeof(Vsim_top::gdx_cs4_c_n), false},  // 1727
-      {offsetof(Vsim_top, gdx_access_mode), sizeof(Vsim_top::gdx_access_mode), false},  // 1728
-      {offsetof(Vsim_top, gdx_fall_status_a), sizeof(Vsim_top::gdx_fall_status_a), false},  // 1729
-      {offsetof(Vsim_top, gdx_fall_status_b), sizeof(Vsim_top::gdx_fall_status_b), false},  // 1730
-      {offsetof(Vsim_top, gdx_sys_ack_toggle), sizeof(Vsim_top::gdx_sys_ack_toggle), false},  // 1731
-      {offsetof(Vsim_top, test_mode), sizeof(Vsim_top::test_mode), false},  // 1732
-      {offsetof(Vsim_top, dbgif_alt_sel), sizeof(Vsim_top::dbgif_alt_sel), false},  // 1733
-      {offsetof(Vsim_top, dbgif_alt_on), sizeof(Vsim_top::dbgif_alt_on), false},  // 1734
-      {offsetof(Vsim_top, dbgif_alt_word), sizeof(Vsim_top::dbgif_alt_word), false},  // 1735
-      {offsetof(Vsim_top, dbgif_count2), sizeof(Vsim_top::dbgif_count2), false},  // 1736
-      {offsetof(Vsim_top, dbgif_flags), sizeof(Vsim_top::dbgif_flags), false},  // 1737
-      {offsetof(Vsim_top, dbgif_sel_a), sizeof(Vsim_top::dbgif_sel_a), false},  // 1738
-      {offsetof(Vsim_top, dbgif_sel_b), sizeof(Vsim_top::dbgif_sel_b), false},  // 1739
-      {offsetof(Vsim_top, dbgif_prev), sizeof(Vsim_top::dbgif_prev), false},  // 1740
-      {offsetof(Vsim_top, dbgif_hold), sizeof(Vsim_top::dbgif_hold), false},  // 1741
-      {offsetof(Vsim_top, dbgif_mask_in), sizeof(Vsim_top::dbgif_mask_in), false},  // 1742
-      {offsetof(Vsim_top, dbgif_insn), sizeof(Vsim_top::dbgif_insn), false},  // 1743
-      {offsetof(Vsim_top, dbgif_class), sizeof(Vsim_top::dbgif_class), false},  // 1744
-      {offsetof(Vsim_top, dbgif_len), sizeof(Vsim_top::dbgif_len), false},  // 1745
-      {offsetof(Vsim_top, dbgif_wide), sizeof(Vsim_top::dbgif_wide), false},  // 1746
-      {offsetof(Vsim_top, dbgif_ptr_mode), sizeof(Vsim_top::dbgif_ptr_mode), false},  // 1747
-      {offsetof(Vsim_top, dbgif_short), sizeof(Vsim_top::dbgif_short), false},  // 1748
-      {offsetof(Vsim_top, dbgif_go), sizeof(Vsim_top::dbgif_go), false},  // 1749
-      {offsetof(Vsim_top, dbgif_done), sizeof(Vsim_top::dbgif_done), false},  // 1750
-      {offsetof(Vsim_top, dbgif_step), sizeof(Vsim_top::dbgif_step), false},  // 1751
-      {offsetof(Vsim_top, dbgif_mask), sizeof(Vsim_top::dbgif_mask), false},  // 1752
-      {offsetof(Vsim_top, dbgif_ack), sizeof(Vsim_top::dbgif_ack), false},  // 1753
-      {offsetof(Vsim_top, dbgif_pending), sizeof(Vsim_top::dbgif_pending), false},  // 1754
-      {offsetof(Vsim_top, dbgif_resp), sizeof(Vsim_top::dbgif_resp), false},  // 1755
-      {offsetof(Vsim_top, ocd_status), sizeof(Vsim_top::ocd_status), false},  // 1756
-      {offsetof(Vsim_top, ocd_next_state), sizeof(Vsim_top::ocd_next_state), false},  // 1757
-      {offsetof(Vsim_top, ocd_stop), sizeof(Vsim_top::ocd_stop), false},  // 1758
-      {offsetof(Vsim_top, ocd_active), sizeof(Vsim_top::ocd_active), false},  // 1759
-      {offsetof(Vsim_top, ocd_break_event), sizeof(Vsim_top::ocd_break_event), false},  // 1760
-      {offsetof(Vsim_top, ocd_wake), sizeof(Vsim_top::ocd_wake), false},  // 1761
-      {offsetof(Vsim_top, ocd_idle_state), sizeof(Vsim_top::ocd_idle_state), false},  // 1762
-      {offsetof(Vsim_top, ocd_cause_b), sizeof(Vsim_top::ocd_cause_b), false},  // 1763
-      {offsetof(Vsim_top, ocd_cause_c), sizeof(Vsim_top::ocd_cause_c), false},  // 1764
-      {offsetof(Vsim_top, ocd_request), sizeof(Vsim_top::ocd_request), false},  // 1765
-      {offsetof(Vsim_top, ocd_halt_entered), sizeof(Vsim_top::ocd_halt_entered), false},  // 1766
-      {offsetof(Vsim_top, ocd_halt_left), sizeof(Vsim_top::ocd_halt_left), false},  // 1767
-      {offsetof(Vsim_top, ocd_stop_cmd), sizeof(Vsim_top::ocd_stop_cmd), false},  // 1768
-      {offsetof(Vsim_top, ocd_run_cmd), sizeof(Vsim_top::ocd_run_cmd), false},  // 1769
-      {offsetof(Vsim_top, ocd_enable), sizeof(Vsim_top::ocd_enable), false},  // 1770
-      {offsetof(Vsim_top, debug_halt), sizeof(Vsim_top::debug_halt), false},  // 1771
-      {offsetof(Vsim_top, gdx_sys_gate), sizeof(Vsim_top::gdx_sys_gate), false},  // 1772
-      {offsetof(Vsim_top, gdx_cs4_c_sync), sizeof(Vsim_top::gdx_cs4_c_sync), false},  // 1773
-      {offsetof(Vsim_top, ocd_halt_seen), sizeof(Vsim_top::ocd_halt_seen), false},  // 1774
-      {offsetof(Vsim_top, ocd_run_req), sizeof(Vsim_top::ocd_run_req), false},  // 1775
-      {offsetof(Vsim_top, ocd_stop_req), sizeof(Vsim_top::ocd_stop_req), false},  // 1776
-      {offsetof(Vsim_top, ocd_attached_sync), sizeof(Vsim_top::ocd_attached_sync), false},  // 1777
-      {offsetof(Vsim_top, ocd_if_stop_sync), sizeof(Vsim_top::ocd_if_stop_sync), false},  // 1778
-      {offsetof(Vsim_top, ocd_if_run_sync), sizeof(Vsim_top::ocd_if_run_sync), false},  // 1779
-      {offsetof(Vsim_top, gdx_if_active), sizeof(Vsim_top::gdx_if_active), false},  // 1780
-      {offsetof(Vsim_top, gdx_if_active_sync), sizeof(Vsim_top::gdx_if_active_sync), false},  // 1781
-      {offsetof(Vsim_top, gdx_if_active_q), sizeof(Vsim_top::gdx_if_active_q), false},  // 1782
-      {offsetof(Vsim_top, cfg_io_b0_prev), sizeof(Vsim_top::cfg_io_b0_prev), false},  // 1783
-      {offsetof(Vsim_top, cfg_io_b0_held), sizeof(Vsim_top::cfg_io_b0_held), false},  // 1784
-      {offsetof(Vsim_top, ocd_cmd_state), sizeof(Vsim_top::ocd_cmd_state), false},  // 1785
-      {offsetof(Vsim_top, ocd_cmd_prev), sizeof(Vsim_top::ocd_cmd_prev), false},  // 1786
-      {offsetof(Vsim_top, ocd_cmd_next), sizeof(Vsim_top::ocd_cmd_next), false},  // 1787
-      {offsetof(Vsim_top, ocd_pin_level), sizeof(Vsim_top::ocd_pin_level), false},  // 1788
-      {offsetof(Vsim_top, gdx_sys_addr), sizeof(Vsim_top::gdx_sys_addr), false},  // 1789
-      {offsetof(Vsim_top, gdx_sys_data), sizeof(Vsim_top::gdx_sys_data), false},  // 1790
-      {offsetof(Vsim_top, gdx_sys_ack_sync_a), sizeof(Vsim_top::gdx_sys_ack_sync_a), false},  // 1791
-      {offsetof(Vsim_top, gdx_sys_ack_sync_b), sizeof(Vsim_top::gdx_sys_ack_sync_b), false},  // 1792
-      {offsetof(Vsim_top, gdx_sys_resp_sel), sizeof(Vsim_top::gdx_sys_resp_sel), false},  // 1793
-      {offsetof(Vsim_top, gdx_sys_done), sizeof(Vsim_top::gdx_sys_done), false},  // 1794
-      {offsetof(Vsim_top, gdx_sys_resp), sizeof(Vsim_top::gdx_sys_resp), false},  // 1795
-      {offsetof(Vsim_top, lane_vector), sizeof(Vsim_top::lane_vector), false},  // 1796
+      {offsetof(Vsim_top, instr_word), sizeof(Vsim_top::instr_word), false},  // 137
+      {offsetof(Vsim_top, cpu_sp), sizeof(Vsim_top::cpu_sp), false},  // 138
+      {offsetof(Vsim_top, cpu_sreg), sizeof(Vsim_top::cpu_sreg), false},  // 139
+      {offsetof(Vsim_top, ccp_state), sizeof(Vsim_top::ccp_state), false},  // 140
+      {offsetof(Vsim_top, instr_hold), sizeof(Vsim_top::instr_hold), false},  // 141
+      {offsetof(Vsim_top, instr_wait), sizeof(Vsim_top::instr_wait), false},  // 142
+      {offsetof(Vsim_top, regfile_write_strobe), sizeof(Vsim_top::regfile_write_strobe), false},  // 143
+      {offsetof(Vsim_top, regfile_write_index), sizeof(Vsim_top::regfile_write_index), false},  // 144
+      {offsetof(Vsim_top, watch_monitor), sizeof(Vsim_top::watch_monitor), false},  // 145
+      {offsetof(Vsim_top, instr_word2), sizeof(Vsim_top::instr_word2), false},  // 146
+      {offsetof(Vsim_top, stack_seq_state), sizeof(Vsim_top::stack_seq_state), false},  // 147
+      {offsetof(Vsim_top, run_now), sizeof(Vsim_top::run_now), false},  // 148
+      {offsetof(Vsim_top, run_hold), sizeof(Vsim_top::run_hold), false},  // 149
+      {offsetof(Vsim_top, irq_entry), sizeof(Vsim_top::irq_entry), false},  // 150
+      {offsetof(Vsim_top, int_taken_vector), sizeof(Vsim_top::int_taken_vector), false},  // 151
+      {offsetof(Vsim_top, int_taken_level), sizeof(Vsim_top::int_taken_level), false},  // 152
+      {offsetof(Vsim_top, glue_in_a), sizeof(Vsim_top::glue_in_a), false},  // 153
+      {offsetof(Vsim_top, glue_in_b), sizeof(Vsim_top::glue_in_b), false},  // 154
+      {offsetof(Vsim_top, glue_in_c), sizeof(Vsim_top::glue_in_c), false},  // 155
+      {offsetof(Vsim_top, glue_in_d), sizeof(Vsim_top::glue_in_d), false},  // 156
+      {offsetof(Vsim_top, data_write_taken), sizeof(Vsim_top::data_write_taken), false},  // 157
+      {offsetof(Vsim_top, io_skip_waited), sizeof(Vsim_top::io_skip_waited), false},  // 158
+      {offsetof(Vsim_top, decoded_op), sizeof(Vsim_top::decoded_op), false},  // 159
+      {offsetof(Vsim_top, io_bit_op), sizeof(Vsim_top::io_bit_op), false},  // 160
+      {offsetof(Vsim_top, branch_taken), sizeof(Vsim_top::branch_taken), false},  // 161
+      {offsetof(Vsim_top, instr_strobes), sizeof(Vsim_top::instr_strobes), false},  // 162
+      {offsetof(Vsim_top, more_cycles), sizeof(Vsim_top::more_cycles), false},  // 163
+      {offsetof(Vsim_top, instr_last_cycle), sizeof(Vsim_top::instr_last_cycle), false},  // 164
+      {offsetof(Vsim_top, bus_op_done), sizeof(Vsim_top::bus_op_done), false},  // 165
+      {offsetof(Vsim_top, fetch_second_word), sizeof(Vsim_top::fetch_second_word), false},  // 166
+      {offsetof(Vsim_top, pop_phase), sizeof(Vsim_top::pop_phase), false},  // 167
+      {offsetof(Vsim_top, next_pc), sizeof(Vsim_top::next_pc), false},  // 168
+      {offsetof(Vsim_top, sreg_next), sizeof(Vsim_top::sreg_next), false},  // 169
+      {offsetof(Vsim_top, sp_next), sizeof(Vsim_top::sp_next), false},  // 170
+      {offsetof(Vsim_top, reg_write_enable), sizeof(Vsim_top::reg_write_enable), false},  // 171
+      {offsetof(Vsim_top, cpu_wait), sizeof(Vsim_top::cpu_wait), false},  // 172
+      {offsetof(Vsim_top, core_stopped), sizeof(Vsim_top::core_stopped), false},  // 173
+      {offsetof(Vsim_top, cpu_run_enable), sizeof(Vsim_top::cpu_run_enable), false},  // 174
+      {offsetof(Vsim_top, io_read_wait), sizeof(Vsim_top::io_read_wait), false},  // 175
+      {offsetof(Vsim_top, reset_pc), sizeof(Vsim_top::reset_pc), false},  // 176
+      {offsetof(Vsim_top, io_direct_request), sizeof(Vsim_top::io_direct_request), false},  // 177
+      {offsetof(Vsim_top, io_direct_response), sizeof(Vsim_top::io_direct_response), false},  // 178
+      {offsetof(Vsim_top, fetch_word), sizeof(Vsim_top::fetch_word), false},  // 179
+      {offsetof(Vsim_top, fetch_word_hold), sizeof(Vsim_top::fetch_word_hold), false},  // 180
+      {offsetof(Vsim_top, fetch_request), sizeof(Vsim_top::fetch_request), false},  // 181
+      {offsetof(Vsim_top, fetch_response), sizeof(Vsim_top::fetch_response), false},  // 182
+      {offsetof(Vsim_top, fetch_wait), sizeof(Vsim_top::fetch_wait), false},  // 183
+      {offsetof(Vsim_top, boot_phase_latched), sizeof(Vsim_top::boot_phase_latched), false},  // 184
+      {offsetof(Vsim_top, in_app_section), sizeof(Vsim_top::in_app_section), false},  // 185
+      {offsetof(Vsim_top, in_app_data_section), sizeof(Vsim_top::in_app_data_section), false},  // 186
+      {offsetof(Vsim_top, exec_above_boot), sizeof(Vsim_top::exec_above_boot), false},  // 187
+      {offsetof(Vsim_top, exec_above_app), sizeof(Vsim_top::exec_above_app), false},  // 188
+      {offsetof(Vsim_top, instr_load), sizeof(Vsim_top::instr_load), false},  // 189
+      {offsetof(Vsim_top, word2_load), sizeof(Vsim_top::word2_load), false},  // 190
+      {offsetof(Vsim_top, fetch_flagged), sizeof(Vsim_top::fetch_flagged), false},  // 191
+      {offsetof(Vsim_top, rom_index), sizeof(Vsim_top::rom_index), false},  // 192
+      {offsetof(Vsim_top, rom_read_word), sizeof(Vsim_top::rom_read_word), false},  // 193
+      {offsetof(Vsim_top, rom_read_flag), sizeof(Vsim_top::rom_read_flag), false},  // 194
+      {offsetof(Vsim_top, ccp_count), sizeof(Vsim_top::ccp_count), false},  // 195
+      {offsetof(Vsim_top, spl_pending), sizeof(Vsim_top::spl_pending), false},  // 196
+      {offsetof(Vsim_top, cpureg_wdata), sizeof(Vsim_top::cpureg_wdata), false},  // 197
+      {offsetof(Vsim_top, ccp_write), sizeof(Vsim_top::ccp_write), false},  // 198
+      {offsetof(Vsim_top, sph_write), sizeof(Vsim_top::sph_write), false},  // 199
+      {offsetof(Vsim_top, spl_write), sizeof(Vsim_top::spl_write), false},  // 200
+      {offsetof(Vsim_top, sreg_write), sizeof(Vsim_top::sreg_write), false},  // 201
+      {offsetof(Vsim_top, sreg_i_change), sizeof(Vsim_top::sreg_i_change), false},  // 202
+      {offsetof(Vsim_top, cpureg_response), sizeof(Vsim_top::cpureg_response), false},  // 203
+      {offsetof(Vsim_top, cpureg_debug_response), sizeof(Vsim_top::cpureg_debug_response), false},  // 204
+      {offsetof(Vsim_top, irq_block), sizeof(Vsim_top::irq_block), false},  // 205
+      {offsetof(Vsim_top, ocd_bp_addr0), sizeof(Vsim_top::ocd_bp_addr0), false},  // 206
+      {offsetof(Vsim_top, ocd_bp_addr1), sizeof(Vsim_top::ocd_bp_addr1), false},  // 207
+      {offsetof(Vsim_top, ocd_ctrl), sizeof(Vsim_top::ocd_ctrl), false},  // 208
+      {offsetof(Vsim_top, ocd_last_index), sizeof(Vsim_top::ocd_last_index), false},  // 209
+      {offsetof(Vsim_top, ocd_bp_addr0_copy), sizeof(Vsim_top::ocd_bp_addr0_copy), false},  // 210
+      {offsetof(Vsim_top, ocd_bp_addr1_copy), sizeof(Vsim_top::ocd_bp_addr1_copy), false},  // 211
+      {offsetof(Vsim_top, ocd_ctrl_copy), sizeof(Vsim_top::ocd_ctrl_copy), false},  // 212
+      {offsetof(Vsim_top, ocd_bp_match), sizeof(Vsim_top::ocd_bp_match), false},  // 213
+      {offsetof(Vsim_top, debug_port_response), sizeof(Vsim_top::debug_port_response), false},  // 214
+      {offsetof(Vsim_top, cpu_event_reg), sizeof(Vsim_top::cpu_event_reg), false},  // 215
+      {offsetof(Vsim_top, cpu_state), sizeof(Vsim_top::cpu_state), false},  // 216
+      {offsetof(Vsim_top, cpu_state_idle), sizeof(Vsim_top::cpu_state_idle), false},  // 217
+      {offsetof(Vsim_top, cpu_state4_prev), sizeof(Vsim_top::cpu_state4_prev), false},  // 218
+      {offsetof(Vsim_top, cpu_event_enable), sizeof(Vsim_top::cpu_event_enable), false},  // 219
+      {offsetof(Vsim_top, cpu_event_qual5), sizeof(Vsim_top::cpu_event_qual5), false},  // 220
+      {offsetof(Vsim_top, cpu_event_qual6), sizeof(Vsim_top::cpu_event_qual6), false},  // 221
+      {offsetof(Vsim_top, cpu_event_src9), sizeof(Vsim_top::cpu_event_src9), false},  // 222
+      {offsetof(Vsim_top, cpu_event_src10), sizeof(Vsim_top::cpu_event_src10), false},  // 223
+      {offsetof(Vsim_top, cpu_status_word), sizeof(Vsim_top::cpu_status_word), false},  // 224
+      {offsetof(Vsim_top, cpu_pc_offset), sizeof(Vsim_top::cpu_pc_offset), false},  // 225
+      {offsetof(Vsim_top, cpu_halted), sizeof(Vsim_top::cpu_halted), false},  // 226
+      {offsetof(Vsim_top, cpu_hold), sizeof(Vsim_top::cpu_hold), false},  // 227
+      {offsetof(Vsim_top, cpu_strobe34), sizeof(Vsim_top::cpu_strobe34), false},  // 228
+      {offsetof(Vsim_top, cpu_strobe35), sizeof(Vsim_top::cpu_strobe35), false},  // 229
+      {offsetof(Vsim_top, cpu_strobe38), sizeof(Vsim_top::cpu_strobe38), false},  // 230
+      {offsetof(Vsim_top, cpu_strobe65), sizeof(Vsim_top::cpu_strobe65), false},  // 231
+      {offsetof(Vsim_top, cpu_step_strobe), sizeof(Vsim_top::cpu_step_strobe), false},  // 232
+      {offsetof(Vsim_top, cpu_state4_enter), sizeof(Vsim_top::cpu_state4_enter), false},  // 233
+      {offsetof(Vsim_top, cpu_state4_leave), sizeof(Vsim_top::cpu_state4_leave), false},  // 234
+      {offsetof(Vsim_top, cpu_event_any), sizeof(Vsim_top::cpu_event_any), false},  // 235
+      {offsetof(Vsim_top, io_bus_lanes), sizeof(Vsim_top::io_bus_lanes), false},  // 236
+      {offsetof(Vsim_top, io_bus_lanes[0]), sizeof(Vsim_top::io_bus_lanes[0]), false},  // 237
+      {offsetof(Vsim_top, io_bus_lanes[1]), sizeof(Vsim_top::io_bus_lanes[1]), false},  // 238
+      {offsetof(Vsim_top, io_bus_lanes[2]), sizeof(Vsim_top::io_bus_lanes[2]), false},  // 239
+      {offsetof(Vsim_top, io_bus_lanes[3]), sizeof(Vsim_top::io_bus_lanes[3]), false},  // 240
+      {offsetof(Vsim_top, io_bus_lanes[4]), sizeof(Vsim_top::io_bus_lanes[4]), false},  // 241
+      {offsetof(Vsim_top, io_bus_lanes[5]), sizeof(Vsim_top::io_bus_lanes[5]), false},  // 242
+      {offsetof(Vsim_top, io_bus_lanes[6]), sizeof(Vsim_top::io_bus_lanes[6]), false},  // 243
+      {offsetof(Vsim_top, io_bus_lanes[7]), sizeof(Vsim_top::io_bus_lanes[7]), false},  // 244
+      {offsetof(Vsim_top, io_bus_lanes[8]), sizeof(Vsim_top::io_bus_lanes[8]), false},  // 245
+      {offsetof(Vsim_top, io_bus_lanes[9]), sizeof(Vsim_top::io_bus_lanes[9]), false},  // 246
+      {offsetof(Vsim_top, io_bus_lanes[10]), sizeof(Vsim_top::io_bus_lanes[10]), false},  // 247
+      {offsetof(Vsim_top, io_bus_lanes[11]), sizeof(Vsim_top::io_bus_lanes[11]), false},  // 248
+      {offsetof(Vsim_top, io_bus_lanes[12]), sizeof(Vsim_top::io_bus_lanes[12]), false},  // 249
+      {offsetof(Vsim_top, io_bus_lanes[13]), sizeof(Vsim_top::io_bus_lanes[13]), false},  // 250
+      {offsetof(Vsim_top, io_bus_lanes[14]), sizeof(Vsim_top::io_bus_lanes[14]), false},  // 251
+      {offsetof(Vsim_top, io_bus_lanes[15]), sizeof(Vsim_top::io_bus_lanes[15]), false},  // 252
+      {offsetof(Vsim_top, io_bus_lanes[16]), sizeof(Vsim_top::io_bus_lanes[16]), false},  // 253
+      {offsetof(Vsim_top, io_bus_lanes[17]), sizeof(Vsim_top::io_bus_lanes[17]), false},  // 254
+      {offsetof(Vsim_top, io_bus_lanes[18]), sizeof(Vsim_top::io_bus_lanes[18]), false},  // 255
+      {offsetof(Vsim_top, io_bus_lanes[19]), sizeof(Vsim_top::io_bus_lanes[19]), false},  // 256
+      {offsetof(Vsim_top, io_bus_lanes[20]), sizeof(Vsim_top::io_bus_lanes[20]), false},  // 257
+      {offsetof(Vsim_top, io_bus_lanes[21]), sizeof(Vsim_top::io_bus_lanes[21]), false},  // 258
+      {offsetof(Vsim_top, io_bus_lanes[22]), sizeof(Vsim_top::io_bus_lanes[22]), false},  // 259
+      {offsetof(Vsim_top, io_bus_lanes[23]), sizeof(Vsim_top::io_bus_lanes[23]), false},  // 260
+      {offsetof(Vsim_top, io_bus_lanes[24]), sizeof(Vsim_top::io_bus_lanes[24]), false},  // 261
+      {offsetof(Vsim_top, io_bus_lanes[25]), sizeof(Vsim_top::io_bus_lanes[25]), false},  // 262
+      {offsetof(Vsim_top, io_bus_lanes[26]), sizeof(Vsim_top::io_bus_lanes[26]), false},  // 263
+      {offsetof(Vsim_top, io_bus_lanes[27]), sizeof(Vsim_top::io_bus_lanes[27]), false},  // 264
+      {offsetof(Vsim_top, io_bus_lanes[28]), sizeof(Vsim_top::io_bus_lanes[28]), false},  // 265
+      {offsetof(Vsim_top, io_bus_lanes[29]), sizeof(Vsim_top::io_bus_lanes[29]), false},  // 266
+      {offsetof(Vsim_top, io_bus_lanes[30]), sizeof(Vsim_top::io_bus_lanes[30]), false},  // 267
+      {offsetof(Vsim_top, io_bus_lanes[31]), sizeof(Vsim_top::io_bus_lanes[31]), false},  // 268
+      {offsetof(Vsim_top, io_bus_lanes[32]), sizeof(Vsim_top::io_bus_lanes[32]), false},  // 269
+      {offsetof(Vsim_top, io_bus_lanes[33]), sizeof(Vsim_top::io_bus_lanes[33]), false},  // 270
+      {offsetof(Vsim_top, io_bus_lanes[34]), sizeof(Vsim_top::io_bus_lanes[34]), false},  // 271
+      {offsetof(Vsim_top, io_bus_lanes[35]), sizeof(Vsim_top::io_bus_lanes[35]), false},  // 272
+      {offsetof(Vsim_top, io_bus_lanes[36]), sizeof(Vsim_top::io_bus_lanes[36]), false},  // 273
+      {offsetof(Vsim_top, io_bus_lanes[37]), sizeof(Vsim_top::io_bus_lanes[37]), false},  // 274
+      {offsetof(Vsim_top, pending_data_write), sizeof(Vsim_top::pending_data_write), false},  // 275
+      {offsetof(Vsim_top, dbus_master_req[0]), sizeof(Vsim_top::dbus_master_req[0]), false},  // 276
+      {offsetof(Vsim_top, dbus_master_req[1]), sizeof(Vsim_top::dbus_master_req[1]), false},  // 277
+      {offsetof(Vsim_top, debug_master_request), sizeof(Vsim_top::debug_master_request), false},  // 278
+      {offsetof(Vsim_top, dbus_master_write), sizeof(Vsim_top::dbus_master_write), false},  // 279
+      {offsetof(Vsim_top, dbus_port_decode), sizeof(Vsim_top::dbus_port_decode), false},  // 280
+      {offsetof(Vsim_top, dbus_port_select), sizeof(Vsim_top::dbus_port_select), false},  // 281
+      {offsetof(Vsim_top, dbus_port_req[0]), sizeof(Vsim_top::dbus_port_req[0]), false},  // 282
+      {offsetof(Vsim_top, dbus_port_req[1]), sizeof(Vsim_top::dbus_port_req[1]), false},  // 283
+      {offsetof(Vsim_top, dbus_port_req[2]), sizeof(Vsim_top::dbus_port_req[2]), false},  // 284
+      {offsetof(Vsim_top, dbus_port_req[3]), sizeof(Vsim_top::dbus_port_req[3]), false},  // 285
+      {offsetof(Vsim_top, dbus_port_req[4]), sizeof(Vsim_top::dbus_port_req[4]), false},  // 286
+      {offsetof(Vsim_top, dbus_port_hold[0]), sizeof(Vsim_top::dbus_port_hold[0]), false},  // 287
+      {offsetof(Vsim_top, dbus_port_hold[1]), sizeof(Vsim_top::dbus_port_hold[1]), false},  // 288
+      {offsetof(Vsim_top, dbus_port_hold[2]), sizeof(Vsim_top::dbus_port_hold[2]), false},  // 289
+      {offsetof(Vsim_top, dbus_port_hold[3]), sizeof(Vsim_top::dbus_port_hold[3]), false},  // 290
+      {offsetof(Vsim_top, dbus_port_hold[4]), sizeof(Vsim_top::dbus_port_hold[4]), false},  // 291
+      {offsetof(Vsim_top, dbus_port_master[0]), sizeof(Vsim_top::dbus_port_master[0]), false},  // 292
+      {offsetof(Vsim_top, dbus_port_master[1]), sizeof(Vsim_top::dbus_port_master[1]), false},  // 293
+      {offsetof(Vsim_top, dbus_port_master[2]), sizeof(Vsim_top::dbus_port_master[2]), false},  // 294
+      {offsetof(Vsim_top, dbus_port_master[3]), sizeof(Vsim_top::dbus_port_master[3]), false},  // 295
+      {offsetof(Vsim_top, dbus_port_master[4]), sizeof(Vsim_top::dbus_port_master[4]), false},  // 296
+      {offsetof(Vsim_top, dbus_port_master_next[0]), sizeof(Vsim_top::dbus_port_master_next[0]), false},  // 297
+      {offsetof(Vsim_top, dbus_port_master_next[1]), sizeof(Vsim_top::dbus_port_master_next[1]), false},  // 298
+      {offsetof(Vsim_top, dbus_port_master_next[2]), sizeof(Vsim_top::dbus_port_master_next[2]), false},  // 299
+      {offsetof(Vsim_top, dbus_port_master_next[3]), sizeof(Vsim_top::dbus_port_master_next[3]), false},  // 300
+      {offsetof(Vsim_top, dbus_port_master_next[4]), sizeof(Vsim_top::dbus_port_master_next[4]), false},  // 301
+      {offsetof(Vsim_top, dbus_table_index[0]), sizeof(Vsim_top::dbus_table_index[0]), false},  // 302
+      {offsetof(Vsim_top, dbus_table_index[1]), sizeof(Vsim_top::dbus_table_index[1]), false},  // 303
+      {offsetof(Vsim_top, dbus_table_index[2]), sizeof(Vsim_top::dbus_table_index[2]), false},  // 304
+      {offsetof(Vsim_top, dbus_table_index[3]), sizeof(Vsim_top::dbus_table_index[3]), false},  // 305
+      {offsetof(Vsim_top, dbus_table_index[4]), sizeof(Vsim_top::dbus_table_index[4]), false},  // 306
+      {offsetof(Vsim_top, dbus_port_request[0]), sizeof(Vsim_top::dbus_port_request[0]), false},  // 307
+      {offsetof(Vsim_top, dbus_port_request[1]), sizeof(Vsim_top::dbus_port_request[1]), false},  // 308
+      {offsetof(Vsim_top, dbus_port_request[2]), sizeof(Vsim_top::dbus_port_request[2]), false},  // 309
+      {offsetof(Vsim_top, dbus_port_request[3]), sizeof(Vsim_top::dbus_port_request[3]), false},  // 310
+      {offsetof(Vsim_top, dbus_port_request[4]), sizeof(Vsim_top::dbus_port_request[4]), false},  // 311
+      {offsetof(Vsim_top, dbus_port_rgrant[0]), sizeof(Vsim_top::dbus_port_rgrant[0]), false},  // 312
+      {offsetof(Vsim_top, dbus_port_rgrant[1]), sizeof(Vsim_top::dbus_port_rgrant[1]), false},  // 313
+      {offsetof(Vsim_top, dbus_port_rgrant[2]), sizeof(Vsim_top::dbus_port_rgrant[2]), false},  // 314
+      {offsetof(Vsim_top, dbus_port_rgrant[3]), sizeof(Vsim_top::dbus_port_rgrant[3]), false},  // 315
+      {offsetof(Vsim_top, dbus_port_rgrant[4]), sizeof(Vsim_top::dbus_port_rgrant[4]), false},  // 316
+      {offsetof(Vsim_top, dbus_port_wait), sizeof(Vsim_top::dbus_port_wait), false},  // 317
+      {offsetof(Vsim_top, dbus_port_wait[0]), sizeof(Vsim_top::dbus_port_wait[0]), false},  // 318
+      {offsetof(Vsim_top, dbus_port_wait[1]), sizeof(Vsim_top::dbus_port_wait[1]), false},  // 319
+      {offsetof(Vsim_top, dbus_port_wait[2]), sizeof(Vsim_top::dbus_port_wait[2]), false},  // 320
+      {offsetof(Vsim_top, dbus_port_wait[3]), sizeof(Vsim_top::dbus_port_wait[3]), false},  // 321
+      {offsetof(Vsim_top, dbus_port_wait[4]), sizeof(Vsim_top::dbus_port_wait[4]), false},  // 322
+      {offsetof(Vsim_top, dbus_port_ack), sizeof(Vsim_top::dbus_port_ack), false},  // 323
+      {offsetof(Vsim_top, dbus_port_ack[0]), sizeof(Vsim_top::dbus_port_ack[0]), false},  // 324
+      {offsetof(Vsim_top, dbus_port_ack[1]), sizeof(Vsim_top::dbus_port_ack[1]), false},  // 325
+      {offsetof(Vsim_top, dbus_port_ack[2]), sizeof(Vsim_top::dbus_port_ack[2]), false},  // 326
+      {offsetof(Vsim_top, dbus_port_ack[3]), sizeof(Vsim_top::dbus_port_ack[3]), false},  // 327
+      {offsetof(Vsim_top, dbus_port_ack[4]), sizeof(Vsim_top::dbus_port_ack[4]), false},  // 328
+      {offsetof(Vsim_top, dbus_reserve), sizeof(Vsim_top::dbus_reserve), false},  // 329
+      {offsetof(Vsim_top, dbus_reserve_eff), sizeof(Vsim_top::dbus_reserve_eff), false},  // 330
+      {offsetof(Vsim_top, dbus_hold_next), sizeof(Vsim_top::dbus_hold_next), false},  // 331
+      {offsetof(Vsim_top, dbus_rgrant_vec), sizeof(Vsim_top::dbus_rgrant_vec), false},  // 332
+      {offsetof(Vsim_top, dbus_master_next_vec), sizeof(Vsim_top::dbus_master_next_vec), false},  // 333
+      {offsetof(Vsim_top, dbus_master_vec), sizeof(Vsim_top::dbus_master_vec), false},  // 334
+      {offsetof(Vsim_top, dbus_port_response[0]), sizeof(Vsim_top::dbus_port_response[0]), false},  // 335
+      {offsetof(Vsim_top, dbus_port_response[1]), sizeof(Vsim_top::dbus_port_response[1]), false},  // 336
+      {offsetof(Vsim_top, dbus_port_response[2]), sizeof(Vsim_top::dbus_port_response[2]), false},  // 337
+      {offsetof(Vsim_top, dbus_port_response[3]), sizeof(Vsim_top::dbus_port_response[3]), false},  // 338
+      {offsetof(Vsim_top, dbus_port_response[4]), sizeof(Vsim_top::dbus_port_response[4]), false},  // 339
+      {offsetof(Vsim_top, dbus_port_rdata[0]), sizeof(Vsim_top::dbus_port_rdata[0]), false},  // 340
+      {offsetof(Vsim_top, dbus_port_rdata[1]), sizeof(Vsim_top::dbus_port_rdata[1]), false},  // 341
+      {offsetof(Vsim_top, dbus_port_rdata[2]), sizeof(Vsim_top::dbus_port_rdata[2]), false},  // 342
+      {offsetof(Vsim_top, dbus_port_rdata[3]), sizeof(Vsim_top::dbus_port_rdata[3]), false},  // 343
+      {offsetof(Vsim_top, dbus_port_rdata[4]), sizeof(Vsim_top::dbus_port_rdata[4]), false},  // 344
+      {offsetof(Vsim_top, dbus_wait_by_master), sizeof(Vsim_top::dbus_wait_by_master), false},  // 345
+      {offsetof(Vsim_top, dbus_ack_by_master), sizeof(Vsim_top::dbus_ack_by_master), false},  // 346
+      {offsetof(Vsim_top, dbus_read_return), sizeof(Vsim_top::dbus_read_return), false},  // 347
+      {offsetof(Vsim_top, cpu_read_return), sizeof(Vsim_top::cpu_read_return), false},  // 348
+      {offsetof(Vsim_top, nvm_port_request), sizeof(Vsim_top::nvm_port_request), false},  // 349
+      {offsetof(Vsim_top, flash_port_request), sizeof(Vsim_top::flash_port_request), false},  // 350
+      {offsetof(Vsim_top, io_owner), sizeof(Vsim_top::io_owner), false},  // 351
+      {offsetof(Vsim_top, io_grant), sizeof(Vsim_top::io_grant), false},  // 352
+      {offsetof(Vsim_top, io_fast), sizeof(Vsim_top::io_fast), false},  // 353
+      {offsetof(Vsim_top, io_busy), sizeof(Vsim_top::io_busy), false},  // 354
+      {offsetof(Vsim_top, io_read_latch), sizeof(Vsim_top::io_read_latch), false},  // 355
+      {offsetof(Vsim_top, io_write_latch), sizeof(Vsim_top::io_write_latch), false},  // 356
+      {offsetof(Vsim_top, io_slot_next), sizeof(Vsim_top::io_slot_next), false},  // 357
+      {offsetof(Vsim_top, io_unmapped_next), sizeof(Vsim_top::io_unmapped_next), false},  // 358
+      {offsetof(Vsim_top, io_slot), sizeof(Vsim_top::io_slot), false},  // 359
+      {offsetof(Vsim_top, io_unmapped), sizeof(Vsim_top::io_unmapped), false},  // 360
+      {offsetof(Vsim_top, io_slot_response), sizeof(Vsim_top::io_slot_response), false},  // 361
+      {offsetof(Vsim_top, io_port_response), sizeof(Vsim_top::io_port_response), false},  // 362
+      {offsetof(Vsim_top, io_direct_slot[0]), sizeof(Vsim_top::io_direct_slot[0]), false},  // 363
+      {offsetof(Vsim_top, io_direct_slot[1]), sizeof(Vsim_top::io_direct_slot[1]), false},  // 364
+      {offsetof(Vsim_top, io_direct_slot[2]), sizeof(Vsim_top::io_direct_slot[2]), false},  // 365
+      {offsetof(Vsim_top, io_direct_slot[3]), sizeof(Vsim_top::io_direct_slot[3]), false},  // 366
+      {offsetof(Vsim_top, io_direct_slot[4]), sizeof(Vsim_top::io_direct_slot[4]), false},  // 367
+      {offsetof(Vsim_top, debug_window_slot), sizeof(Vsim_top::debug_window_slot), false},  // 368
+      {offsetof(Vsim_top, bus_read_result), sizeof(Vsim_top::bus_read_result), false},  // 369
+      {offsetof(Vsim_top, mem_read_words), sizeof(Vsim_top::mem_read_words), false},  // 370
+      {offsetof(Vsim_top, read_port_select), sizeof(Vsim_top::read_port_select), false},  // 371
+      {offsetof(Vsim_top, read_port_status_a), sizeof(Vsim_top::read_port_status_a), false},  // 372
+      {offsetof(Vsim_top, read_port_status_b), sizeof(Vsim_top::read_port_status_b), false},  // 373
+      {offsetof(Vsim_top, read_ports), sizeof(Vsim_top::read_ports), false},  // 374
+      {offsetof(Vsim_top, read_port_low_bits), sizeof(Vsim_top::read_port_low_bits), false},  // 375
+      {offsetof(Vsim_top, read_port_busy), sizeof(Vsim_top::read_port_busy), false},  // 376
+      {offsetof(Vsim_top, debug_cs_index), sizeof(Vsim_top::debug_cs_index), false},  // 377
+      {offsetof(Vsim_top, debug_cs_read), sizeof(Vsim_top::debug_cs_read), false},  // 378
+      {offsetof(Vsim_top, model_status), sizeof(Vsim_top::model_status), false},  // 379
+      {offsetof(Vsim_top, reset_lines), sizeof(Vsim_top::reset_lines), false},  // 380
+      {offsetof(Vsim_top, reset_flags), sizeof(Vsim_top::reset_flags), false},  // 381
+      {offsetof(Vsim_top, rstctrl_swreset_pulse), sizeof(Vsim_top::rstctrl_swreset_pulse), false},  // 382
+      {offsetof(Vsim_top, boot_rom_start), sizeof(Vsim_top::boot_rom_start), false},  // 383
+      {offsetof(Vsim_top, rstctrl_ctrl_b1), sizeof(Vsim_top::rstctrl_ctrl_b1), false},  // 384
+      {offsetof(Vsim_top, rstctrl_ctrl_b2), sizeof(Vsim_top::rstctrl_ctrl_b2), false},  // 385
+      {offsetof(Vsim_top, rstsync_clkctrl), sizeof(Vsim_top::rstsync_clkctrl), false},  // 386
+      {offsetof(Vsim_top, rstsync_clkctrl[1]), sizeof(Vsim_top::rstsync_clkctrl[1]), false},  // 387
+      {offsetof(Vsim_top, rstsync_periph), sizeof(Vsim_top::rstsync_periph), false},  // 388
+      {offsetof(Vsim_top, rstsync_periph[1]), sizeof(Vsim_top::rstsync_periph[1]), false},  // 389
+      {offsetof(Vsim_top, rstsync_line7), sizeof(Vsim_top::rstsync_line7), false},  // 390
+      {offsetof(Vsim_top, rstsync_line7[1]), sizeof(Vsim_top::rstsync_line7[1]), false},  // 391
+      {offsetof(Vsim_top, rstsync_line8), sizeof(Vsim_top::rstsync_line8), false},  // 392
+      {offsetof(Vsim_top, rstsync_line8[1]), sizeof(Vsim_top::rstsync_line8[1]), false},  // 393
+      {offsetof(Vsim_top, rstsync_line[0]), sizeof(Vsim_top::rstsync_line[0]), false},  // 394
+      {offsetof(Vsim_top, rstsync_line[1]), sizeof(Vsim_top::rstsync_line[1]), false},  // 395
+      {offsetof(Vsim_top, rstsync_line[2]), sizeof(Vsim_top::rstsync_line[2]), false},  // 396
+      {offsetof(Vsim_top, rstsync_line[3]), sizeof(Vsim_top::rstsync_line[3]), false},  // 397
+      {offsetof(Vsim_top, rstsync_line[4]), sizeof(Vsim_top::rstsync_line[4]), false},  // 398
+      {offsetof(Vsim_top, rstsync_line[5]), sizeof(Vsim_top::rstsync_line[5]), false},  // 399
+      {offsetof(Vsim_top, rstsync_line[6]), sizeof(Vsim_top::rstsync_line[6]), false},  // 400
+      {offsetof(Vsim_top, rstsync_aux), sizeof(Vsim_top::rstsync_aux), false},  // 401
+      {offsetof(Vsim_top, rstsync_request_echo[0]), sizeof(Vsim_top::rstsync_request_echo[0]), false},  // 402
+      {offsetof(Vsim_top, rstsync_request_echo[1]), sizeof(Vsim_top::rstsync_request_echo[1]), false},  // 403
+      {offsetof(Vsim_top, rstctrl_flag_clear), sizeof(Vsim_top::rstctrl_flag_clear), false},  // 404
+      {offsetof(Vsim_top, rstctrl_flag_set), sizeof(Vsim_top::rstctrl_flag_set), false},  // 405
+      {offsetof(Vsim_top, rstctrl_flag_write), sizeof(Vsim_top::rstctrl_flag_write), false},  // 406
+      {offsetof(Vsim_top, rstctrl_ctrl_write), sizeof(Vsim_top::rstctrl_ctrl_write), false},  // 407
+      {offsetof(Vsim_top, reset_source_vector), sizeof(Vsim_top::reset_source_vector), false},  // 408
+      {offsetof(Vsim_top, por_active), sizeof(Vsim_top::por_active), false},  // 409
+      {offsetof(Vsim_top, bod_active), sizeof(Vsim_top::bod_active), false},  // 410
+      {offsetof(Vsim_top, por_active_prev), sizeof(Vsim_top::por_active_prev), false},  // 411
+      {offsetof(Vsim_top, bod_active_prev), sizeof(Vsim_top::bod_active_prev), false},  // 412
+      {offsetof(Vsim_top, reset_src_recorded), sizeof(Vsim_top::reset_src_recorded), false},  // 413
+      {offsetof(Vsim_top, reset_cause), sizeof(Vsim_top::reset_cause), false},  // 414
+      {offsetof(Vsim_top, reset_flag_set), sizeof(Vsim_top::reset_flag_set), false},  // 415
+      {offsetof(Vsim_top, reset_flag_clr), sizeof(Vsim_top::reset_flag_clr), false},  // 416
+      {offsetof(Vsim_top, reset_flag[0]), sizeof(Vsim_top::reset_flag[0]), false},  // 417
+      {offsetof(Vsim_top, reset_flag[1]), sizeof(Vsim_top::reset_flag[1]), false},  // 418
+      {offsetof(Vsim_top, reset_flag[2]), sizeof(Vsim_top::reset_flag[2]), false},  // 419
+      {offsetof(Vsim_top, reset_flag[3]), sizeof(Vsim_top::reset_flag[3]), false},  // 420
+      {offsetof(Vsim_top, reset_flag[4]), sizeof(Vsim_top::reset_flag[4]), false},  // 421
+      {offsetof(Vsim_top, reset_flag[5]), sizeof(Vsim_top::reset_flag[5]), false},  // 422
+      {offsetof(Vsim_top, reset_flag_we_d), sizeof(Vsim_top::reset_flag_we_d), false},  // 423
+      {offsetof(Vsim_top, rstctrl_clk_enable), sizeof(Vsim_top::rstctrl_clk_enable), false},  // 424
+      {offsetof(Vsim_top, slow_reset_req), sizeof(Vsim_top::slow_reset_req), false},  // 425
+      {offsetof(Vsim_top, main_reset_req), sizeof(Vsim_top::main_reset_req), false},  // 426
+      {offsetof(Vsim_top, aux_reset_req), sizeof(Vsim_top::aux_reset_req), false},  // 427
+      {offsetof(Vsim_top, domain_reset_req), sizeof(Vsim_top::domain_reset_req), false},  // 428
+      {offsetof(Vsim_top, reset_async), sizeof(Vsim_top::reset_async), false},  // 429
+      {offsetof(Vsim_top, por_reset), sizeof(Vsim_top::por_reset), false},  // 430
+      {offsetof(Vsim_top, rst_mode_n), sizeof(Vsim_top::rst_mode_n), false},  // 431
+      {offsetof(Vsim_top, clock_request_mask), sizeof(Vsim_top::clock_request_mask), false},  // 432
+      {offsetof(Vsim_top, clkctrl_source_select), sizeof(Vsim_top::clkctrl_source_select), false},  // 433
+      {offsetof(Vsim_top, clkctrl_clock_out), sizeof(Vsim_top::clkctrl_clock_out), false},  // 434
+      {offsetof(Vsim_top, mclk_prescale_enable), sizeof(Vsim_top::mclk_prescale_enable), false},  // 435
+      {offsetof(Vsim_top, mclk_prescale_div), sizeof(Vsim_top::mclk_prescale_div), false},  // 436
+      {offsetof(Vsim_top, clkctrl_lock), sizeof(Vsim_top::clkctrl_lock), false},  // 437
+      {offsetof(Vsim_top, clkctrl_busy), sizeof(Vsim_top::clkctrl_busy), false},  // 438
+      {offsetof(Vsim_top, clkctrl_prescaler_idle), sizeof(Vsim_top::clkctrl_prescaler_idle), false},  // 439
+      {offsetof(Vsim_top, clkctrl_source_ready), sizeof(Vsim_top::clkctrl_source_ready), false},  // 440
+      {offsetof(Vsim_top, clkctrl_reg64), sizeof(Vsim_top::clkctrl_reg64), false},  // 441
+      {offsetof(Vsim_top, osc0_standby), sizeof(Vsim_top::osc0_standby), false},  // 442
+      {offsetof(Vsim_top, osc_freq_select), sizeof(Vsim_top::osc_freq_select), false},  // 443
+      {offsetof(Vsim_top, osc0_temp_calib), sizeof(Vsim_top::osc0_temp_calib), false},  // 444
+      {offsetof(Vsim_top, osc0_calib_lock), sizeof(Vsim_top::osc0_calib_lock), false},  // 445
+      {offsetof(Vsim_top, osc0_ctrl_b0), sizeof(Vsim_top::osc0_ctrl_b0), false},  // 446
+      {offsetof(Vsim_top, osc0_ctrl_b12), sizeof(Vsim_top::osc0_ctrl_b12), false},  // 447
+      {offsetof(Vsim_top, osc_a_standby), sizeof(Vsim_top::osc_a_standby), false},  // 448
+      {offsetof(Vsim_top, osc_calib_a), sizeof(Vsim_top::osc_calib_a), false},  // 449
+      {offsetof(Vsim_top, osc_calib_a_b7), sizeof(Vsim_top::osc_calib_a_b7), false},  // 450
+      {offsetof(Vsim_top, osc_ctrl_a_b0), sizeof(Vsim_top::osc_ctrl_a_b0), false},  // 451
+      {offsetof(Vsim_top, osc_ctrl_a_b1), sizeof(Vsim_top::osc_ctrl_a_b1), false},  // 452
+      {offsetof(Vsim_top, osc1_standby), sizeof(Vsim_top::osc1_standby), false},  // 453
+      {offsetof(Vsim_top, osc1_calib), sizeof(Vsim_top::osc1_calib), false},  // 454
+      {offsetof(Vsim_top, osc1_ctrl_b0), sizeof(Vsim_top::osc1_ctrl_b0), false},  // 455
+      {offsetof(Vsim_top, osc1_ctrl_b1), sizeof(Vsim_top::osc1_ctrl_b1), false},  // 456
+      {offsetof(Vsim_top, osc2_enable), sizeof(Vsim_top::osc2_enable), false},  // 457
+      {offsetof(Vsim_top, osc2_ctrl_b1), sizeof(Vsim_top::osc2_ctrl_b1), false},  // 458
+      {offsetof(Vsim_top, osc2_select), sizeof(Vsim_top::osc2_select), false},  // 459
+      {offsetof(Vsim_top, osc2_startup), sizeof(Vsim_top::osc2_startup), false},  // 460
+      {offsetof(Vsim_top, osc2_ctrl2_b0), sizeof(Vsim_top::osc2_ctrl2_b0), false},  // 461
+      {offsetof(Vsim_top, osc2_ctrl2_b1), sizeof(Vsim_top::osc2_ctrl2_b1), false},  // 462
+      {offsetof(Vsim_top, osc2_ctrl2_b2), sizeof(Vsim_top::osc2_ctrl2_b2), false},  // 463
+      {offsetof(Vsim_top, osc2_ctrl2_b7), sizeof(Vsim_top::osc2_ctrl2_b7), false},  // 464
+      {offsetof(Vsim_top, clkctrl_request), sizeof(Vsim_top::clkctrl_request), false},  // 465
+      {offsetof(Vsim_top, clkctrl_request_prev), sizeof(Vsim_top::clkctrl_request_prev), false},  // 466
+      {offsetof(Vsim_top, clkctrl_request_ready), sizeof(Vsim_top::clkctrl_request_ready), false},  // 467
+      {offsetof(Vsim_top, clkctrl_current), sizeof(Vsim_top::clkctrl_current), false},  // 468
+      {offsetof(Vsim_top, clkctrl_gate_main_sync[0]), sizeof(Vsim_top::clkctrl_gate_main_sync[0]), false},  // 469
+      {offsetof(Vsim_top, clkctrl_gate_main_sync[1]), sizeof(Vsim_top::clkctrl_gate_main_sync[1]), false},  // 470
+      {offsetof(Vsim_top, clkctrl_in_use), sizeof(Vsim_top::clkctrl_in_use), false},  // 471
+      {offsetof(Vsim_top, clkctrl_gate_allowed), sizeof(Vsim_top::clkctrl_gate_allowed), false},  // 472
+      {offsetof(Vsim_top, clkctrl_gate_request), sizeof(Vsim_top::clkctrl_gate_request), false},  // 473
+      {offsetof(Vsim_top, clkctrl_gate_sync[0]), sizeof(Vsim_top::clkctrl_gate_sync[0]), false},  // 474
+      {offsetof(Vsim_top, clkctrl_gate_sync[1]), sizeof(Vsim_top::clkctrl_gate_sync[1]), false},  // 475
+      {offsetof(Vsim_top, clkctrl_gate_sync[2]), sizeof(Vsim_top::clkctrl_gate_sync[2]), false},  // 476
+      {offsetof(Vsim_top, clkctrl_gate_sync[3]), sizeof(Vsim_top::clkctrl_gate_sync[3]), false},  // 477
+      {offsetof(Vsim_top, clkctrl_gate_enable), sizeof(Vsim_top::clkctrl_gate_enable), false},  // 478
+      {offsetof(Vsim_top, clkctrl_gate_enable_rise[0]), sizeof(Vsim_top::clkctrl_gate_enable_rise[0]), false},  // 479
+      {offsetof(Vsim_top, clkctrl_gate_enable_rise[1]), sizeof(Vsim_top::clkctrl_gate_enable_rise[1]), false},  // 480
+      {offsetof(Vsim_top, clkctrl_gate_enable_rise[2]), sizeof(Vsim_top::clkctrl_gate_enable_rise[2]), false},  // 481
+      {offsetof(Vsim_top, clkctrl_gate_enable_rise[3]), sizeof(Vsim_top::clkctrl_gate_enable_rise[3]), false},  // 482
+      {offsetof(Vsim_top, clkctrl_prescaler_sync), sizeof(Vsim_top::clkctrl_prescaler_sync), false},  // 483
+      {offsetof(Vsim_top, clkctrl_pin_use), sizeof(Vsim_top::clkctrl_pin_use), false},  // 484
+      {offsetof(Vsim_top, clkctrl_lock_write), sizeof(Vsim_top::clkctrl_lock_write), false},  // 485
+      {offsetof(Vsim_top, clkctrl_prescaler_write), sizeof(Vsim_top::clkctrl_prescaler_write), false},  // 486
+      {offsetof(Vsim_top, clkctrl_prescaler_next), sizeof(Vsim_top::clkctrl_prescaler_next), false},  // 487
+      {offsetof(Vsim_top, presc_ack_main), sizeof(Vsim_top::presc_ack_main), false},  // 488
+      {offsetof(Vsim_top, clkctrl_osc_config), sizeof(Vsim_top::clkctrl_osc_config), false},  // 489
+      {offsetof(Vsim_top, presc_sync1), sizeof(Vsim_top::presc_sync1), false},  // 490
+      {offsetof(Vsim_top, presc_sync2), sizeof(Vsim_top::presc_sync2), false},  // 491
+      {offsetof(Vsim_top, presc_ack), sizeof(Vsim_top::presc_ack), false},  // 492
+      {offsetof(Vsim_top, presc_req_seen), sizeof(Vsim_top::presc_req_seen), false},  // 493
+      {offsetof(Vsim_top, presc_pending), sizeof(Vsim_top::presc_pending), false},  // 494
+      {offsetof(Vsim_top, presc_div_sample), sizeof(Vsim_top::presc_div_sample), false},  // 495
+      {offsetof(Vsim_top, presc_new_div), sizeof(Vsim_top::presc_new_div), false},  // 496
+      {offsetof(Vsim_top, presc_new_enable), sizeof(Vsim_top::presc_new_enable), false},  // 497
+      {offsetof(Vsim_top, presc_div), sizeof(Vsim_top::presc_div), false},  // 498
+      {offsetof(Vsim_top, presc_running), sizeof(Vsim_top::presc_running), false},  // 499
+      {offsetof(Vsim_top, presc_bypass), sizeof(Vsim_top::presc_bypass), false},  // 500
+      {offsetof(Vsim_top, presc_count), sizeof(Vsim_top::presc_count), false},  // 501
+      {offsetof(Vsim_top, presc_zero), sizeof(Vsim_top::presc_zero), false},  // 502
+      {offsetof(Vsim_top, presc_out), sizeof(Vsim_top::presc_out), false},  // 503
+      {offsetof(Vsim_top, presc_load), sizeof(Vsim_top::presc_load), false},  // 504
+      {offsetof(Vsim_top, presc_start), sizeof(Vsim_top::presc_start), false},  // 505
+      {offsetof(Vsim_top, presc_reload), sizeof(Vsim_top::presc_reload), false},  // 506
+      {offsetof(Vsim_top, presc_tick), sizeof(Vsim_top::presc_tick), false},  // 507
+      {offsetof(Vsim_top, presc_pending_next), sizeof(Vsim_top::presc_pending_next), false},  // 508
+      {offsetof(Vsim_top, presc_count_next), sizeof(Vsim_top::presc_count_next), false},  // 509
+      {offsetof(Vsim_top, prescaler_tick_enable), sizeof(Vsim_top::prescaler_tick_enable), false},  // 510
+      {offsetof(Vsim_top, main_clock_bypass), sizeof(Vsim_top::main_clock_bypass), false},  // 511
+      {offsetof(Vsim_top, main_clock_divider), sizeof(Vsim_top::main_clock_divider), false},  // 512
+      {offsetof(Vsim_top, osc2_pin_mode), sizeof(Vsim_top::osc2_pin_mode), false},  // 513
+      {offsetof(Vsim_top, osc2_run), sizeof(Vsim_top::osc2_run), false},  // 514
+      {offsetof(Vsim_top, osc2_ready_sync), sizeof(Vsim_top::osc2_ready_sync), false},  // 515
+      {offsetof(Vsim_top, osc2_ready_sync[1]), sizeof(Vsim_top::osc2_ready_sync[1]), false},  // 516
+      {offsetof(Vsim_top, osc2_startup_done), sizeof(Vsim_top::osc2_startup_done), false},  // 517
+      {offsetof(Vsim_top, oscrst_in0_set), sizeof(Vsim_top::oscrst_in0_set), false},  // 518
+      {offsetof(Vsim_top, oscrst_in0_clr), sizeof(Vsim_top::oscrst_in0_clr), false},  // 519
+      {offsetof(Vsim_top, oscrst_in0_clr[0]), sizeof(Vsim_top::oscrst_in0_clr[0]), false},  // 520
+      {offsetof(Vsim_top, oscrst_in0_clr[1]), sizeof(Vsim_top::oscrst_in0_clr[1]), false},  // 521
+      {offsetof(Vsim_top, oscrst_in0_clr_copy), sizeof(Vsim_top::oscrst_in0_clr_copy), false},  // 522
+      {offsetof(Vsim_top, oscsync_in0), sizeof(Vsim_top::oscsync_in0), false},  // 523
+      {offsetof(Vsim_top, oscsync_in0[1]), sizeof(Vsim_top::oscsync_in0[1]), false},  // 524
+      {offsetof(Vsim_top, oscrst_in1_set), sizeof(Vsim_top::oscrst_in1_set), false},  // 525
+      {offsetof(Vsim_top, oscrst_in1_clr), sizeof(Vsim_top::oscrst_in1_clr), false},  // 526
+      {offsetof(Vsim_top, oscrst_in1_clr[0]), sizeof(Vsim_top::oscrst_in1_clr[0]), false},  // 527
+      {offsetof(Vsim_top, oscrst_in1_clr[1]), sizeof(Vsim_top::oscrst_in1_clr[1]), false},  // 528
+      {offsetof(Vsim_top, oscrst_in1_clr_copy), sizeof(Vsim_top::oscrst_in1_clr_copy), false},  // 529
+      {offsetof(Vsim_top, oscsync_in1), sizeof(Vsim_top::oscsync_in1), false},  // 530
+      {offsetof(Vsim_top, oscsync_in1[1]), sizeof(Vsim_top::oscsync_in1[1]), false},  // 531
+      {offsetof(Vsim_top, oscrst_in2_set), sizeof(Vsim_top::oscrst_in2_set), false},  // 532
+      {offsetof(Vsim_top, oscrst_in2_clr), sizeof(Vsim_top::oscrst_in2_clr), false},  // 533
+      {offsetof(Vsim_top, oscrst_in2_clr[0]), sizeof(Vsim_top::oscrst_in2_clr[0]), false},  // 534
+      {offsetof(Vsim_top, oscrst_in2_clr[1]), sizeof(Vsim_top::oscrst_in2_clr[1]), false},  // 535
+      {offsetof(Vsim_top, oscrst_in2_clr_copy), sizeof(Vsim_top::oscrst_in2_clr_copy), false},  // 536
+      {offsetof(Vsim_top, oscsync_in2), sizeof(Vsim_top::oscsync_in2), false},  // 537
+      {offsetof(Vsim_top, oscsync_in2[1]), sizeof(Vsim_top::oscsync_in2[1]), false},  // 538
+      {offsetof(Vsim_top, oscrst_in3_set), sizeof(Vsim_top::oscrst_in3_set), false},  // 539
+      {offsetof(Vsim_top, oscrst_in3_set2), sizeof(Vsim_top::oscrst_in3_set2), false},  // 540
+      {offsetof(Vsim_top, oscrst_in3_clr), sizeof(Vsim_top::oscrst_in3_clr), false},  // 541
+      {offsetof(Vsim_top, oscrst_in3_clr[1]), sizeof(Vsim_top::oscrst_in3_clr[1]), false},  // 542
+      {offsetof(Vsim_top, oscsync_in3), sizeof(Vsim_top::oscsync_in3), false},  // 543
+      {offsetof(Vsim_top, oscsync_in3[1]), sizeof(Vsim_top::oscsync_in3[1]), false},  // 544
+      {offsetof(Vsim_top, oscrst_g2_set), sizeof(Vsim_top::oscrst_g2_set), false},  // 545
+      {offsetof(Vsim_top, oscsync_in4), sizeof(Vsim_top::oscsync_in4), false},  // 546
+      {offsetof(Vsim_top, oscsync_in4[1]), sizeof(Vsim_top::oscsync_in4[1]), false},  // 547
+      {offsetof(Vsim_top, oscrst_aux_set), sizeof(Vsim_top::oscrst_aux_set), false},  // 548
+      {offsetof(Vsim_top, oscrst_aux_set[1]), sizeof(Vsim_top::oscrst_aux_set[1]), false},  // 549
+      {offsetof(Vsim_top, osc0_startup_arm), sizeof(Vsim_top::osc0_startup_arm), false},  // 550
+      {offsetof(Vsim_top, osc0_startup_go), sizeof(Vsim_top::osc0_startup_go), false},  // 551
+      {offsetof(Vsim_top, osc0_startup_count), sizeof(Vsim_top::osc0_startup_count), false},  // 552
+      {offsetof(Vsim_top, osc0_startup_done), sizeof(Vsim_top::osc0_startup_done), false},  // 553
+      {offsetof(Vsim_top, osc_run_request), sizeof(Vsim_top::osc_run_request), false},  // 554
+      {offsetof(Vsim_top, osc_in4_control), sizeof(Vsim_top::osc_in4_control), false},  // 555
+      {offsetof(Vsim_top, osc2_startup_count), sizeof(Vsim_top::osc2_startup_count), false},  // 556
+      {offsetof(Vsim_top, osc2_startup_count_copy), sizeof(Vsim_top::osc2_startup_count_copy), false},  // 557
+      {offsetof(Vsim_top, osc2_startup_tap), sizeof(Vsim_top::osc2_startup_tap), false},  // 558
+      {offsetof(Vsim_top, clkdiv_a_count), sizeof(Vsim_top::clkdiv_a_count), false},  // 559
+      {offsetof(Vsim_top, clkdiv_a_count_copy), sizeof(Vsim_top::clkdiv_a_count_copy), false},  // 560
+      {offsetof(Vsim_top, clkdiv_b_count), sizeof(Vsim_top::clkdiv_b_count), false},  // 561
+      {offsetof(Vsim_top, clkdiv_b_count_copy), sizeof(Vsim_top::clkdiv_b_count_copy), false},  // 562
+      {offsetof(Vsim_top, clkdiv_b_enable_sync), sizeof(Vsim_top::clkdiv_b_enable_sync), false},  // 563
+      {offsetof(Vsim_top, clkdiv_b_enable_sync[0]), sizeof(Vsim_top::clkdiv_b_enable_sync[0]), false},  // 564
+      {offsetof(Vsim_top, clkdiv_b_enable_sync[1]), sizeof(Vsim_top::clkdiv_b_enable_sync[1]), false},  // 565
+      {offsetof(Vsim_top, clkdiv_b_hold), sizeof(Vsim_top::clkdiv_b_hold), false},  // 566
+      {offsetof(Vsim_top, clkdiv_b_run), sizeof(Vsim_top::clkdiv_b_run), false},  // 567
+      {offsetof(Vsim_top, clkctrl_ready_sync), sizeof(Vsim_top::clkctrl_ready_sync), false},  // 568
+      {offsetof(Vsim_top, presc_ack_sync), sizeof(Vsim_top::presc_ack_sync), false},  // 569
+      {offsetof(Vsim_top, clkctrl_read_word), sizeof(Vsim_top::clkctrl_read_word), false},  // 570
+      {offsetof(Vsim_top, fast_enable_sync[0]), sizeof(Vsim_top::fast_enable_sync[0]), false},  // 571
+      {offsetof(Vsim_top, fast_enable_sync[1]), sizeof(Vsim_top::fast_enable_sync[1]), false},  // 572
+      {offsetof(Vsim_top, fast_startup), sizeof(Vsim_top::fast_startup), false},  // 573
+      {offsetof(Vsim_top, fast_ready), sizeof(Vsim_top::fast_ready), false},  // 574
+      {offsetof(Vsim_top, ulp_enable_sync[0]), sizeof(Vsim_top::ulp_enable_sync[0]), false},  // 575
+      {offsetof(Vsim_top, ulp_enable_sync[1]), sizeof(Vsim_top::ulp_enable_sync[1]), false},  // 576
+      {offsetof(Vsim_top, ulp_startup), sizeof(Vsim_top::ulp_startup), false},  // 577
+      {offsetof(Vsim_top, ulp_ready), sizeof(Vsim_top::ulp_ready), false},  // 578
+      {offsetof(Vsim_top, clock_tree), sizeof(Vsim_top::clock_tree), false},  // 579
+      {offsetof(Vsim_top, clock_gates), sizeof(Vsim_top::clock_gates), false},  // 580
+      {offsetof(Vsim_top, osc_gated), sizeof(Vsim_top::osc_gated), false},  // 581
+      {offsetof(Vsim_top, clk_cpu_enable), sizeof(Vsim_top::clk_cpu_enable), false},  // 582
+      {offsetof(Vsim_top, dbus_clk_enable), sizeof(Vsim_top::dbus_clk_enable), false},  // 583
+      {offsetof(Vsim_top, clk_irq_enable), sizeof(Vsim_top::clk_irq_enable), false},  // 584
+      {offsetof(Vsim_top, clk_nvm_enable), sizeof(Vsim_top::clk_nvm_enable), false},  // 585
+      {offsetof(Vsim_top, xtal_divider_next), sizeof(Vsim_top::xtal_divider_next), false},  // 586
+      {offsetof(Vsim_top, slpctrl_enable), sizeof(Vsim_top::slpctrl_enable), false},  // 587
+      {offsetof(Vsim_top, slpctrl_mode), sizeof(Vsim_top::slpctrl_mode), false},  // 588
+      {offsetof(Vsim_top, slpbus_cpuwait), sizeof(Vsim_top::slpbus_cpuwait), false},  // 589
+      {offsetof(Vsim_top, slpctrl_flag), sizeof(Vsim_top::slpctrl_flag), false},  // 590
+      {offsetof(Vsim_top, slpctrl_state_copy), sizeof(Vsim_top::slpctrl_state_copy), false},  // 591
+      {offsetof(Vsim_top, slpctrl_event_enable), sizeof(Vsim_top::slpctrl_event_enable), false},  // 592
+      {offsetof(Vsim_top, slpctrl_event), sizeof(Vsim_top::slpctrl_event), false},  // 593
+      {offsetof(Vsim_top, slpctrl_state_in), sizeof(Vsim_top::slpctrl_state_in), false},  // 594
+      {offsetof(Vsim_top, sleep_state), sizeof(Vsim_top::sleep_state), false},  // 595
+      {offsetof(Vsim_top, sleep_next_state), sizeof(Vsim_top::sleep_next_state), false},  // 596
+      {offsetof(Vsim_top, sleep_request_mode0), sizeof(Vsim_top::sleep_request_mode0), false},  // 597
+      {offsetof(Vsim_top, sleep_request_mode1), sizeof(Vsim_top::sleep_request_mode1), false},  // 598
+      {offsetof(Vsim_top, sleep_request_mode2), sizeof(Vsim_top::sleep_request_mode2), false},  // 599
+      {offsetof(Vsim_top, sleep_table_index), sizeof(Vsim_top::sleep_table_index), false},  // 600
+      {offsetof(Vsim_top, sleep_wake_latch), sizeof(Vsim_top::sleep_wake_latch), false},  // 601
+      {offsetof(Vsim_top, sleep_depth), sizeof(Vsim_top::sleep_depth), false},  // 602
+      {offsetof(Vsim_top, sleep_mode_onehot), sizeof(Vsim_top::sleep_mode_onehot), false},  // 603
+      {offsetof(Vsim_top, sleep_depth_next), sizeof(Vsim_top::sleep_depth_next), false},  // 604
+      {offsetof(Vsim_top, sleep_mode_onehot_next), sizeof(Vsim_top::sleep_mode_onehot_next), false},  // 605
+      {offsetof(Vsim_top, sleep_stop_mask_a), sizeof(Vsim_top::sleep_stop_mask_a), false},  // 606
+      {offsetof(Vsim_top, sleep_stop_mask_b), sizeof(Vsim_top::sleep_stop_mask_b), false},  // 607
+      {offsetof(Vsim_top, pd_request), sizeof(Vsim_top::pd_request), false},  // 608
+      {offsetof(Vsim_top, bod_sleep_mode), sizeof(Vsim_top::bod_sleep_mode), false},  // 609
+      {offsetof(Vsim_top, mon_mode80), sizeof(Vsim_top::mon_mode80), false},  // 610
+      {offsetof(Vsim_top, bod_sample_freq), sizeof(Vsim_top::bod_sample_freq), false},  // 611
+      {offsetof(Vsim_top, mon_ctrl81), sizeof(Vsim_top::mon_ctrl81), false},  // 612
+      {offsetof(Vsim_top, mon_ctrl82), sizeof(Vsim_top::mon_ctrl82), false},  // 613
+      {offsetof(Vsim_top, bod_status), sizeof(Vsim_top::bod_status), false},  // 614
+      {offsetof(Vsim_top, bod_reset_disable), sizeof(Vsim_top::bod_reset_disable), false},  // 615
+      {offsetof(Vsim_top, bod_test_bits), sizeof(Vsim_top::bod_test_bits), false},  // 616
+      {offsetof(Vsim_top, bod_test_field), sizeof(Vsim_top::bod_test_field), false},  // 617
+      {offsetof(Vsim_top, mon_status84), sizeof(Vsim_top::mon_status84), false},  // 618
+      {offsetof(Vsim_top, vlm_level), sizeof(Vsim_top::vlm_level), false},  // 619
+      {offsetof(Vsim_top, vlm_int_enable), sizeof(Vsim_top::vlm_int_enable), false},  // 620
+      {offsetof(Vsim_top, vlm_config), sizeof(Vsim_top::vlm_config), false},  // 621
+      {offsetof(Vsim_top, vlm_flag), sizeof(Vsim_top::vlm_flag), false},  // 622
+      {offsetof(Vsim_top, vlm_status), sizeof(Vsim_top::vlm_status), false},  // 623
+      {offsetof(Vsim_top, mon_ctrl90), sizeof(Vsim_top::mon_ctrl90), false},  // 624
+      {offsetof(Vsim_top, mon_ctrl91), sizeof(Vsim_top::mon_ctrl91), false},  // 625
+      {offsetof(Vsim_top, mon_ctrl92), sizeof(Vsim_top::mon_ctrl92), false},  // 626
+      {offsetof(Vsim_top, vref_set_a), sizeof(Vsim_top::vref_set_a), false},  // 627
+      {offsetof(Vsim_top, vref_set_b), sizeof(Vsim_top::vref_set_b), false},  // 628
+      {offsetof(Vsim_top, vref_set_c), sizeof(Vsim_top::vref_set_c), false},  // 629
+      {offsetof(Vsim_top, vref_set_d), sizeof(Vsim_top::vref_set_d), false},  // 630
+      {offsetof(Vsim_top, vref_set_e), sizeof(Vsim_top::vref_set_e), false},  // 631
+      {offsetof(Vsim_top, vref_sel_a), sizeof(Vsim_top::vref_sel_a), false},  // 632
+      {offsetof(Vsim_top, vref_sel_d), sizeof(Vsim_top::vref_sel_d), false},  // 633
+      {offsetof(Vsim_top, vref_enable), sizeof(Vsim_top::vref_enable), false},  // 634
+      {offsetof(Vsim_top, vref_sel_b), sizeof(Vsim_top::vref_sel_b), false},  // 635
+      {offsetof(Vsim_top, vref_sel_e), sizeof(Vsim_top::vref_sel_e), false},  // 636
+      {offsetof(Vsim_top, vref_sel_c), sizeof(Vsim_top::vref_sel_c), false},  // 637
+      {offsetof(Vsim_top, mon_ctrl91_copy), sizeof(Vsim_top::mon_ctrl91_copy), false},  // 638
+      {offsetof(Vsim_top, mon_mode80_next), sizeof(Vsim_top::mon_mode80_next), false},  // 639
+      {offsetof(Vsim_top, mon_mode80_zero), sizeof(Vsim_top::mon_mode80_zero), false},  // 640
+      {offsetof(Vsim_top, wdt_ctrl_reg), sizeof(Vsim_top::wdt_ctrl_reg), false},  // 641
+      {offsetof(Vsim_top, wdt_idle_a), sizeof(Vsim_top::wdt_idle_a), false},  // 642
+      {offsetof(Vsim_top, wdt_idle_b), sizeof(Vsim_top::wdt_idle_b), false},  // 643
+      {offsetof(Vsim_top, wdt_lock), sizeof(Vsim_top::wdt_lock), false},  // 644
+      {offsetof(Vsim_top, wdt_toggle_a), sizeof(Vsim_top::wdt_toggle_a), false},  // 645
+      {offsetof(Vsim_top, wdt_toggle_b), sizeof(Vsim_top::wdt_toggle_b), false},  // 646
+      {offsetof(Vsim_top, wdt_clear_a), sizeof(Vsim_top::wdt_clear_a), false},  // 647
+      {offsetof(Vsim_top, wdt_clear_b), sizeof(Vsim_top::wdt_clear_b), false},  // 648
+      {offsetof(Vsim_top, wdt_req_a), sizeof(Vsim_top::wdt_req_a), false},  // 649
+      {offsetof(Vsim_top, wdt_req_b), sizeof(Vsim_top::wdt_req_b), false},  // 650
+      {offsetof(Vsim_top, wdt_req_a_next), sizeof(Vsim_top::wdt_req_a_next), false},  // 651
+      {offsetof(Vsim_top, wdt_req_b_next), sizeof(Vsim_top::wdt_req_b_next), false},  // 652
+      {offsetof(Vsim_top, wdt_ack_a), sizeof(Vsim_top::wdt_ack_a), false},  // 653
+      {offsetof(Vsim_top, wdt_ack_b), sizeof(Vsim_top::wdt_ack_b), false},  // 654
+      {offsetof(Vsim_top, wdt_transfer), sizeof(Vsim_top::wdt_transfer), false},  // 655
+      {offsetof(Vsim_top, wdt_ctrl_sample), sizeof(Vsim_top::wdt_ctrl_sample), false},  // 656
+      {offsetof(Vsim_top, wdt_ctrl), sizeof(Vsim_top::wdt_ctrl), false},  // 657
+      {offsetof(Vsim_top, wdt_halt_sync1), sizeof(Vsim_top::wdt_halt_sync1), false},  // 658
+      {offsetof(Vsim_top, wdt_halt_sync2), sizeof(Vsim_top::wdt_halt_sync2), false},  // 659
+      {offsetof(Vsim_top, wdt_count), sizeof(Vsim_top::wdt_count), false},  // 660
+      {offsetof(Vsim_top, wdt_count_next), sizeof(Vsim_top::wdt_count_next), false},  // 661
+      {offsetof(Vsim_top, wdt_timeout), sizeof(Vsim_top::wdt_timeout), false},  // 662
+      {offsetof(Vsim_top, wdt_timeout_sync), sizeof(Vsim_top::wdt_timeout_sync), false},  // 663
+      {offsetof(Vsim_top, wdt_wr_pending), sizeof(Vsim_top::wdt_wr_pending), false},  // 664
+      {offsetof(Vsim_top, wdt_ack_a_sync1), sizeof(Vsim_top::wdt_ack_a_sync1), false},  // 665
+      {offsetof(Vsim_top, wdt_ack_b_sync1), sizeof(Vsim_top::wdt_ack_b_sync1), false},  // 666
+      {offsetof(Vsim_top, wdt_cfg_sync1), sizeof(Vsim_top::wdt_cfg_sync1), false},  // 667
+      {offsetof(Vsim_top, wdt_rst_sync[0]), sizeof(Vsim_top::wdt_rst_sync[0]), false},  // 668
+      {offsetof(Vsim_top, wdt_rst_sync[1]), sizeof(Vsim_top::wdt_rst_sync[1]), false},  // 669
+      {offsetof(Vsim_top, wdt_rst_seen), sizeof(Vsim_top::wdt_rst_seen), false},  // 670
+      {offsetof(Vsim_top, wdt_restart), sizeof(Vsim_top::wdt_restart), false},  // 671
+      {offsetof(Vsim_top, wdt_hold_sync[0]), sizeof(Vsim_top::wdt_hold_sync[0]), false},  // 672
+      {offsetof(Vsim_top, wdt_hold_sync[1]), sizeof(Vsim_top::wdt_hold_sync[1]), false},  // 673
+      {offsetof(Vsim_top, wdt_early_ok), sizeof(Vsim_top::wdt_early_ok), false},  // 674
+      {offsetof(Vsim_top, wdt_state), sizeof(Vsim_top::wdt_state), false},  // 675
+      {offsetof(Vsim_top, wdt_count_restart), sizeof(Vsim_top::wdt_count_restart), false},  // 676
+      {offsetof(Vsim_top, wdt_period_hit), sizeof(Vsim_top::wdt_period_hit), false},  // 677
+      {offsetof(Vsim_top, wdt_window_hit), sizeof(Vsim_top::wdt_window_hit), false},  // 678
+      {offsetof(Vsim_top, wdt_count_clear), sizeof(Vsim_top::wdt_count_clear), false},  // 679
+      {offsetof(Vsim_top, wdt_action), sizeof(Vsim_top::wdt_action), false},  // 680
+      {offsetof(Vsim_top, wdt_hit_a), sizeof(Vsim_top::wdt_hit_a), false},  // 681
+      {offsetof(Vsim_top, wdt_hit_b), sizeof(Vsim_top::wdt_hit_b), false},  // 682
+      {offsetof(Vsim_top, reset_line0), sizeof(Vsim_top::reset_line0), false},  // 683
+      {offsetof(Vsim_top, reset_line0_nt), sizeof(Vsim_top::reset_line0_nt), false},  // 684
+      {offsetof(Vsim_top, reset_line4), sizeof(Vsim_top::reset_line4), false},  // 685
+      {offsetof(Vsim_top, reset_line11), sizeof(Vsim_top::reset_line11), false},  // 686
+      {offsetof(Vsim_top, tmrd_gate_latch), sizeof(Vsim_top::tmrd_gate_latch), false},  // 687
+      {offsetof(Vsim_top, tmrd_disabled), sizeof(Vsim_top::tmrd_disabled), false},  // 688
+      {offsetof(Vsim_top, dbgif_parity_ok), sizeof(Vsim_top::dbgif_parity_ok), false},  // 689
+      {offsetof(Vsim_top, dbgif_take), sizeof(Vsim_top::dbgif_take), false},  // 690
+      {offsetof(Vsim_top, dbgif_taken), sizeof(Vsim_top::dbgif_taken), false},  // 691
+      {offsetof(Vsim_top, dbgif_valid), sizeof(Vsim_top::dbgif_valid), false},  // 692
+      {offsetof(Vsim_top, dbgif_slot), sizeof(Vsim_top::dbgif_slot), false},  // 693
+      {offsetof(Vsim_top, tmrd_access), sizeof(Vsim_top::tmrd_access), false},  // 694
+      {offsetof(Vsim_top, tmrd_enable_change), sizeof(Vsim_top::tmrd_enable_change), false},  // 695
+      {offsetof(Vsim_top, tmrd_command_write), sizeof(Vsim_top::tmrd_command_write), false},  // 696
+      {offsetof(Vsim_top, tmrd_sync_req), sizeof(Vsim_top::tmrd_sync_req), false},  // 697
+      {offsetof(Vsim_top, tmrd_sync_start), sizeof(Vsim_top::tmrd_sync_start), false},  // 698
+      {offsetof(Vsim_top, tmrd_clock_latch), sizeof(Vsim_top::tmrd_clock_latch), false},  // 699
+      {offsetof(Vsim_top, tmrd_input_clear), sizeof(Vsim_top::tmrd_input_clear), false},  // 700
+      {offsetof(Vsim_top, aux_trigger_a), sizeof(Vsim_top::aux_trigger_a), false},  // 701
+      {offsetof(Vsim_top, aux_trigger_b), sizeof(Vsim_top::aux_trigger_b), false},  // 702
+      {offsetof(Vsim_top, tmrd_step), sizeof(Vsim_top::tmrd_step), false},  // 703
+      {offsetof(Vsim_top, tmrd_next_phase), sizeof(Vsim_top::tmrd_next_phase), false},  // 704
+      {offsetof(Vsim_top, tmrd_take_hold), sizeof(Vsim_top::tmrd_take_hold), false},  // 705
+      {offsetof(Vsim_top, tmrd_prog_phase), sizeof(Vsim_top::tmrd_prog_phase), false},  // 706
+      {offsetof(Vsim_top, tmrd_out_a), sizeof(Vsim_top::tmrd_out_a), false},  // 707
+      {offsetof(Vsim_top, tmrd_out_b), sizeof(Vsim_top::tmrd_out_b), false},  // 708
+      {offsetof(Vsim_top, tmrd_load_now), sizeof(Vsim_top::tmrd_load_now), false},  // 709
+      {offsetof(Vsim_top, tmrd_load_flag), sizeof(Vsim_top::tmrd_load_flag), false},  // 710
+      {offsetof(Vsim_top, tmrd_cmp_xfer[0]), sizeof(Vsim_top::tmrd_cmp_xfer[0]), false},  // 711
+      {offsetof(Vsim_top, tmrd_cmp_xfer[1]), sizeof(Vsim_top::tmrd_cmp_xfer[1]), false},  // 712
+      {offsetof(Vsim_top, tmrd_cmp_xfer[2]), sizeof(Vsim_top::tmrd_cmp_xfer[2]), false},  // 713
+      {offsetof(Vsim_top, tmrd_cmp_xfer[3]), sizeof(Vsim_top::tmrd_cmp_xfer[3]), false},  // 714
+      {offsetof(Vsim_top, tmrd_ctl_xfer[0]), sizeof(Vsim_top::tmrd_ctl_xfer[0]), false},  // 715
+      {offsetof(Vsim_top, tmrd_ctl_xfer[1]), sizeof(Vsim_top::tmrd_ctl_xfer[1]), false},  // 716
+      {offsetof(Vsim_top, tmrd_ctl_xfer[2]), sizeof(Vsim_top::tmrd_ctl_xfer[2]), false},  // 717
+      {offsetof(Vsim_top, tmrd_ctl_xfer[3]), sizeof(Vsim_top::tmrd_ctl_xfer[3]), false},  // 718
+      {offsetof(Vsim_top, tmrd_ctl_xfer[4]), sizeof(Vsim_top::tmrd_ctl_xfer[4]), false},  // 719
+      {offsetof(Vsim_top, tmrd_ctl_xfer[5]), sizeof(Vsim_top::tmrd_ctl_xfer[5]), false},  // 720
+      {offsetof(Vsim_top, dbgif_clock), sizeof(Vsim_top::dbgif_clock), false},  // 721
+      {offsetof(Vsim_top, cpu_aux_clock), sizeof(Vsim_top::cpu_aux_clock), false},  // 722
+      {offsetof(Vsim_top, cpu_req_lines), sizeof(Vsim_top::cpu_req_lines), false},  // 723
+      {offsetof(Vsim_top, cpu_req_groups), sizeof(Vsim_top::cpu_req_groups), false},  // 724
+      {offsetof(Vsim_top, cpu_group0), sizeof(Vsim_top::cpu_group0), false},  // 725
+      {offsetof(Vsim_top, cpu_group1), sizeof(Vsim_top::cpu_group1), false},  // 726
+      {offsetof(Vsim_top, cpu_group2), sizeof(Vsim_top::cpu_group2), false},  // 727
+      {offsetof(Vsim_top, cpu_group3), sizeof(Vsim_top::cpu_group3), false},  // 728
+      {offsetof(Vsim_top, cpu_step), sizeof(Vsim_top::cpu_step), false},  // 729
+      {offsetof(Vsim_top, cpu_next_addr), sizeof(Vsim_top::cpu_next_addr), false},  // 730
+      {offsetof(Vsim_top, cpu_dec_e1), sizeof(Vsim_top::cpu_dec_e1), false},  // 731
+      {offsetof(Vsim_top, cpu_dec_e2), sizeof(Vsim_top::cpu_dec_e2), false},  // 732
+      {offsetof(Vsim_top, cpu_dec_flag), sizeof(Vsim_top::cpu_dec_flag), false},  // 733
+      {offsetof(Vsim_top, cpu_dec_code), sizeof(Vsim_top::cpu_dec_code), false},  // 734
+      {offsetof(Vsim_top, cpu_dec_mask), sizeof(Vsim_top::cpu_dec_mask), false},  // 735
+      {offsetof(Vsim_top, cpu_dec_sel), sizeof(Vsim_top::cpu_dec_sel), false},  // 736
+      {offsetof(Vsim_top, cpu_req_a), sizeof(Vsim_top::cpu_req_a), false},  // 737
+      {offsetof(Vsim_top, cpu_dec_wait), sizeof(Vsim_top::cpu_dec_wait), false},  // 738
+      {offsetof(Vsim_top, cpu_dec_byte), sizeof(Vsim_top::cpu_dec_byte), false},  // 739
+      {offsetof(Vsim_top, cpu_ctl_bit2), sizeof(Vsim_top::cpu_ctl_bit2), false},  // 740
+      {offsetof(Vsim_top, cpu_req_b), sizeof(Vsim_top::cpu_req_b), false},  // 741
+      {offsetof(Vsim_top, pa3_sys_request), sizeof(Vsim_top::pa3_sys_request), false},  // 742
+      {offsetof(Vsim_top, misc_and_a), sizeof(Vsim_top::misc_and_a), false},  // 743
+      {offsetof(Vsim_top, misc_xor_a), sizeof(Vsim_top::misc_xor_a), false},  // 744
+      {offsetof(Vsim_top, misc_and_b), sizeof(Vsim_top::misc_and_b), false},  // 745
+      {offsetof(Vsim_top, nvm_gate_a), sizeof(Vsim_top::nvm_gate_a), false},  // 746
+      {offsetof(Vsim_top, misc_word_b), sizeof(Vsim_top::misc_word_b), false},  // 747
+      {offsetof(Vsim_top, irq_request), sizeof(Vsim_top::irq_request), false},  // 748
+      {offsetof(Vsim_top, int_control_a), sizeof(Vsim_top::int_control_a), false},  // 749
+      {offsetof(Vsim_top, int_status), sizeof(Vsim_top::int_status), false},  // 750
+      {offsetof(Vsim_top, int_rr_start), sizeof(Vsim_top::int_rr_start), false},  // 751
+      {offsetof(Vsim_top, int_lvl1_vector), sizeof(Vsim_top::int_lvl1_vector), false},  // 752
+      {offsetof(Vsim_top, irq_pending), sizeof(Vsim_top::irq_pending), false},  // 753
+      {offsetof(Vsim_top, irq_request_b15), sizeof(Vsim_top::irq_request_b15), false},  // 754
+      {offsetof(Vsim_top, int_allow), sizeof(Vsim_top::int_allow), false},  // 755
+      {offsetof(Vsim_top, int_lvl1_pending), sizeof(Vsim_top::int_lvl1_pending), false},  // 756
+      {offsetof(Vsim_top, int_rr_above), sizeof(Vsim_top::int_rr_above), false},  // 757
+      {offsetof(Vsim_top, int_rr_below), sizeof(Vsim_top::int_rr_below), false},  // 758
+      {offsetof(Vsim_top, int_rr_found), sizeof(Vsim_top::int_rr_found), false},  // 759
+      {offsetof(Vsim_top, int_lvl0_vector), sizeof(Vsim_top::int_lvl0_vector), false},  // 760
+      {offsetof(Vsim_top, int_cpu_request), sizeof(Vsim_top::int_cpu_request), false},  // 761
+      {offsetof(Vsim_top, int_vector_number), sizeof(Vsim_top::int_vector_number), false},  // 762
+      {offsetof(Vsim_top, int_vector_offset), sizeof(Vsim_top::int_vector_offset), false},  // 763
+      {offsetof(Vsim_top, irq_nmi_req), sizeof(Vsim_top::irq_nmi_req), false},  // 764
+      {offsetof(Vsim_top, irq_accept), sizeof(Vsim_top::irq_accept), false},  // 765
+      {offsetof(Vsim_top, irq_vector), sizeof(Vsim_top::irq_vector), false},  // 766
+      {offsetof(Vsim_top, crc_control), sizeof(Vsim_top::crc_control), false},  // 767
+      {offsetof(Vsim_top, crc_status), sizeof(Vsim_top::crc_status), false},  // 768
+      {offsetof(Vsim_top, crc_range_start), sizeof(Vsim_top::crc_range_start), false},  // 769
+      {offsetof(Vsim_top, crc_range_end), sizeof(Vsim_top::crc_range_end), false},  // 770
+      {offsetof(Vsim_top, crc_end_address), sizeof(Vsim_top::crc_end_address), false},  // 771
+      {offsetof(Vsim_top, crc_scan_req), sizeof(Vsim_top::crc_scan_req), false},  // 772
+      {offsetof(Vsim_top, crc_state), sizeof(Vsim_top::crc_state), false},  // 773
+      {offsetof(Vsim_top, crc_nmi), sizeof(Vsim_top::crc_nmi), false},  // 774
+      {offsetof(Vsim_top, crc_clock_gate), sizeof(Vsim_top::crc_clock_gate), false},  // 775
+      {offsetof(Vsim_top, glue_any), sizeof(Vsim_top::glue_any), false},  // 776
+      {offsetof(Vsim_top, glue_none_c), sizeof(Vsim_top::glue_none_c), false},  // 777
+      {offsetof(Vsim_top, glue_any_d), sizeof(Vsim_top::glue_any_d), false},  // 778
+      {offsetof(Vsim_top, tmrd_sel_0), sizeof(Vsim_top::tmrd_sel_0), false},  // 779
+      {offsetof(Vsim_top, tmrd_sel_1), sizeof(Vsim_top::tmrd_sel_1), false},  // 780
+      {offsetof(Vsim_top, rtc_ctrl_reg), sizeof(Vsim_top::rtc_ctrl_reg), false},  // 781
+      {offsetof(Vsim_top, rtc_ctrl_aux), sizeof(Vsim_top::rtc_ctrl_aux), false},  // 782
+      {offsetof(Vsim_top, rtc_sleep_busy), sizeof(Vsim_top::rtc_sleep_busy), false},  // 783
+      {offsetof(Vsim_top, rtc_debug_ctrl), sizeof(Vsim_top::rtc_debug_ctrl), false},  // 784
+      {offsetof(Vsim_top, rtc_clock_sel), sizeof(Vsim_top::rtc_clock_sel), false},  // 785
+      {offsetof(Vsim_top, rtc_pit_int_ctrl), sizeof(Vsim_top::rtc_pit_int_ctrl), false},  // 786
+      {offsetof(Vsim_top, rtc_pit_flags), sizeof(Vsim_top::rtc_pit_flags), false},  // 787
+      {offsetof(Vsim_top, rtc_periodic_dbg), sizeof(Vsim_top::rtc_periodic_dbg), false},  // 788
+      {offsetof(Vsim_top, rtc_periodic_dbg_write), sizeof(Vsim_top::rtc_periodic_dbg_write), false},  // 789
+      {offsetof(Vsim_top, rtc_reg_gate), sizeof(Vsim_top::rtc_reg_gate), false},  // 790
+      {offsetof(Vsim_top, rtc_irq), sizeof(Vsim_top::rtc_irq), false},  // 791
+      {offsetof(Vsim_top, rtc_count), sizeof(Vsim_top::rtc_count), false},  // 792
+      {offsetof(Vsim_top, rtc_period), sizeof(Vsim_top::rtc_period), false},  // 793
+      {offsetof(Vsim_top, rtc_compare), sizeof(Vsim_top::rtc_compare), false},  // 794
+      {offsetof(Vsim_top, rtc_prescale_tap_prev), sizeof(Vsim_top::rtc_prescale_tap_prev), false},  // 795
+      {offsetof(Vsim_top, rtc_req_s1), sizeof(Vsim_top::rtc_req_s1), false},  // 796
+      {offsetof(Vsim_top, rtc_req_s2), sizeof(Vsim_top::rtc_req_s2), false},  // 797
+      {offsetof(Vsim_top, rtc_ack), sizeof(Vsim_top::rtc_ack), false},  // 798
+      {offsetof(Vsim_top, rtc_evt), sizeof(Vsim_top::rtc_evt), false},  // 799
+      {offsetof(Vsim_top, rtc_evt_ack_s1), sizeof(Vsim_top::rtc_evt_ack_s1), false},  // 800
+      {offsetof(Vsim_top, rtc_evt_ack_s2), sizeof(Vsim_top::rtc_evt_ack_s2), false},  // 801
+      {offsetof(Vsim_top, rtc_prescaler_count), sizeof(Vsim_top::rtc_prescaler_count), false},  // 802
+      {offsetof(Vsim_top, rtc_prescaler_run), sizeof(Vsim_top::rtc_prescaler_run), false},  // 803
+      {offsetof(Vsim_top, rtc_pit_enable), sizeof(Vsim_top::rtc_pit_enable), false},  // 804
+      {offsetof(Vsim_top, rtc_pit_out_prev), sizeof(Vsim_top::rtc_pit_out_prev), false},  // 805
+      {offsetof(Vsim_top, rtc_half_toggle), sizeof(Vsim_top::rtc_half_toggle), false},  // 806
+      {offsetof(Vsim_top, rtc_calib_value), sizeof(Vsim_top::rtc_calib_value), false},  // 807
+      {offsetof(Vsim_top, rtc_corr_active), sizeof(Vsim_top::rtc_corr_active), false},  // 808
+      {offsetof(Vsim_top, rtc_corr_enable), sizeof(Vsim_top::rtc_corr_enable), false},  // 809
+      {offsetof(Vsim_top, rtc_corr_fine), sizeof(Vsim_top::rtc_corr_fine), false},  // 810
+      {offsetof(Vsim_top, rtc_corr_coarse), sizeof(Vsim_top::rtc_corr_coarse), false},  // 811
+      {offsetof(Vsim_top, rtc_pulse), sizeof(Vsim_top::rtc_pulse), false},  // 812
+      {offsetof(Vsim_top, rtc_ctrl_pulse), sizeof(Vsim_top::rtc_ctrl_pulse), false},  // 813
+      {offsetof(Vsim_top, rtc_evt_idle), sizeof(Vsim_top::rtc_evt_idle), false},  // 814
+      {offsetof(Vsim_top, rtc_prescale_tap), sizeof(Vsim_top::rtc_prescale_tap), false},  // 815
+      {offsetof(Vsim_top, rtc_count_enable), sizeof(Vsim_top::rtc_count_enable), false},  // 816
+      {offsetof(Vsim_top, rtc_ovf_match), sizeof(Vsim_top::rtc_ovf_match), false},  // 817
+      {offsetof(Vsim_top, rtc_cmp_match), sizeof(Vsim_top::rtc_cmp_match), false},  // 818
+      {offsetof(Vsim_top, rtc_prescaler_step), sizeof(Vsim_top::rtc_prescaler_step), false},  // 819
+      {offsetof(Vsim_top, rtc_corr_pulse), sizeof(Vsim_top::rtc_corr_pulse), false},  // 820
+      {offsetof(Vsim_top, rtc_corr_sign), sizeof(Vsim_top::rtc_corr_sign), false},  // 821
+      {offsetof(Vsim_top, rtc_pit_events), sizeof(Vsim_top::rtc_pit_events), false},  // 822
+      {offsetof(Vsim_top, rtc_sync_in), sizeof(Vsim_top::rtc_sync_in), false},  // 823
+      {offsetof(Vsim_top, rtc_sync_a), sizeof(Vsim_top::rtc_sync_a), false},  // 824
+      {offsetof(Vsim_top, rtc_sync_b), sizeof(Vsim_top::rtc_sync_b), false},  // 825
+      {offsetof(Vsim_top, rtc_count_gate), sizeof(Vsim_top::rtc_count_gate), false},  // 826
+      {offsetof(Vsim_top, rtc_prescaler_gate), sizeof(Vsim_top::rtc_prescaler_gate), false},  // 827
+      {offsetof(Vsim_top, ev_strobe_async), sizeof(Vsim_top::ev_strobe_async), false},  // 828
+      {offsetof(Vsim_top, ev_strobe_sync), sizeof(Vsim_top::ev_strobe_sync), false},  // 829
+      {offsetof(Vsim_top, ev_async_gen[0]), sizeof(Vsim_top::ev_async_gen[0]), false},  // 830
+      {offsetof(Vsim_top, ev_async_gen[1]), sizeof(Vsim_top::ev_async_gen[1]), false},  // 831
+      {offsetof(Vsim_top, ev_async_gen[2]), sizeof(Vsim_top::ev_async_gen[2]), false},  // 832
+      {offsetof(Vsim_top, ev_async_gen[3]), sizeof(Vsim_top::ev_async_gen[3]), false},  // 833
+      {offsetof(Vsim_top, ev_sync_gen), sizeof(Vsim_top::ev_sync_gen), false},  // 834
+      {offsetof(Vsim_top, ev_sync_gen[0]), sizeof(Vsim_top::ev_sync_gen[0]), false},  // 835
+      {offsetof(Vsim_top, ev_sync_gen[1]), sizeof(Vsim_top::ev_sync_gen[1]), false},  // 836
+      {offsetof(Vsim_top, ev_async_user), sizeof(Vsim_top::ev_async_user), false},  // 837
+      {offsetof(Vsim_top, ev_async_user[0]), sizeof(Vsim_top::ev_async_user[0]), false},  // 838
+      {offsetof(Vsim_top, ev_async_user[1]), sizeof(Vsim_top::ev_async_user[1]), false},  // 839
+      {offsetof(Vsim_top, ev_async_user[2]), sizeof(Vsim_top::ev_async_user[2]), false},  // 840
+      {offsetof(Vsim_top, ev_async_user[3]), sizeof(Vsim_top::ev_async_user[3]), false},  // 841
+      {offsetof(Vsim_top, ev_async_user[4]), sizeof(Vsim_top::ev_async_user[4]), false},  // 842
+      {offsetof(Vsim_top, ev_async_user[5]), sizeof(Vsim_top::ev_async_user[5]), false},  // 843
+      {offsetof(Vsim_top, ev_async_user[6]), sizeof(Vsim_top::ev_async_user[6]), false},  // 844
+      {offsetof(Vsim_top, ev_async_user[7]), sizeof(Vsim_top::ev_async_user[7]), false},  // 845
+      {offsetof(Vsim_top, ev_async_user[8]), sizeof(Vsim_top::ev_async_user[8]), false},  // 846
+      {offsetof(Vsim_top, ev_async_user[9]), sizeof(Vsim_top::ev_async_user[9]), false},  // 847
+      {offsetof(Vsim_top, ev_async_user[10]), sizeof(Vsim_top::ev_async_user[10]), false},  // 848
+      {offsetof(Vsim_top, ev_async_user[11]), sizeof(Vsim_top::ev_async_user[11]), false},  // 849
+      {offsetof(Vsim_top, ev_async_user[12]), sizeof(Vsim_top::ev_async_user[12]), false},  // 850
+      {offsetof(Vsim_top, ev_sync_user), sizeof(Vsim_top::ev_sync_user), false},  // 851
+      {offsetof(Vsim_top, ev_sync_user[0]), sizeof(Vsim_top::ev_sync_user[0]), false},  // 852
+      {offsetof(Vsim_top, ev_sync_user[1]), sizeof(Vsim_top::ev_sync_user[1]), false},  // 853
+      {offsetof(Vsim_top, evcatch_a), sizeof(Vsim_top::evcatch_a), false},  // 854
+      {offsetof(Vsim_top, evcatch_b), sizeof(Vsim_top::evcatch_b), false},  // 855
+      {offsetof(Vsim_top, evcatch_any), sizeof(Vsim_top::evcatch_any), false},  // 856
+      {offsetof(Vsim_top, evcatch_sync), sizeof(Vsim_top::evcatch_sync), false},  // 857
+      {offsetof(Vsim_top, sys_flag_a), sizeof(Vsim_top::sys_flag_a), false},  // 858
+      {offsetof(Vsim_top, ev_strobe_async_pending), sizeof(Vsim_top::ev_strobe_async_pending), false},  // 859
+      {offsetof(Vsim_top, ev_strobe_sync_pending), sizeof(Vsim_top::ev_strobe_sync_pending), false},  // 860
+      {offsetof(Vsim_top, evsys_clock_gate), sizeof(Vsim_top::evsys_clock_gate), false},  // 861
+      {offsetof(Vsim_top, async_channels), sizeof(Vsim_top::async_channels), false},  // 862
+      {offsetof(Vsim_top, sync_channels), sizeof(Vsim_top::sync_channels), false},  // 863
+      {offsetof(Vsim_top, async_user_channels), sizeof(Vsim_top::async_user_channels), false},  // 864
+      {offsetof(Vsim_top, async_user_events), sizeof(Vsim_top::async_user_events), false},  // 865
+      {offsetof(Vsim_top, timer_event_in), sizeof(Vsim_top::timer_event_in), false},  // 866
+      {offsetof(Vsim_top, ccl_enable), sizeof(Vsim_top::ccl_enable), false},  // 867
+      {offsetof(Vsim_top, ccl_run_standby), sizeof(Vsim_top::ccl_run_standby), false},  // 868
+      {offsetof(Vsim_top, ccl_reg), sizeof(Vsim_top::ccl_reg), false},  // 869
+      {offsetof(Vsim_top, ccl_reg[0]), sizeof(Vsim_top::ccl_reg[0]), false},  // 870
+      {offsetof(Vsim_top, ccl_reg[1]), sizeof(Vsim_top::ccl_reg[1]), false},  // 871
+      {offsetof(Vsim_top, ccl_reg[2]), sizeof(Vsim_top::ccl_reg[2]), false},  // 872
+      {offsetof(Vsim_top, ccl_lut_word), sizeof(Vsim_top::ccl_lut_word), false},  // 873
+      {offsetof(Vsim_top, ccl_lut_word[0]), sizeof(Vsim_top::ccl_lut_word[0]), false},  // 874
+      {offsetof(Vsim_top, ccl_lut_word[1]), sizeof(Vsim_top::ccl_lut_word[1]), false},  // 875
+      {offsetof(Vsim_top, ccl_lut_word[2]), sizeof(Vsim_top::ccl_lut_word[2]), false},  // 876
+      {offsetof(Vsim_top, table_change_flags), sizeof(Vsim_top::table_change_flags), false},  // 877
+      {offsetof(Vsim_top, table_change_flags[0]), sizeof(Vsim_top::table_change_flags[0]), false},  // 878
+      {offsetof(Vsim_top, table_change_flags[1]), sizeof(Vsim_top::table_change_flags[1]), false},  // 879
+      {offsetof(Vsim_top, table_change_flags[2]), sizeof(Vsim_top::table_change_flags[2]), false},  // 880
+      {offsetof(Vsim_top, lut_shift), sizeof(Vsim_top::lut_shift), false},  // 881
+      {offsetof(Vsim_top, lut_prev), sizeof(Vsim_top::lut_prev), false},  // 882
+      {offsetof(Vsim_top, lut_prev[0]), sizeof(Vsim_top::lut_prev[0]), false},  // 883
+      {offsetof(Vsim_top, lut_prev[1]), sizeof(Vsim_top::lut_prev[1]), false},  // 884
+      {offsetof(Vsim_top, lut_enable_sync), sizeof(Vsim_top::lut_enable_sync), false},  // 885
+      {offsetof(Vsim_top, lut_enable_sync[0]), sizeof(Vsim_top::lut_enable_sync[0]), false},  // 886
+      {offsetof(Vsim_top, lut_enable_sync[1]), sizeof(Vsim_top::lut_enable_sync[1]), false},  // 887
+      {offsetof(Vsim_top, seq_flop), sizeof(Vsim_top::seq_flop), false},  // 888
+      {offsetof(Vsim_top, lut_raw), sizeof(Vsim_top::lut_raw), false},  // 889
+      {offsetof(Vsim_top, lut_raw[0]), sizeof(Vsim_top::lut_raw[0]), false},  // 890
+      {offsetof(Vsim_top, lut_raw[1]), sizeof(Vsim_top::lut_raw[1]), false},  // 891
+      {offsetof(Vsim_top, lut_filtered), sizeof(Vsim_top::lut_filtered), false},  // 892
+      {offsetof(Vsim_top, lut_filtered[0]), sizeof(Vsim_top::lut_filtered[0]), false},  // 893
+      {offsetof(Vsim_top, lut_filtered[1]), sizeof(Vsim_top::lut_filtered[1]), false},  // 894
+      {offsetof(Vsim_top, lut_out), sizeof(Vsim_top::lut_out), false},  // 895
+      {offsetof(Vsim_top, lut_clock), sizeof(Vsim_top::lut_clock), false},  // 896
+      {offsetof(Vsim_top, seq_out), sizeof(Vsim_top::seq_out), false},  // 897
+      {offsetof(Vsim_top, ccl_out), sizeof(Vsim_top::ccl_out), false},  // 898
+      {offsetof(Vsim_top, ccl_pin_out), sizeof(Vsim_top::ccl_pin_out), false},  // 899
+      {offsetof(Vsim_top, ccl_lut_pin_enable), sizeof(Vsim_top::ccl_lut_pin_enable), false},  // 900
+      {offsetof(Vsim_top, ccl_out_default), sizeof(Vsim_top::ccl_out_default), false},  // 901
+      {offsetof(Vsim_top, ccl_out_alt), sizeof(Vsim_top::ccl_out_alt), false},  // 902
+      {offsetof(Vsim_top, ccl_clock_gate), sizeof(Vsim_top::ccl_clock_gate), false},  // 903
+      {offsetof(Vsim_top, portmux_a), sizeof(Vsim_top::portmux_a), false},  // 904
+      {offsetof(Vsim_top, portmux_b), sizeof(Vsim_top::portmux_b), false},  // 905
+      {offsetof(Vsim_top, portmux_c), sizeof(Vsim_top::portmux_c), false},  // 906
+      {offsetof(Vsim_top, portmux_d), sizeof(Vsim_top::portmux_d), false},  // 907
+      {offsetof(Vsim_top, portmux_clk_req), sizeof(Vsim_top::portmux_clk_req), false},  // 908
+      {offsetof(Vsim_top, portmux_clk_gate), sizeof(Vsim_top::portmux_clk_gate), false},  // 909
+      {offsetof(Vsim_top, pmux_event_enable), sizeof(Vsim_top::pmux_event_enable), false},  // 910
+      {offsetof(Vsim_top, pmux_event_sel), sizeof(Vsim_top::pmux_event_sel), false},  // 911
+      {offsetof(Vsim_top, pmux_sel_a), sizeof(Vsim_top::pmux_sel_a), false},  // 912
+      {offsetof(Vsim_top, pmux_sel_b), sizeof(Vsim_top::pmux_sel_b), false},  // 913
+      {offsetof(Vsim_top, pmux_spi_alt), sizeof(Vsim_top::pmux_spi_alt), false},  // 914
+      {offsetof(Vsim_top, pmux_spi_def), sizeof(Vsim_top::pmux_spi_def), false},  // 915
+      {offsetof(Vsim_top, pmux_spi_pins), sizeof(Vsim_top::pmux_spi_pins), false},  // 916
+      {offsetof(Vsim_top, port_dir), sizeof(Vsim_top::port_dir), false},  // 917
+      {offsetof(Vsim_top, port_dir[2]), sizeof(Vsim_top::port_dir[2]), false},  // 918
+      {offsetof(Vsim_top, port_out), sizeof(Vsim_top::port_out), false},  // 919
+      {offsetof(Vsim_top, port_flags), sizeof(Vsim_top::port_flags), false},  // 920
+      {offsetof(Vsim_top, port_flags[0]), sizeof(Vsim_top::port_flags[0]), false},  // 921
+      {offsetof(Vsim_top, port_flags[1]), sizeof(Vsim_top::port_flags[1]), false},  // 922
+      {offsetof(Vsim_top, port_flags[2]), sizeof(Vsim_top::port_flags[2]), false},  // 923
+      {offsetof(Vsim_top, port_ctrl[0]), sizeof(Vsim_top::port_ctrl[0]), false},  // 924
+      {offsetof(Vsim_top, port_ctrl[1]), sizeof(Vsim_top::port_ctrl[1]), false},  // 925
+      {offsetof(Vsim_top, port_ctrl[2]), sizeof(Vsim_top::port_ctrl[2]), false},  // 926
+      {offsetof(Vsim_top, pin_invert), sizeof(Vsim_top::pin_invert), false},  // 927
+      {offsetof(Vsim_top, bit_latch_0), sizeof(Vsim_top::bit_latch_0), false},  // 928
+      {offsetof(Vsim_top, bit_latch_1), sizeof(Vsim_top::bit_latch_1), false},  // 929
+      {offsetof(Vsim_top, bit_latch_2), sizeof(Vsim_top::bit_latch_2), false},  // 930
+      {offsetof(Vsim_top, gpio_reg), sizeof(Vsim_top::gpio_reg), false},  // 931
+      {offsetof(Vsim_top, port2_pin_config[0]), sizeof(Vsim_top::port2_pin_config[0]), false},  // 932
+      {offsetof(Vsim_top, port2_pin_config[1]), sizeof(Vsim_top::port2_pin_config[1]), false},  // 933
+      {offsetof(Vsim_top, port2_pin_config[2]), sizeof(Vsim_top::port2_pin_config[2]), false},  // 934
+      {offsetof(Vsim_top, port2_pin_config[3]), sizeof(Vsim_top::port2_pin_config[3]), false},  // 935
+      {offsetof(Vsim_top, port2_pin_config[4]), sizeof(Vsim_top::port2_pin_config[4]), false},  // 936
+      {offsetof(Vsim_top, port2_pin_config[5]), sizeof(Vsim_top::port2_pin_config[5]), false},  // 937
+      {offsetof(Vsim_top, port2_pin_ctrl[0]), sizeof(Vsim_top::port2_pin_ctrl[0]), false},  // 938
+      {offsetof(Vsim_top, port2_pin_ctrl[1]), sizeof(Vsim_top::port2_pin_ctrl[1]), false},  // 939
+      {offsetof(Vsim_top, port2_pin_ctrl[2]), sizeof(Vsim_top::port2_pin_ctrl[2]), false},  // 940
+      {offsetof(Vsim_top, port2_pin_ctrl[3]), sizeof(Vsim_top::port2_pin_ctrl[3]), false},  // 941
+      {offsetof(Vsim_top, port2_pin_ctrl[4]), sizeof(Vsim_top::port2_pin_ctrl[4]), false},  // 942
+      {offsetof(Vsim_top, port2_pin_ctrl[5]), sizeof(Vsim_top::port2_pin_ctrl[5]), false},  // 943
+      {offsetof(Vsim_top, pin_in), sizeof(Vsim_top::pin_in), false},  // 944
+      {offsetof(Vsim_top, pin_sync1), sizeof(Vsim_top::pin_sync1), false},  // 945
+      {offsetof(Vsim_top, pin_sync2), sizeof(Vsim_top::pin_sync2), false},  // 946
+      {offsetof(Vsim_top, pin_sync3), sizeof(Vsim_top::pin_sync3), false},  // 947
+      {offsetof(Vsim_top, rst_pin_sync), sizeof(Vsim_top::rst_pin_sync), false},  // 948
+      {offsetof(Vsim_top, pin_async_in), sizeof(Vsim_top::pin_async_in), false},  // 949
+      {offsetof(Vsim_top, pin_async_in[0]), sizeof(Vsim_top::pin_async_in[0]), false},  // 950
+      {offsetof(Vsim_top, pin_async_in[1]), sizeof(Vsim_top::pin_async_in[1]), false},  // 951
+      {offsetof(Vsim_top, pin_async_in[2]), sizeof(Vsim_top::pin_async_in[2]), false},  // 952
+      {offsetof(Vsim_top, pin_async_in[3]), sizeof(Vsim_top::pin_async_in[3]), false},  // 953
+      {offsetof(Vsim_top, pin_async_in[4]), sizeof(Vsim_top::pin_async_in[4]), false},  // 954
+      {offsetof(Vsim_top, rst_pin_async), sizeof(Vsim_top::rst_pin_async), false},  // 955
+      {offsetof(Vsim_top, pin_async1), sizeof(Vsim_top::pin_async1), false},  // 956
+      {offsetof(Vsim_top, pin_async2), sizeof(Vsim_top::pin_async2), false},  // 957
+      {offsetof(Vsim_top, port_async_pending), sizeof(Vsim_top::port_async_pending), false},  // 958
+      {offsetof(Vsim_top, port_async_pending[0]), sizeof(Vsim_top::port_async_pending[0]), false},  // 959
+      {offsetof(Vsim_top, port_async_pending[1]), sizeof(Vsim_top::port_async_pending[1]), false},  // 960
+      {offsetof(Vsim_top, port_async_pending[2]), sizeof(Vsim_top::port_async_pending[2]), false},  // 961
+      {offsetof(Vsim_top, rst_release), sizeof(Vsim_top::rst_release), false},  // 962
+      {offsetof(Vsim_top, release_q), sizeof(Vsim_top::release_q), false},  // 963
+      {offsetof(Vsim_top, pin_sense_reg), sizeof(Vsim_top::pin_sense_reg), false},  // 964
+      {offsetof(Vsim_top, pin_invert_reg), sizeof(Vsim_top::pin_invert_reg), false},  // 965
+      {offsetof(Vsim_top, pin_invert_reg[0]), sizeof(Vsim_top::pin_invert_reg[0]), false},  // 966
+      {offsetof(Vsim_top, pin_invert_reg[1]), sizeof(Vsim_top::pin_invert_reg[1]), false},  // 967
+      {offsetof(Vsim_top, pin_invert_reg[2]), sizeof(Vsim_top::pin_invert_reg[2]), false},  // 968
+      {offsetof(Vsim_top, port_irq), sizeof(Vsim_top::port_irq), false},  // 969
+      {offsetof(Vsim_top, port_irq[0]), sizeof(Vsim_top::port_irq[0]), false},  // 970
+      {offsetof(Vsim_top, port_irq[1]), sizeof(Vsim_top::port_irq[1]), false},  // 971
+      {offsetof(Vsim_top, port_irq[2]), sizeof(Vsim_top::port_irq[2]), false},  // 972
+      {offsetof(Vsim_top, pin_dir_word), sizeof(Vsim_top::pin_dir_word), false},  // 973
+      {offsetof(Vsim_top, pin_out_word), sizeof(Vsim_top::pin_out_word), false},  // 974
+      {offsetof(Vsim_top, pin_in_word), sizeof(Vsim_top::pin_in_word), false},  // 975
+      {offsetof(Vsim_top, pin_out_override), sizeof(Vsim_top::pin_out_override), false},  // 976
+      {offsetof(Vsim_top, pin_out_override_value), sizeof(Vsim_top::pin_out_override_value), false},  // 977
+      {offsetof(Vsim_top, pin_dir_override), sizeof(Vsim_top::pin_dir_override), false},  // 978
+      {offsetof(Vsim_top, pin_dir_override_value), sizeof(Vsim_top::pin_dir_override_value), false},  // 979
+      {offsetof(Vsim_top, pin_de_start_alt), sizeof(Vsim_top::pin_de_start_alt), false},  // 980
+      {offsetof(Vsim_top, port_events), sizeof(Vsim_top::port_events), false},  // 981
+      {offsetof(Vsim_top, port_events[0]), sizeof(Vsim_top::port_events[0]), false},  // 982
+      {offsetof(Vsim_top, port_events[1]), sizeof(Vsim_top::port_events[1]), false},  // 983
+      {offsetof(Vsim_top, port_events[2]), sizeof(Vsim_top::port_events[2]), false},  // 984
+      {offsetof(Vsim_top, port_wake[0]), sizeof(Vsim_top::port_wake[0]), false},  // 985
+      {offsetof(Vsim_top, port_wake[1]), sizeof(Vsim_top::port_wake[1]), false},  // 986
+      {offsetof(Vsim_top, port_wake[2]), sizeof(Vsim_top::port_wake[2]), false},  // 987
+      {offsetof(Vsim_top, port_request_lines), sizeof(Vsim_top::port_request_lines), false},  // 988
+      {offsetof(Vsim_top, pa_dir_requests), sizeof(Vsim_top::pa_dir_requests), false},  // 989
+      {offsetof(Vsim_top, pb_dir_requests), sizeof(Vsim_top::pb_dir_requests), false},  // 990
+      {offsetof(Vsim_top, pc_dir_requests), sizeof(Vsim_top::pc_dir_requests), false},  // 991
+      {offsetof(Vsim_top, pa_level_requests), sizeof(Vsim_top::pa_level_requests), false},  // 992
+      {offsetof(Vsim_top, pa_level_values), sizeof(Vsim_top::pa_level_values), false},  // 993
+      {offsetof(Vsim_top, pc_level_requests), sizeof(Vsim_top::pc_level_requests), false},  // 994
+      {offsetof(Vsim_top, pc_level_values), sizeof(Vsim_top::pc_level_values), false},  // 995
+      {offsetof(Vsim_top, pin_dir), sizeof(Vsim_top::pin_dir), false},  // 996
+      {offsetof(Vsim_top, pin_out_levels), sizeof(Vsim_top::pin_out_levels), false},  // 997
+      {offsetof(Vsim_top, pin_net_key), sizeof(Vsim_top::pin_net_key), false},  // 998
+      {offsetof(Vsim_top, pin_net_key2), sizeof(Vsim_top::pin_net_key2), false},  // 999
+      {offsetof(Vsim_top, pin_dir_force), sizeof(Vsim_top::pin_dir_force), false},  // 1000
+      {offsetof(Vsim_top, pin_dir_force_value), sizeof(Vsim_top::pin_dir_force_value), false},  // 1001
+      {offsetof(Vsim_top, pin_level_force), sizeof(Vsim_top::pin_level_force), false},  // 1002
+      {offsetof(Vsim_top, pin_level_force_value), sizeof(Vsim_top::pin_level_force_value), false},  // 1003
+      {offsetof(Vsim_top, adc_ctrl_a), sizeof(Vsim_top::adc_ctrl_a), false},  // 1004
+      {offsetof(Vsim_top, adc_ctrl_a[0]), sizeof(Vsim_top::adc_ctrl_a[0]), false},  // 1005
+      {offsetof(Vsim_top, adc_ctrl_a[1]), sizeof(Vsim_top::adc_ctrl_a[1]), false},  // 1006
+      {offsetof(Vsim_top, adc_ctrl_b), sizeof(Vsim_top::adc_ctrl_b), false},  // 1007
+      {offsetof(Vsim_top, adc_ctrl_c), sizeof(Vsim_top::adc_ctrl_c), false},  // 1008
+      {offsetof(Vsim_top, adc_ctrl_c[0]), sizeof(Vsim_top::adc_ctrl_c[0]), false},  // 1009
+      {offsetof(Vsim_top, adc_ctrl_c[1]), sizeof(Vsim_top::adc_ctrl_c[1]), false},  // 1010
+      {offsetof(Vsim_top, adc_ctrl_d), sizeof(Vsim_top::adc_ctrl_d), false},  // 1011
+      {offsetof(Vsim_top, adc_ctrl_d[0]), sizeof(Vsim_top::adc_ctrl_d[0]), false},  // 1012
+      {offsetof(Vsim_top, adc_ctrl_d[1]), sizeof(Vsim_top::adc_ctrl_d[1]), false},  // 1013
+      {offsetof(Vsim_top, adc_samp_ctrl), sizeof(Vsim_top::adc_samp_ctrl), false},  // 1014
+      {offsetof(Vsim_top, adc_mux_pos[1]), sizeof(Vsim_top::adc_mux_pos[1]), false},  // 1015
+      {offsetof(Vsim_top, adc_command), sizeof(Vsim_top::adc_command), false},  // 1016
+      {offsetof(Vsim_top, adc_ev_ctrl), sizeof(Vsim_top::adc_ev_ctrl), false},  // 1017
+      {offsetof(Vsim_top, adc_ev_ctrl[0]), sizeof(Vsim_top::adc_ev_ctrl[0]), false},  // 1018
+      {offsetof(Vsim_top, adc_ev_ctrl[1]), sizeof(Vsim_top::adc_ev_ctrl[1]), false},  // 1019
+      {offsetof(Vsim_top, adc_int_ctrl), sizeof(Vsim_top::adc_int_ctrl), false},  // 1020
+      {offsetof(Vsim_top, adc_int_flags[0]), sizeof(Vsim_top::adc_int_flags[0]), false},  // 1021
+      {offsetof(Vsim_top, adc_int_flags[1]), sizeof(Vsim_top::adc_int_flags[1]), false},  // 1022
+      {offsetof(Vsim_top, adc_dbg_ctrl), sizeof(Vsim_top::adc_dbg_ctrl), false},  // 1023
+      {offsetof(Vsim_top, adc_dbg_ctrl[0]), sizeof(Vsim_top::adc_dbg_ctrl[0]), false},  // 1024
+      {offsetof(Vsim_top, adc_dbg_ctrl[1]), sizeof(Vsim_top::adc_dbg_ctrl[1]), false},  // 1025
+      {offsetof(Vsim_top, adc_temp), sizeof(Vsim_top::adc_temp), false},  // 1026
+      {offsetof(Vsim_top, adc_temp[0]), sizeof(Vsim_top::adc_temp[0]), false},  // 1027
+      {offsetof(Vsim_top, adc_res), sizeof(Vsim_top::adc_res), false},  // 1028
+      {offsetof(Vsim_top, adc_win_lt), sizeof(Vsim_top::adc_win_lt), false},  // 1029
+      {offsetof(Vsim_top, adc_win_ht), sizeof(Vsim_top::adc_win_ht), false},  // 1030
+      {offsetof(Vsim_top, adc_calib), sizeof(Vsim_top::adc_calib), false},  // 1031
+      {offsetof(Vsim_top, adc_misc17), sizeof(Vsim_top::adc_misc17), false},  // 1032
+      {offsetof(Vsim_top, adc_res_window), sizeof(Vsim_top::adc_res_window), false},  // 1033
+      {offsetof(Vsim_top, tsx_ctrl), sizeof(Vsim_top::tsx_ctrl), false},  // 1034
+      {offsetof(Vsim_top, tsx_cfg19), sizeof(Vsim_top::tsx_cfg19), false},  // 1035
+      {offsetof(Vsim_top, tsx_cfg1a), sizeof(Vsim_top::tsx_cfg1a), false},  // 1036
+      {offsetof(Vsim_top, tsx_cfg1b), sizeof(Vsim_top::tsx_cfg1b), false},  // 1037
+      {offsetof(Vsim_top, tsx_cfg1c), sizeof(Vsim_top::tsx_cfg1c), false},  // 1038
+      {offsetof(Vsim_top, tsx_cfg1e), sizeof(Vsim_top::tsx_cfg1e), false},  // 1039
+      {offsetof(Vsim_top, tsx_result), sizeof(Vsim_top::tsx_result), false},  // 1040
+      {offsetof(Vsim_top, tsx_x_lines), sizeof(Vsim_top::tsx_x_lines), false},  // 1041
+      {offsetof(Vsim_top, tsx_meas24), sizeof(Vsim_top::tsx_meas24), false},  // 1042
+      {offsetof(Vsim_top, tsx_meas25), sizeof(Vsim_top::tsx_meas25), false},  // 1043
+      {offsetof(Vsim_top, tsx_aux_lines), sizeof(Vsim_top::tsx_aux_lines), false},  // 1044
+      {offsetof(Vsim_top, tsx_meas28), sizeof(Vsim_top::tsx_meas28), false},  // 1045
+      {offsetof(Vsim_top, tsx_meas29), sizeof(Vsim_top::tsx_meas29), false},  // 1046
+      {offsetof(Vsim_top, tsx_y_lines), sizeof(Vsim_top::tsx_y_lines), false},  // 1047
+      {offsetof(Vsim_top, tsx_meas2c), sizeof(Vsim_top::tsx_meas2c), false},  // 1048
+      {offsetof(Vsim_top, tsx_meas2d), sizeof(Vsim_top::tsx_meas2d), false},  // 1049
+      {offsetof(Vsim_top, adc_run_sync[0]), sizeof(Vsim_top::adc_run_sync[0]), false},  // 1050
+      {offsetof(Vsim_top, adc_run_sync[1]), sizeof(Vsim_top::adc_run_sync[1]), false},  // 1051
+      {offsetof(Vsim_top, adc_req_sync[0]), sizeof(Vsim_top::adc_req_sync[0]), false},  // 1052
+      {offsetof(Vsim_top, adc_req_sync[1]), sizeof(Vsim_top::adc_req_sync[1]), false},  // 1053
+      {offsetof(Vsim_top, adc_req_chain[0]), sizeof(Vsim_top::adc_req_chain[0]), false},  // 1054
+      {offsetof(Vsim_top, adc_req_chain[1]), sizeof(Vsim_top::adc_req_chain[1]), false},  // 1055
+      {offsetof(Vsim_top, adc_req_pulse[0]), sizeof(Vsim_top::adc_req_pulse[0]), false},  // 1056
+      {offsetof(Vsim_top, adc_req_pulse[1]), sizeof(Vsim_top::adc_req_pulse[1]), false},  // 1057
+      {offsetof(Vsim_top, adc_start_flag[0]), sizeof(Vsim_top::adc_start_flag[0]), false},  // 1058
+      {offsetof(Vsim_top, adc_start_flag[1]), sizeof(Vsim_top::adc_start_flag[1]), false},  // 1059
+      {offsetof(Vsim_top, adc_restart), sizeof(Vsim_top::adc_restart), false},  // 1060
+      {offsetof(Vsim_top, adc_restart[0]), sizeof(Vsim_top::adc_restart[0]), false},  // 1061
+      {offsetof(Vsim_top, adc_restart[1]), sizeof(Vsim_top::adc_restart[1]), false},  // 1062
+      {offsetof(Vsim_top, adc_state), sizeof(Vsim_top::adc_state), false},  // 1063
+      {offsetof(Vsim_top, adc_state_dec_a[0]), sizeof(Vsim_top::adc_state_dec_a[0]), false},  // 1064
+      {offsetof(Vsim_top, adc_state_dec_a[1]), sizeof(Vsim_top::adc_state_dec_a[1]), false},  // 1065
+      {offsetof(Vsim_top, adc_state_dec_b), sizeof(Vsim_top::adc_state_dec_b), false},  // 1066
+      {offsetof(Vsim_top, adc_abort[0]), sizeof(Vsim_top::adc_abort[0]), false},  // 1067
+      {offsetof(Vsim_top, adc_abort[1]), sizeof(Vsim_top::adc_abort[1]), false},  // 1068
+      {offsetof(Vsim_top, adc_enable_bit[0]), sizeof(Vsim_top::adc_enable_bit[0]), false},  // 1069
+      {offsetof(Vsim_top, adc_enable_bit[1]), sizeof(Vsim_top::adc_enable_bit[1]), false},  // 1070
+      {offsetof(Vsim_top, adc_state_advance), sizeof(Vsim_top::adc_state_advance), false},  // 1071
+      {offsetof(Vsim_top, adc_state_next), sizeof(Vsim_top::adc_state_next), false},  // 1072
+      {offsetof(Vsim_top, adc1_state), sizeof(Vsim_top::adc1_state), false},  // 1073
+      {offsetof(Vsim_top, adc_run_bit[0]), sizeof(Vsim_top::adc_run_bit[0]), false},  // 1074
+      {offsetof(Vsim_top, adc_trigger_bits), sizeof(Vsim_top::adc_trigger_bits), false},  // 1075
+      {offsetof(Vsim_top, adc_start_bit), sizeof(Vsim_top::adc_start_bit), false},  // 1076
+      {offsetof(Vsim_top, adc_forced_restart), sizeof(Vsim_top::adc_forced_restart), false},  // 1077
+      {offsetof(Vsim_top, adc_status_a[0]), sizeof(Vsim_top::adc_status_a[0]), false},  // 1078
+      {offsetof(Vsim_top, adc_status_a[1]), sizeof(Vsim_top::adc_status_a[1]), false},  // 1079
+      {offsetof(Vsim_top, adc_status_b[0]), sizeof(Vsim_top::adc_status_b[0]), false},  // 1080
+      {offsetof(Vsim_top, adc_status_b[1]), sizeof(Vsim_top::adc_status_b[1]), false},  // 1081
+      {offsetof(Vsim_top, adc_applied_flags), sizeof(Vsim_top::adc_applied_flags), false},  // 1082
+      {offsetof(Vsim_top, adc_register_flags), sizeof(Vsim_top::adc_register_flags), false},  // 1083
+      {offsetof(Vsim_top, adc_applied_value), sizeof(Vsim_top::adc_applied_value), false},  // 1084
+      {offsetof(Vsim_top, adc_register_value), sizeof(Vsim_top::adc_register_value), false},  // 1085
+      {offsetof(Vsim_top, adc_applied_mux[0]), sizeof(Vsim_top::adc_applied_mux[0]), false},  // 1086
+      {offsetof(Vsim_top, adc_applied_mux[1]), sizeof(Vsim_top::adc_applied_mux[1]), false},  // 1087
+      {offsetof(Vsim_top, adc_sar_state), sizeof(Vsim_top::adc_sar_state), false},  // 1088
+      {offsetof(Vsim_top, adc_sar_value), sizeof(Vsim_top::adc_sar_value), false},  // 1089
+      {offsetof(Vsim_top, adc_accum), sizeof(Vsim_top::adc_accum), false},  // 1090
+      {offsetof(Vsim_top, adc_sum), sizeof(Vsim_top::adc_sum), false},  // 1091
+      {offsetof(Vsim_top, adc_presc_count), sizeof(Vsim_top::adc_presc_count), false},  // 1092
+      {offsetof(Vsim_top, adc_presc_bit), sizeof(Vsim_top::adc_presc_bit), false},  // 1093
+      {offsetof(Vsim_top, adc_presc_bit[0]), sizeof(Vsim_top::adc_presc_bit[0]), false},  // 1094
+      {offsetof(Vsim_top, adc_presc_bit[1]), sizeof(Vsim_top::adc_presc_bit[1]), false},  // 1095
+      {offsetof(Vsim_top, adc_init_count), sizeof(Vsim_top::adc_init_count), false},  // 1096
+      {offsetof(Vsim_top, adc_init_count[0]), sizeof(Vsim_top::adc_init_count[0]), false},  // 1097
+      {offsetof(Vsim_top, adc_init_count[1]), sizeof(Vsim_top::adc_init_count[1]), false},  // 1098
+      {offsetof(Vsim_top, adc_delay_count), sizeof(Vsim_top::adc_delay_count), false},  // 1099
+      {offsetof(Vsim_top, adc_sample_count), sizeof(Vsim_top::adc_sample_count), false},  // 1100
+      {offsetof(Vsim_top, adc_accum_count), sizeof(Vsim_top::adc_accum_count), false},  // 1101
+      {offsetof(Vsim_top, adc_start_pending), sizeof(Vsim_top::adc_start_pending), false},  // 1102
+      {offsetof(Vsim_top, adc_start_pending[0]), sizeof(Vsim_top::adc_start_pending[0]), false},  // 1103
+      {offsetof(Vsim_top, adc_result_strobe[0]), sizeof(Vsim_top::adc_result_strobe[0]), false},  // 1104
+      {offsetof(Vsim_top, adc_result_strobe[1]), sizeof(Vsim_top::adc_result_strobe[1]), false},  // 1105
+      {offsetof(Vsim_top, adc_irq), sizeof(Vsim_top::adc_irq), false},  // 1106
+      {offsetof(Vsim_top, adc_irq[0]), sizeof(Vsim_top::adc_irq[0]), false},  // 1107
+      {offsetof(Vsim_top, adc_irq[1]), sizeof(Vsim_top::adc_irq[1]), false},  // 1108
+      {offsetof(Vsim_top, adc_irq_standby), sizeof(Vsim_top::adc_irq_standby), false},  // 1109
+      {offsetof(Vsim_top, adc_running[0]), sizeof(Vsim_top::adc_running[0]), false},  // 1110
+      {offsetof(Vsim_top, adc_running[1]), sizeof(Vsim_top::adc_running[1]), false},  // 1111
+      {offsetof(Vsim_top, adc_latched_sample_num), sizeof(Vsim_top::adc_latched_sample_num), false},  // 1112
+      {offsetof(Vsim_top, adc_latched_sample_len), sizeof(Vsim_top::adc_latched_sample_len), false},  // 1113
+      {offsetof(Vsim_top, adc_latched_ref_sel), sizeof(Vsim_top::adc_latched_ref_sel), false},  // 1114
+      {offsetof(Vsim_top, adc_latched_ref_sel[0]), sizeof(Vsim_top::adc_latched_ref_sel[0]), false},  // 1115
+      {offsetof(Vsim_top, adc_latched_ref_sel[1]), sizeof(Vsim_top::adc_latched_ref_sel[1]), false},  // 1116
+      {offsetof(Vsim_top, adc_latched_win_lt), sizeof(Vsim_top::adc_latched_win_lt), false},  // 1117
+      {offsetof(Vsim_top, adc_latched_win_ht), sizeof(Vsim_top::adc_latched_win_ht), false},  // 1118
+      {offsetof(Vsim_top, adc_reg_gate), sizeof(Vsim_top::adc_reg_gate), false},  // 1119
+      {offsetof(Vsim_top, adc_reg_gate[0]), sizeof(Vsim_top::adc_reg_gate[0]), false},  // 1120
+      {offsetof(Vsim_top, adc_reg_gate[1]), sizeof(Vsim_top::adc_reg_gate[1]), false},  // 1121
+      {offsetof(Vsim_top, adc_core_gate[0]), sizeof(Vsim_top::adc_core_gate[0]), false},  // 1122
+      {offsetof(Vsim_top, adc_core_gate[1]), sizeof(Vsim_top::adc_core_gate[1]), false},  // 1123
+      {offsetof(Vsim_top, adc0_start_level), sizeof(Vsim_top::adc0_start_level), false},  // 1124
+      {offsetof(Vsim_top, adc0_start_edge), sizeof(Vsim_top::adc0_start_edge), false},  // 1125
+      {offsetof(Vsim_top, adc1_start_level), sizeof(Vsim_top::adc1_start_level), false},  // 1126
+      {offsetof(Vsim_top, adc1_start_edge), sizeof(Vsim_top::adc1_start_edge), false},  // 1127
+      {offsetof(Vsim_top, tsx_active), sizeof(Vsim_top::tsx_active), false},  // 1128
+      {offsetof(Vsim_top, tsx_mode_index), sizeof(Vsim_top::tsx_mode_index), false},  // 1129
+      {offsetof(Vsim_top, tsx_cts_en), sizeof(Vsim_top::tsx_cts_en), false},  // 1130
+      {offsetof(Vsim_top, tsx_pga_mm), sizeof(Vsim_top::tsx_pga_mm), false},  // 1131
+      {offsetof(Vsim_top, tsx_pga_im), sizeof(Vsim_top::tsx_pga_im), false},  // 1132
+      {offsetof(Vsim_top, tsx_pga_pol), sizeof(Vsim_top::tsx_pga_pol), false},  // 1133
+      {offsetof(Vsim_top, tsx_latched_mm), sizeof(Vsim_top::tsx_latched_mm), false},  // 1134
+      {offsetof(Vsim_top, tsx_latched_im), sizeof(Vsim_top::tsx_latched_im), false},  // 1135
+      {offsetof(Vsim_top, tsx_latched_pol), sizeof(Vsim_top::tsx_latched_pol), false},  // 1136
+      {offsetof(Vsim_top, tsx_latched_pad_sel), sizeof(Vsim_top::tsx_latched_pad_sel), false},  // 1137
+      {offsetof(Vsim_top, tsx_touch_mode), sizeof(Vsim_top::tsx_touch_mode), false},  // 1138
+      {offsetof(Vsim_top, tsx_pad_drive), sizeof(Vsim_top::tsx_pad_drive), false},  // 1139
+      {offsetof(Vsim_top, tsx_latched_drive), sizeof(Vsim_top::tsx_latched_drive), false},  // 1140
+      {offsetof(Vsim_top, tsx_pin_drive), sizeof(Vsim_top::tsx_pin_drive), false},  // 1141
+      {offsetof(Vsim_top, ac_control_a), sizeof(Vsim_top::ac_control_a), false},  // 1142
+      {offsetof(Vsim_top, ac_config), sizeof(Vsim_top::ac_config), false},  // 1143
+      {offsetof(Vsim_top, ac_mux_pos), sizeof(Vsim_top::ac_mux_pos), false},  // 1144
+      {offsetof(Vsim_top, ac_invert), sizeof(Vsim_top::ac_invert), false},  // 1145
+      {offsetof(Vsim_top, ac_int_enable), sizeof(Vsim_top::ac_int_enable), false},  // 1146
+      {offsetof(Vsim_top, ac_status), sizeof(Vsim_top::ac_status), false},  // 1147
+      {offsetof(Vsim_top, ac_analog_in), sizeof(Vsim_top::ac_analog_in), false},  // 1148
+      {offsetof(Vsim_top, ac_ready_enable), sizeof(Vsim_top::ac_ready_enable), false},  // 1149
+      {offsetof(Vsim_top, ac_control_a_select), sizeof(Vsim_top::ac_control_a_select), false},  // 1150
+      {offsetof(Vsim_top, ac_out_a), sizeof(Vsim_top::ac_out_a), false},  // 1151
+      {offsetof(Vsim_top, ac_sel_out), sizeof(Vsim_top::ac_sel_out), false},  // 1152
+      {offsetof(Vsim_top, ac_out_sync1), sizeof(Vsim_top::ac_out_sync1), false},  // 1153
+      {offsetof(Vsim_top, ac_out_b), sizeof(Vsim_top::ac_out_b), false},  // 1154
+      {offsetof(Vsim_top, ac_ready1), sizeof(Vsim_top::ac_ready1), false},  // 1155
+      {offsetof(Vsim_top, ac_ready), sizeof(Vsim_top::ac_ready), false},  // 1156
+      {offsetof(Vsim_top, ac_ready3), sizeof(Vsim_top::ac_ready3), false},  // 1157
+      {offsetof(Vsim_top, ac_state), sizeof(Vsim_top::ac_state), false},  // 1158
+      {offsetof(Vsim_top, ac_state_prev), sizeof(Vsim_top::ac_state_prev), false},  // 1159
+      {offsetof(Vsim_top, ac_sel_prev), sizeof(Vsim_top::ac_sel_prev), false},  // 1160
+      {offsetof(Vsim_top, ac_enabled), sizeof(Vsim_top::ac_enabled), false},  // 1161
+      {offsetof(Vsim_top, ac_window), sizeof(Vsim_top::ac_window), false},  // 1162
+      {offsetof(Vsim_top, ac_win_out), sizeof(Vsim_top::ac_win_out), false},  // 1163
+      {offsetof(Vsim_top, ac_window_state), sizeof(Vsim_top::ac_window_state), false},  // 1164
+      {offsetof(Vsim_top, ac_output), sizeof(Vsim_top::ac_output), false},  // 1165
+      {offsetof(Vsim_top, ac_output[0]), sizeof(Vsim_top::ac_output[0]), false},  // 1166
+      {offsetof(Vsim_top, ac_output[1]), sizeof(Vsim_top::ac_output[1]), false},  // 1167
+      {offsetof(Vsim_top, ac_output[2]), sizeof(Vsim_top::ac_output[2]), false},  // 1168
+      {offsetof(Vsim_top, ac_edge_pulse), sizeof(Vsim_top::ac_edge_pulse), false},  // 1169
+      {offsetof(Vsim_top, ac_edge_pulse[0]), sizeof(Vsim_top::ac_edge_pulse[0]), false},  // 1170
+      {offsetof(Vsim_top, ac_edge_pulse[1]), sizeof(Vsim_top::ac_edge_pulse[1]), false},  // 1171
+      {offsetof(Vsim_top, ac_edge_pulse[2]), sizeof(Vsim_top::ac_edge_pulse[2]), false},  // 1172
+      {offsetof(Vsim_top, ac_ctrl_word), sizeof(Vsim_top::ac_ctrl_word), false},  // 1173
+      {offsetof(Vsim_top, ac_power_ok), sizeof(Vsim_top::ac_power_ok), false},  // 1174
+      {offsetof(Vsim_top, ac_reg_gate), sizeof(Vsim_top::ac_reg_gate), false},  // 1175
+      {offsetof(Vsim_top, ac_sample_gate), sizeof(Vsim_top::ac_sample_gate), false},  // 1176
+      {offsetof(Vsim_top, dac_enable), sizeof(Vsim_top::dac_enable), false},  // 1177
+      {offsetof(Vsim_top, dac_output_enable), sizeof(Vsim_top::dac_output_enable), false},  // 1178
+      {offsetof(Vsim_top, dac_run_standby), sizeof(Vsim_top::dac_run_standby), false},  // 1179
+      {offsetof(Vsim_top, dac_data), sizeof(Vsim_top::dac_data), false},  // 1180
+      {offsetof(Vsim_top, dac_data_low), sizeof(Vsim_top::dac_data_low), false},  // 1181
+      {offsetof(Vsim_top, dac_ctrl_word), sizeof(Vsim_top::dac_ctrl_word), false},  // 1182
+      {offsetof(Vsim_top, dac_gate), sizeof(Vsim_top::dac_gate), false},  // 1183
+      {offsetof(Vsim_top, uart_rx_head), sizeof(Vsim_top::uart_rx_head), false},  // 1184
+      {offsetof(Vsim_top, uart_rxc), sizeof(Vsim_top::uart_rxc), false},  // 1185
+      {offsetof(Vsim_top, uart_tx_data_lo), sizeof(Vsim_top::uart_tx_data_lo), false},  // 1186
+      {offsetof(Vsim_top, uart_tx_data_hi), sizeof(Vsim_top::uart_tx_data_hi), false},  // 1187
+      {offsetof(Vsim_top, uart_status), sizeof(Vsim_top::uart_status), false},  // 1188
+      {offsetof(Vsim_top, uart_ctrl_a), sizeof(Vsim_top::uart_ctrl_a), false},  // 1189
+      {offsetof(Vsim_top, uart_ctrl_b), sizeof(Vsim_top::uart_ctrl_b), false},  // 1190
+      {offsetof(Vsim_top, uart_ctrl_c), sizeof(Vsim_top::uart_ctrl_c), false},  // 1191
+      {offsetof(Vsim_top, uart_baud), sizeof(Vsim_top::uart_baud), false},  // 1192
+      {offsetof(Vsim_top, uart_debug_ctrl), sizeof(Vsim_top::uart_debug_ctrl), false},  // 1193
+      {offsetof(Vsim_top, uart_event_ctrl), sizeof(Vsim_top::uart_event_ctrl), false},  // 1194
+      {offsetof(Vsim_top, uart_tx_pulse_len), sizeof(Vsim_top::uart_tx_pulse_len), false},  // 1195
+      {offsetof(Vsim_top, uart_rx_pulse_len), sizeof(Vsim_top::uart_rx_pulse_len), false},  // 1196
+      {offsetof(Vsim_top, ser0_run_sync), sizeof(Vsim_top::ser0_run_sync), false},  // 1197
+      {offsetof(Vsim_top, ser0_pin_in), sizeof(Vsim_top::ser0_pin_in), false},  // 1198
+      {offsetof(Vsim_top, ser0_pin_a), sizeof(Vsim_top::ser0_pin_a), false},  // 1199
+      {offsetof(Vsim_top, ser0_pin_b), sizeof(Vsim_top::ser0_pin_b), false},  // 1200
+      {offsetof(Vsim_top, ser0_state_word), sizeof(Vsim_top::ser0_state_word), false},  // 1201
+      {offsetof(Vsim_top, ser0_state_word_next), sizeof(Vsim_top::ser0_state_word_next), false},  // 1202
+      {offsetof(Vsim_top, ser0_enabled), sizeof(Vsim_top::ser0_enabled), false},  // 1203
+      {offsetof(Vsim_top, ser0_hold_clear), sizeof(Vsim_top::ser0_hold_clear), false},  // 1204
+      {offsetof(Vsim_top, ser0_hold_count_in), sizeof(Vsim_top::ser0_hold_count_in), false},  // 1205
+      {offsetof(Vsim_top, ser0_mode_a), sizeof(Vsim_top::ser0_mode_a), false},  // 1206
+      {offsetof(Vsim_top, ser0_mode_b), sizeof(Vsim_top::ser0_mode_b), false},  // 1207
+      {offsetof(Vsim_top, ser0_aux_reg), sizeof(Vsim_top::ser0_aux_reg), false},  // 1208
+      {offsetof(Vsim_top, ser0_aux_word), sizeof(Vsim_top::ser0_aux_word), false},  // 1209
+      {offsetof(Vsim_top, ser0_cond_a), sizeof(Vsim_top::ser0_cond_a), false},  // 1210
+      {offsetof(Vsim_top, ser0_cond_b), sizeof(Vsim_top::ser0_cond_b), false},  // 1211
+      {offsetof(Vsim_top, ser0_state5_a), sizeof(Vsim_top::ser0_state5_a), false},  // 1212
+      {offsetof(Vsim_top, ser0_state5_b), sizeof(Vsim_top::ser0_state5_b), false},  // 1213
+      {offsetof(Vsim_top, uart_rx_fifo), sizeof(Vsim_top::uart_rx_fifo), false},  // 1214
+      {offsetof(Vsim_top, uart_rx_fifo[0]), sizeof(Vsim_top::uart_rx_fifo[0]), false},  // 1215
+      {offsetof(Vsim_top, uart_rx_fifo[1]), sizeof(Vsim_top::uart_rx_fifo[1]), false},  // 1216
+      {offsetof(Vsim_top, uart_rx_wr), sizeof(Vsim_top::uart_rx_wr), false},  // 1217
+      {offsetof(Vsim_top, uart_rx_rd), sizeof(Vsim_top::uart_rx_rd), false},  // 1218
+      {offsetof(Vsim_top, uart_rx_valid), sizeof(Vsim_top::uart_rx_valid), false},  // 1219
+      {offsetof(Vsim_top, uart_rx_ovf_pending), sizeof(Vsim_top::uart_rx_ovf_pending), false},  // 1220
+      {offsetof(Vsim_top, uart_rx_data), sizeof(Vsim_top::uart_rx_data), false},  // 1221
+      {offsetof(Vsim_top, uart_tx_data), sizeof(Vsim_top::uart_tx_data), false},  // 1222
+      {offsetof(Vsim_top, uart_tx_pending), sizeof(Vsim_top::uart_tx_pending), false},  // 1223
+      {offsetof(Vsim_top, uart_tx_buffer), sizeof(Vsim_top::uart_tx_buffer), false},  // 1224
+      {offsetof(Vsim_top, uart_tx_shift), sizeof(Vsim_top::uart_tx_shift), false},  // 1225
+      {offsetof(Vsim_top, uart_tx_parity), sizeof(Vsim_top::uart_tx_parity), false},  // 1226
+      {offsetof(Vsim_top, uart_tx_state), sizeof(Vsim_top::uart_tx_state), false},  // 1227
+      {offsetof(Vsim_top, uart_tx_prescale), sizeof(Vsim_top::uart_tx_prescale), false},  // 1228
+      {offsetof(Vsim_top, uart_tx_was_on), sizeof(Vsim_top::uart_tx_was_on), false},  // 1229
+      {offsetof(Vsim_top, uart_rx_shift), sizeof(Vsim_top::uart_rx_shift), false},  // 1230
+      {offsetof(Vsim_top, uart_rx_parity), sizeof(Vsim_top::uart_rx_parity), false},  // 1231
+      {offsetof(Vsim_top, uart_rx_state), sizeof(Vsim_top::uart_rx_state), false},  // 1232
+      {offsetof(Vsim_top, uart_rx_phase), sizeof(Vsim_top::uart_rx_phase), false},  // 1233
+      {offsetof(Vsim_top, uart_rx_samples), sizeof(Vsim_top::uart_rx_samples), false},  // 1234
+      {offsetof(Vsim_top, uart_rx_pin), sizeof(Vsim_top::uart_rx_pin), false},  // 1235
+      {offsetof(Vsim_top, uart_rx_start), sizeof(Vsim_top::uart_rx_start), false},  // 1236
+      {offsetof(Vsim_top, uart_baud_count), sizeof(Vsim_top::uart_baud_count), false},  // 1237
+      {offsetof(Vsim_top, uart_baud_acc), sizeof(Vsim_top::uart_baud_acc), false},  // 1238
+      {offsetof(Vsim_top, uart_baud_carry), sizeof(Vsim_top::uart_baud_carry), false},  // 1239
+      {offsetof(Vsim_top, uart_baud_tick), sizeof(Vsim_top::uart_baud_tick), false},  // 1240
+      {offsetof(Vsim_top, uart_baud_end), sizeof(Vsim_top::uart_baud_end), false},  // 1241
+      {offsetof(Vsim_top, uart_baud_reload), sizeof(Vsim_top::uart_baud_reload), false},  // 1242
+      {offsetof(Vsim_top, uart_baud_hi_written), sizeof(Vsim_top::uart_baud_hi_written), false},  // 1243
+      {offsetof(Vsim_top, uart_xck_level), sizeof(Vsim_top::uart_xck_level), false},  // 1244
+      {offsetof(Vsim_top, uart_xck_out), sizeof(Vsim_top::uart_xck_out), false},  // 1245
+      {offsetof(Vsim_top, uart_de_start), sizeof(Vsim_top::uart_de_start), false},  // 1246
+      {offsetof(Vsim_top, uart_de_change), sizeof(Vsim_top::uart_de_change), false},  // 1247
+      {offsetof(Vsim_top, uart_de_start_alt), sizeof(Vsim_top::uart_de_start_alt), false},  // 1248
+      {offsetof(Vsim_top, uart_tx_release), sizeof(Vsim_top::uart_tx_release), false},  // 1249
+      {offsetof(Vsim_top, uart_int_lines), sizeof(Vsim_top::uart_int_lines), false},  // 1250
+      {offsetof(Vsim_top, uart_core_gate), sizeof(Vsim_top::uart_core_gate), false},  // 1251
+      {offsetof(Vsim_top, uart_reg_gate), sizeof(Vsim_top::uart_reg_gate), false},  // 1252
+      {offsetof(Vsim_top, usart_level), sizeof(Vsim_top::usart_level), false},  // 1253
+      {offsetof(Vsim_top, usart_tx_request), sizeof(Vsim_top::usart_tx_request), false},  // 1254
+      {offsetof(Vsim_top, usart_rx_line), sizeof(Vsim_top::usart_rx_line), false},  // 1255
+      {offsetof(Vsim_top, usart_rx_clock), sizeof(Vsim_top::usart_rx_clock), false},  // 1256
+      {offsetof(Vsim_top, tw_ctrl), sizeof(Vsim_top::tw_ctrl), false},  // 1257
+      {offsetof(Vsim_top, tw_dual_ctrl), sizeof(Vsim_top::tw_dual_ctrl), false},  // 1258
+      {offsetof(Vsim_top, tw_debug_ctrl), sizeof(Vsim_top::tw_debug_ctrl), false},  // 1259
+      {offsetof(Vsim_top, tw_host_ctrl_a), sizeof(Vsim_top::tw_host_ctrl_a), false},  // 1260
+      {offsetof(Vsim_top, tw_host_ctrl_b), sizeof(Vsim_top::tw_host_ctrl_b), false},  // 1261
+      {offsetof(Vsim_top, tw_host_status), sizeof(Vsim_top::tw_host_status), false},  // 1262
+      {offsetof(Vsim_top, tw_host_baud), sizeof(Vsim_top::tw_host_baud), false},  // 1263
+      {offsetof(Vsim_top, tw_host_addr), sizeof(Vsim_top::tw_host_addr), false},  // 1264
+      {offsetof(Vsim_top, tw_host_data), sizeof(Vsim_top::tw_host_data), false},  // 1265
+      {offsetof(Vsim_top, tw_client_ctrl_a), sizeof(Vsim_top::tw_client_ctrl_a), false},  // 1266
+      {offsetof(Vsim_top, tw_client_ctrl_b), sizeof(Vsim_top::tw_client_ctrl_b), false},  // 1267
+      {offsetof(Vsim_top, tw_client_status), sizeof(Vsim_top::tw_client_status), false},  // 1268
+      {offsetof(Vsim_top, tw_client_addr), sizeof(Vsim_top::tw_client_addr), false},  // 1269
+      {offsetof(Vsim_top, tw_client_data), sizeof(Vsim_top::tw_client_data), false},  // 1270
+      {offsetof(Vsim_top, tw_client_addr_mask), sizeof(Vsim_top::tw_client_addr_mask), false},  // 1271
+      {offsetof(Vsim_top, tw_test_ctrl), sizeof(Vsim_top::tw_test_ctrl), false},  // 1272
+      {offsetof(Vsim_top, twi_scl_pin_a), sizeof(Vsim_top::twi_scl_pin_a), false},  // 1273
+      {offsetof(Vsim_top, twi_scl_pin_b), sizeof(Vsim_top::twi_scl_pin_b), false},  // 1274
+      {offsetof(Vsim_top, twi_sda_pin_a), sizeof(Vsim_top::twi_sda_pin_a), false},  // 1275
+      {offsetof(Vsim_top, twi_sda_pin_b), sizeof(Vsim_top::twi_sda_pin_b), false},  // 1276
+      {offsetof(Vsim_top, twi_pin_alt_enable), sizeof(Vsim_top::twi_pin_alt_enable), false},  // 1277
+      {offsetof(Vsim_top, twi_slave_active), sizeof(Vsim_top::twi_slave_active), false},  // 1278
+      {offsetof(Vsim_top, twi_ack_action), sizeof(Vsim_top::twi_ack_action), false},  // 1279
+      {offsetof(Vsim_top, rst_twi_start), sizeof(Vsim_top::rst_twi_start), false},  // 1280
+      {offsetof(Vsim_top, rst_twi_stop), sizeof(Vsim_top::rst_twi_stop), false},  // 1281
+      {offsetof(Vsim_top, rst_twi_slave), sizeof(Vsim_top::rst_twi_slave), false},  // 1282
+      {offsetof(Vsim_top, twi_slave_idle_set), sizeof(Vsim_top::twi_slave_idle_set), false},  // 1283
+      {offsetof(Vsim_top, twi_hold_set), sizeof(Vsim_top::twi_hold_set), false},  // 1284
+      {offsetof(Vsim_top, rst_twi_start_reg), sizeof(Vsim_top::rst_twi_start_reg), false},  // 1285
+      {offsetof(Vsim_top, rst_twi_addr_event), sizeof(Vsim_top::rst_twi_addr_event), false},  // 1286
+      {offsetof(Vsim_top, rst_twi_delay), sizeof(Vsim_top::rst_twi_delay), false},  // 1287
+      {offsetof(Vsim_top, rst_twi_byte_event), sizeof(Vsim_top::rst_twi_byte_event), false},  // 1288
+      {offsetof(Vsim_top, twi_delay_chain), sizeof(Vsim_top::twi_delay_chain), false},  // 1289
+      {offsetof(Vsim_top, twi_pin_alt), sizeof(Vsim_top::twi_pin_alt), false},  // 1290
+      {offsetof(Vsim_top, twi_scl_in), sizeof(Vsim_top::twi_scl_in), false},  // 1291
+      {offsetof(Vsim_top, twi_sda_in), sizeof(Vsim_top::twi_sda_in), false},  // 1292
+      {offsetof(Vsim_top, dbg_route_0), sizeof(Vsim_top::dbg_route_0), false},  // 1293
+      {offsetof(Vsim_top, dbg_route_1), sizeof(Vsim_top::dbg_route_1), false},  // 1294
+      {offsetof(Vsim_top, twi_bus_free), sizeof(Vsim_top::twi_bus_free), false},  // 1295
+      {offsetof(Vsim_top, twi_addr_match), sizeof(Vsim_top::twi_addr_match), false},  // 1296
+      {offsetof(Vsim_top, twi_no_ack), sizeof(Vsim_top::twi_no_ack), false},  // 1297
+      {offsetof(Vsim_top, twi_slave_state_next), sizeof(Vsim_top::twi_slave_state_next), false},  // 1298
+      {offsetof(Vsim_top, twi_bit_count_next), sizeof(Vsim_top::twi_bit_count_next), false},  // 1299
+      {offsetof(Vsim_top, twi_sda_latch_next), sizeof(Vsim_top::twi_sda_latch_next), false},  // 1300
+      {offsetof(Vsim_top, twi_nack_flag_next), sizeof(Vsim_top::twi_nack_flag_next), false},  // 1301
+      {offsetof(Vsim_top, twi_addr_strobe), sizeof(Vsim_top::twi_addr_strobe), false},  // 1302
+      {offsetof(Vsim_top, twi_byte_strobe), sizeof(Vsim_top::twi_byte_strobe), false},  // 1303
+      {offsetof(Vsim_top, twi_start_seen), sizeof(Vsim_top::twi_start_seen), false},  // 1304
+      {offsetof(Vsim_top, twi_stop_seen), sizeof(Vsim_top::twi_stop_seen), false},  // 1305
+      {offsetof(Vsim_top, twi_slave_state), sizeof(Vsim_top::twi_slave_state), false},  // 1306
+      {offsetof(Vsim_top, twi_bit_count), sizeof(Vsim_top::twi_bit_count), false},  // 1307
+      {offsetof(Vsim_top, twi_sda_latch), sizeof(Vsim_top::twi_sda_latch), false},  // 1308
+      {offsetof(Vsim_top, twi_nack_flag), sizeof(Vsim_top::twi_nack_flag), false},  // 1309
+      {offsetof(Vsim_top, twi_addr_hit), sizeof(Vsim_top::twi_addr_hit), false},  // 1310
+      {offsetof(Vsim_top, twi_start_reg), sizeof(Vsim_top::twi_start_reg), false},  // 1311
+      {offsetof(Vsim_top, twi_addr_event), sizeof(Vsim_top::twi_addr_event), false},  // 1312
+      {offsetof(Vsim_top, twi_slave_hold), sizeof(Vsim_top::twi_slave_hold), false},  // 1313
+      {offsetof(Vsim_top, twi_delay_start), sizeof(Vsim_top::twi_delay_start), false},  // 1314
+      {offsetof(Vsim_top, twi_slave_shift), sizeof(Vsim_top::twi_slave_shift), false},  // 1315
+      {offsetof(Vsim_top, twi_byte_event), sizeof(Vsim_top::twi_byte_event), false},  // 1316
+      {offsetof(Vsim_top, tw_host_state), sizeof(Vsim_top::tw_host_state), false},  // 1317
+      {offsetof(Vsim_top, tw_bus_state), sizeof(Vsim_top::tw_bus_state), false},  // 1318
+      {offsetof(Vsim_top, tw_sda_out), sizeof(Vsim_top::tw_sda_out), false},  // 1319
+      {offsetof(Vsim_top, tw_scl_out), sizeof(Vsim_top::tw_scl_out), false},  // 1320
+      {offsetof(Vsim_top, tw_sda_prev), sizeof(Vsim_top::tw_sda_prev), false},  // 1321
+      {offsetof(Vsim_top, tw_command), sizeof(Vsim_top::tw_command), false},  // 1322
+      {offsetof(Vsim_top, tw_clock_gate), sizeof(Vsim_top::tw_clock_gate), false},  // 1323
+      {offsetof(Vsim_top, two_wire_clock), sizeof(Vsim_top::two_wire_clock), false},  // 1324
+      {offsetof(Vsim_top, two_wire_reset_a), sizeof(Vsim_top::two_wire_reset_a), false},  // 1325
+      {offsetof(Vsim_top, two_wire_reset_b), sizeof(Vsim_top::two_wire_reset_b), false},  // 1326
+      {offsetof(Vsim_top, two_wire_reset_c), sizeof(Vsim_top::two_wire_reset_c), false},  // 1327
+      {offsetof(Vsim_top, two_wire_reset_d), sizeof(Vsim_top::two_wire_reset_d), false},  // 1328
+      {offsetof(Vsim_top, two_wire_flag), sizeof(Vsim_top::two_wire_flag), false},  // 1329
+      {offsetof(Vsim_top, two_wire_set), sizeof(Vsim_top::two_wire_set), false},  // 1330
+      {offsetof(Vsim_top, two_wire_clear_a), sizeof(Vsim_top::two_wire_clear_a), false},  // 1331
+      {offsetof(Vsim_top, two_wire_clear_b), sizeof(Vsim_top::two_wire_clear_b), false},  // 1332
+      {offsetof(Vsim_top, two_wire_state_a), sizeof(Vsim_top::two_wire_state_a), false},  // 1333
+      {offsetof(Vsim_top, two_wire_state_b), sizeof(Vsim_top::two_wire_state_b), false},  // 1334
+      {offsetof(Vsim_top, spi_ctrl_a), sizeof(Vsim_top::spi_ctrl_a), false},  // 1335
+      {offsetof(Vsim_top, spi_ctrl_b), sizeof(Vsim_top::spi_ctrl_b), false},  // 1336
+      {offsetof(Vsim_top, spi_int_ctrl), sizeof(Vsim_top::spi_int_ctrl), false},  // 1337
+      {offsetof(Vsim_top, spi_if), sizeof(Vsim_top::spi_if), false},  // 1338
+      {offsetof(Vsim_top, spi_wrcol), sizeof(Vsim_top::spi_wrcol), false},  // 1339
+      {offsetof(Vsim_top, spi_rxc), sizeof(Vsim_top::spi_rxc), false},  // 1340
+      {offsetof(Vsim_top, spi_txc), sizeof(Vsim_top::spi_txc), false},  // 1341
+      {offsetof(Vsim_top, spi_dre), sizeof(Vsim_top::spi_dre), false},  // 1342
+      {offsetof(Vsim_top, spi_ssif), sizeof(Vsim_top::spi_ssif), false},  // 1343
+      {offsetof(Vsim_top, spi_bufovf), sizeof(Vsim_top::spi_bufovf), false},  // 1344
+      {offsetof(Vsim_top, spi_rx_data), sizeof(Vsim_top::spi_rx_data), false},  // 1345
+      {offsetof(Vsim_top, spi_rx_buffer), sizeof(Vsim_top::spi_rx_buffer), false},  // 1346
+      {offsetof(Vsim_top, spi_shift), sizeof(Vsim_top::spi_shift), false},  // 1347
+      {offsetof(Vsim_top, spi_tx_buffer), sizeof(Vsim_top::spi_tx_buffer), false},  // 1348
+      {offsetof(Vsim_top, spi_tx_pending), sizeof(Vsim_top::spi_tx_pending), false},  // 1349
+      {offsetof(Vsim_top, spi_rx_complete), sizeof(Vsim_top::spi_rx_complete), false},  // 1350
+      {offsetof(Vsim_top, spi_sck_state), sizeof(Vsim_top::spi_sck_state), false},  // 1351
+      {offsetof(Vsim_top, spi_sck_sync), sizeof(Vsim_top::spi_sck_sync), false},  // 1352
+      {offsetof(Vsim_top, spi_sck_in), sizeof(Vsim_top::spi_sck_in), false},  // 1353
+      {offsetof(Vsim_top, spi_sample_clock), sizeof(Vsim_top::spi_sample_clock), false},  // 1354
+      {offsetof(Vsim_top, spi_data_in), sizeof(Vsim_top::spi_data_in), false},  // 1355
+      {offsetof(Vsim_top, spi_out_bit), sizeof(Vsim_top::spi_out_bit), false},  // 1356
+      {offsetof(Vsim_top, spi_out_a), sizeof(Vsim_top::spi_out_a), false},  // 1357
+      {offsetof(Vsim_top, spi_out_b), sizeof(Vsim_top::spi_out_b), false},  // 1358
+      {offsetof(Vsim_top, spi_aux_out), sizeof(Vsim_top::spi_aux_out), false},  // 1359
+      {offsetof(Vsim_top, spi_ss_active_default), sizeof(Vsim_top::spi_ss_active_default), false},  // 1360
+      {offsetof(Vsim_top, spi_ss_active_alt), sizeof(Vsim_top::spi_ss_active_alt), false},  // 1361
+      {offsetof(Vsim_top, timer_run_ctrl), sizeof(Vsim_top::timer_run_ctrl), false},  // 1362
+      {offsetof(Vsim_top, timer_mode_ctrl), sizeof(Vsim_top::timer_mode_ctrl), false},  // 1363
+      {offsetof(Vsim_top, timer_output_value), sizeof(Vsim_top::timer_output_value), false},  // 1364
+      {offsetof(Vsim_top, timer_split_ctrl), sizeof(Vsim_top::timer_split_ctrl), false},  // 1365
+      {offsetof(Vsim_top, timer_cmd_state), sizeof(Vsim_top::timer_cmd_state), false},  // 1366
+      {offsetof(Vsim_top, timer_buffer_valid), sizeof(Vsim_top::timer_buffer_valid), false},  // 1367
+      {offsetof(Vsim_top, timer_event_ctrl), sizeof(Vsim_top::timer_event_ctrl), false},  // 1368
+      {offsetof(Vsim_top, timer_int_ctrl), sizeof(Vsim_top::timer_int_ctrl), false},  // 1369
+      {offsetof(Vsim_top, timer_flag_ovf), sizeof(Vsim_top::timer_flag_ovf), false},  // 1370
+      {offsetof(Vsim_top, timer_flag_hunf), sizeof(Vsim_top::timer_flag_hunf), false},  // 1371
+      {offsetof(Vsim_top, timer_flag_cmp), sizeof(Vsim_top::timer_flag_cmp), false},  // 1372
+      {offsetof(Vsim_top, timer_debug_ctrl), sizeof(Vsim_top::timer_debug_ctrl), false},  // 1373
+      {offsetof(Vsim_top, timer_temp), sizeof(Vsim_top::timer_temp), false},  // 1374
+      {offsetof(Vsim_top, timer_count), sizeof(Vsim_top::timer_count), false},  // 1375
+      {offsetof(Vsim_top, timer_period), sizeof(Vsim_top::timer_period), false},  // 1376
+      {offsetof(Vsim_top, timer_compare), sizeof(Vsim_top::timer_compare), false},  // 1377
+      {offsetof(Vsim_top, timer_period_buffer), sizeof(Vsim_top::timer_period_buffer), false},  // 1378
+      {offsetof(Vsim_top, timer_compare_buffer), sizeof(Vsim_top::timer_compare_buffer), false},  // 1379
+      {offsetof(Vsim_top, timer_compare_buffer[0]), sizeof(Vsim_top::timer_compare_buffer[0]), false},  // 1380
+      {offsetof(Vsim_top, timer_compare_buffer[1]), sizeof(Vsim_top::timer_compare_buffer[1]), false},  // 1381
+      {offsetof(Vsim_top, timer_compare_buffer[2]), sizeof(Vsim_top::timer_compare_buffer[2]), false},  // 1382
+      {offsetof(Vsim_top, tmra_presc_count), sizeof(Vsim_top::tmra_presc_count), false},  // 1383
+      {offsetof(Vsim_top, tmra_tick), sizeof(Vsim_top::tmra_tick), false},  // 1384
+      {offsetof(Vsim_top, timer_event_prev), sizeof(Vsim_top::timer_event_prev), false},  // 1385
+      {offsetof(Vsim_top, timer_bottom_history), sizeof(Vsim_top::timer_bottom_history), false},  // 1386
+      {offsetof(Vsim_top, timer_restart_lo), sizeof(Vsim_top::timer_restart_lo), false},  // 1387
+      {offsetof(Vsim_top, timer_restart_hi), sizeof(Vsim_top::timer_restart_hi), false},  // 1388
+      {offsetof(Vsim_top, timer_event_pulses), sizeof(Vsim_top::timer_event_pulses), false},  // 1389
+      {offsetof(Vsim_top, timer_events), sizeof(Vsim_top::timer_events), false},  // 1390
+      {offsetof(Vsim_top, timer_int_lines), sizeof(Vsim_top::timer_int_lines), false},  // 1391
+      {offsetof(Vsim_top, timer_count_strobe), sizeof(Vsim_top::timer_count_strobe), false},  // 1392
+      {offsetof(Vsim_top, timer_clock_gate), sizeof(Vsim_top::timer_clock_gate), false},  // 1393
+      {offsetof(Vsim_top, timer_pin_enable_lo), sizeof(Vsim_top::timer_pin_enable_lo), false},  // 1394
+      {offsetof(Vsim_top, timer_pin_enable_lo_alt), sizeof(Vsim_top::timer_pin_enable_lo_alt), false},  // 1395
+      {offsetof(Vsim_top, timer_pin_enable_hi), sizeof(Vsim_top::timer_pin_enable_hi), false},  // 1396
+      {offsetof(Vsim_top, timer_pin_enable_hi_alt), sizeof(Vsim_top::timer_pin_enable_hi_alt), false},  // 1397
+      {offsetof(Vsim_top, capt_enable), sizeof(Vsim_top::capt_enable), false},  // 1398
+      {offsetof(Vsim_top, capt_enable[0]), sizeof(Vsim_top::capt_enable[0]), false},  // 1399
+      {offsetof(Vsim_top, capt_enable[1]), sizeof(Vsim_top::capt_enable[1]), false},  // 1400
+      {offsetof(Vsim_top, capt_clock_select), sizeof(Vsim_top::capt_clock_select), false},  // 1401
+      {offsetof(Vsim_top, capt_sync_update), sizeof(Vsim_top::capt_sync_update), false},  // 1402
+      {offsetof(Vsim_top, capt_run_standby), sizeof(Vsim_top::capt_run_standby), false},  // 1403
+      {offsetof(Vsim_top, capt_mode), sizeof(Vsim_top::capt_mode), false},  // 1404
+      {offsetof(Vsim_top, capt_mode[0]), sizeof(Vsim_top::capt_mode[0]), false},  // 1405
+      {offsetof(Vsim_top, capt_mode[1]), sizeof(Vsim_top::capt_mode[1]), false},  // 1406
+      {offsetof(Vsim_top, capt_output_enable), sizeof(Vsim_top::capt_output_enable), false},  // 1407
+      {offsetof(Vsim_top, capt_output_enable[0]), sizeof(Vsim_top::capt_output_enable[0]), false},  // 1408
+      {offsetof(Vsim_top, capt_output_enable[1]), sizeof(Vsim_top::capt_output_enable[1]), false},  // 1409
+      {offsetof(Vsim_top, capt_output_init), sizeof(Vsim_top::capt_output_init), false},  // 1410
+      {offsetof(Vsim_top, capt_async), sizeof(Vsim_top::capt_async), false},  // 1411
+      {offsetof(Vsim_top, capt_async[0]), sizeof(Vsim_top::capt_async[0]), false},  // 1412
+      {offsetof(Vsim_top, capt_async[1]), sizeof(Vsim_top::capt_async[1]), false},  // 1413
+      {offsetof(Vsim_top, capt_event_enable), sizeof(Vsim_top::capt_event_enable), false},  // 1414
+      {offsetof(Vsim_top, capt_event_enable[0]), sizeof(Vsim_top::capt_event_enable[0]), false},  // 1415
+      {offsetof(Vsim_top, capt_event_enable[1]), sizeof(Vsim_top::capt_event_enable[1]), false},  // 1416
+      {offsetof(Vsim_top, capt_event_edge), sizeof(Vsim_top::capt_event_edge), false},  // 1417
+      {offsetof(Vsim_top, capt_event_edge[0]), sizeof(Vsim_top::capt_event_edge[0]), false},  // 1418
+      {offsetof(Vsim_top, capt_event_edge[1]), sizeof(Vsim_top::capt_event_edge[1]), false},  // 1419
+      {offsetof(Vsim_top, capt_filter), sizeof(Vsim_top::capt_filter), false},  // 1420
+      {offsetof(Vsim_top, capt_int_enable), sizeof(Vsim_top::capt_int_enable), false},  // 1421
+      {offsetof(Vsim_top, capt_int_enable[0]), sizeof(Vsim_top::capt_int_enable[0]), false},  // 1422
+      {offsetof(Vsim_top, capt_int_enable[1]), sizeof(Vsim_top::capt_int_enable[1]), false},  // 1423
+      {offsetof(Vsim_top, capt_flag), sizeof(Vsim_top::capt_flag), false},  // 1424
+      {offsetof(Vsim_top, capt_flag[0]), sizeof(Vsim_top::capt_flag[0]), false},  // 1425
+      {offsetof(Vsim_top, capt_flag[1]), sizeof(Vsim_top::capt_flag[1]), false},  // 1426
+      {offsetof(Vsim_top, capt_running), sizeof(Vsim_top::capt_running), false},  // 1427
+      {offsetof(Vsim_top, capt_running[0]), sizeof(Vsim_top::capt_running[0]), false},  // 1428
+      {offsetof(Vsim_top, capt_running[1]), sizeof(Vsim_top::capt_running[1]), false},  // 1429
+      {offsetof(Vsim_top, capt_debug_run), sizeof(Vsim_top::capt_debug_run), false},  // 1430
+      {offsetof(Vsim_top, capt_temp), sizeof(Vsim_top::capt_temp), false},  // 1431
+      {offsetof(Vsim_top, capt_count), sizeof(Vsim_top::capt_count), false},  // 1432
+      {offsetof(Vsim_top, capt_compare), sizeof(Vsim_top::capt_compare), false},  // 1433
+      {offsetof(Vsim_top, timcapt_event_edge[0]), sizeof(Vsim_top::timcapt_event_edge[0]), false},  // 1434
+      {offsetof(Vsim_top, timcapt_event_edge[1]), sizeof(Vsim_top::timcapt_event_edge[1]), false},  // 1435
+      {offsetof(Vsim_top, capt_event_count_in[0]), sizeof(Vsim_top::capt_event_count_in[0]), false},  // 1436
+      {offsetof(Vsim_top, capt_event_count_in[1]), sizeof(Vsim_top::capt_event_count_in[1]), false},  // 1437
+      {offsetof(Vsim_top, capt_count_enable), sizeof(Vsim_top::capt_count_enable), false},  // 1438
+      {offsetof(Vsim_top, capt_count_enable[0]), sizeof(Vsim_top::capt_count_enable[0]), false},  // 1439
+      {offsetof(Vsim_top, capt_count_enable[1]), sizeof(Vsim_top::capt_count_enable[1]), false},  // 1440
+      {offsetof(Vsim_top, capt_edge_in[0]), sizeof(Vsim_top::capt_edge_in[0]), false},  // 1441
+      {offsetof(Vsim_top, capt_edge_in[1]), sizeof(Vsim_top::capt_edge_in[1]), false},  // 1442
+      {offsetof(Vsim_top, capt_edge_pair[0]), sizeof(Vsim_top::capt_edge_pair[0]), false},  // 1443
+      {offsetof(Vsim_top, capt_edge_pair[1]), sizeof(Vsim_top::capt_edge_pair[1]), false},  // 1444
+      {offsetof(Vsim_top, capt_irq[0]), sizeof(Vsim_top::capt_irq[0]), false},  // 1445
+      {offsetof(Vsim_top, capt_irq[1]), sizeof(Vsim_top::capt_irq[1]), false},  // 1446
+      {offsetof(Vsim_top, capt_pin_alt[0]), sizeof(Vsim_top::capt_pin_alt[0]), false},  // 1447
+      {offsetof(Vsim_top, capt_pin_alt[1]), sizeof(Vsim_top::capt_pin_alt[1]), false},  // 1448
+      {offsetof(Vsim_top, capt_pin_def[0]), sizeof(Vsim_top::capt_pin_def[0]), false},  // 1449
+      {offsetof(Vsim_top, capt_pin_def[1]), sizeof(Vsim_top::capt_pin_def[1]), false},  // 1450
+      {offsetof(Vsim_top, capt_gate_in), sizeof(Vsim_top::capt_gate_in), false},  // 1451
+      {offsetof(Vsim_top, capt_gate_a), sizeof(Vsim_top::capt_gate_a), false},  // 1452
+      {offsetof(Vsim_top, capt_gate_b), sizeof(Vsim_top::capt_gate_b), false},  // 1453
+      {offsetof(Vsim_top, capt_in_state), sizeof(Vsim_top::capt_in_state), false},  // 1454
+      {offsetof(Vsim_top, capt_in_state[0]), sizeof(Vsim_top::capt_in_state[0]), false},  // 1455
+      {offsetof(Vsim_top, capt_in_state[1]), sizeof(Vsim_top::capt_in_state[1]), false},  // 1456
+      {offsetof(Vsim_top, capt_rise_seen), sizeof(Vsim_top::capt_rise_seen), false},  // 1457
+      {offsetof(Vsim_top, capt_rise_seen[0]), sizeof(Vsim_top::capt_rise_seen[0]), false},  // 1458
+      {offsetof(Vsim_top, capt_rise_seen[1]), sizeof(Vsim_top::capt_rise_seen[1]), false},  // 1459
+      {offsetof(Vsim_top, capt_fall_seen), sizeof(Vsim_top::capt_fall_seen), false},  // 1460
+      {offsetof(Vsim_top, capt_fall_seen[0]), sizeof(Vsim_top::capt_fall_seen[0]), false},  // 1461
+      {offsetof(Vsim_top, capt_fall_seen[1]), sizeof(Vsim_top::capt_fall_seen[1]), false},  // 1462
+      {offsetof(Vsim_top, capt_div2), sizeof(Vsim_top::capt_div2), false},  // 1463
+      {offsetof(Vsim_top, capt_counting), sizeof(Vsim_top::capt_counting), false},  // 1464
+      {offsetof(Vsim_top, capt_armed), sizeof(Vsim_top::capt_armed), false},  // 1465
+      {offsetof(Vsim_top, capt_pw_done), sizeof(Vsim_top::capt_pw_done), false},  // 1466
+      {offsetof(Vsim_top, capt_pwm_out), sizeof(Vsim_top::capt_pwm_out), false},  // 1467
+      {offsetof(Vsim_top, capt_pwm_out[0]), sizeof(Vsim_top::capt_pwm_out[0]), false},  // 1468
+      {offsetof(Vsim_top, capt_pwm_out[1]), sizeof(Vsim_top::capt_pwm_out[1]), false},  // 1469
+      {offsetof(Vsim_top, capt_output[0]), sizeof(Vsim_top::capt_output[0]), false},  // 1470
+      {offsetof(Vsim_top, capt_output[1]), sizeof(Vsim_top::capt_output[1]), false},  // 1471
+      {offsetof(Vsim_top, capt_reg_gate[0]), sizeof(Vsim_top::capt_reg_gate[0]), false},  // 1472
+      {offsetof(Vsim_top, capt_reg_gate[1]), sizeof(Vsim_top::capt_reg_gate[1]), false},  // 1473
+      {offsetof(Vsim_top, capt_count_gate[0]), sizeof(Vsim_top::capt_count_gate[0]), false},  // 1474
+      {offsetof(Vsim_top, capt_count_gate[1]), sizeof(Vsim_top::capt_count_gate[1]), false},  // 1475
+      {offsetof(Vsim_top, psc_enable), sizeof(Vsim_top::psc_enable), false},  // 1476
+      {offsetof(Vsim_top, psc_sync_prescale), sizeof(Vsim_top::psc_sync_prescale), false},  // 1477
+      {offsetof(Vsim_top, psc_count_prescale), sizeof(Vsim_top::psc_count_prescale), false},  // 1478
+      {offsetof(Vsim_top, psc_clock_select), sizeof(Vsim_top::psc_clock_select), false},  // 1479
+      {offsetof(Vsim_top, psc_wave_mode), sizeof(Vsim_top::psc_wave_mode), false},  // 1480
+      {offsetof(Vsim_top, psc_compare_override), sizeof(Vsim_top::psc_compare_override), false},  // 1481
+      {offsetof(Vsim_top, psc_auto_update), sizeof(Vsim_top::psc_auto_update), false},  // 1482
+      {offsetof(Vsim_top, psc_compare_mirror), sizeof(Vsim_top::psc_compare_mirror), false},  // 1483
+      {offsetof(Vsim_top, psc_out_c_select), sizeof(Vsim_top::psc_out_c_select), false},  // 1484
+      {offsetof(Vsim_top, psc_out_d_select), sizeof(Vsim_top::psc_out_d_select), false},  // 1485
+      {offsetof(Vsim_top, psc_override_values_a), sizeof(Vsim_top::psc_override_values_a), false},  // 1486
+      {offsetof(Vsim_top, psc_override_values_b), sizeof(Vsim_top::psc_override_values_b), false},  // 1487
+      {offsetof(Vsim_top, psc_cmd), sizeof(Vsim_top::psc_cmd), false},  // 1488
+      {offsetof(Vsim_top, psc_event_enable), sizeof(Vsim_top::psc_event_enable), false},  // 1489
+      {offsetof(Vsim_top, psc_event_enable[0]), sizeof(Vsim_top::psc_event_enable[0]), false},  // 1490
+      {offsetof(Vsim_top, psc_event_enable[1]), sizeof(Vsim_top::psc_event_enable[1]), false},  // 1491
+      {offsetof(Vsim_top, psc_event_action), sizeof(Vsim_top::psc_event_action), false},  // 1492
+      {offsetof(Vsim_top, psc_event_action[0]), sizeof(Vsim_top::psc_event_action[0]), false},  // 1493
+      {offsetof(Vsim_top, psc_event_action[1]), sizeof(Vsim_top::psc_event_action[1]), false},  // 1494
+      {offsetof(Vsim_top, psc_event_edge), sizeof(Vsim_top::psc_event_edge), false},  // 1495
+      {offsetof(Vsim_top, psc_event_edge[0]), sizeof(Vsim_top::psc_event_edge[0]), false},  // 1496
+      {offsetof(Vsim_top, psc_event_edge[1]), sizeof(Vsim_top::psc_event_edge[1]), false},  // 1497
+      {offsetof(Vsim_top, psc_event_config), sizeof(Vsim_top::psc_event_config), false},  // 1498
+      {offsetof(Vsim_top, psc_event_config[0]), sizeof(Vsim_top::psc_event_config[0]), false},  // 1499
+      {offsetof(Vsim_top, psc_event_config[1]), sizeof(Vsim_top::psc_event_config[1]), false},  // 1500
+      {offsetof(Vsim_top, psc_int_enable), sizeof(Vsim_top::psc_int_enable), false},  // 1501
+      {offsetof(Vsim_top, psc_int_flags), sizeof(Vsim_top::psc_int_flags), false},  // 1502
+      {offsetof(Vsim_top, psc_enable_ready), sizeof(Vsim_top::psc_enable_ready), false},  // 1503
+      {offsetof(Vsim_top, psc_command_ready), sizeof(Vsim_top::psc_command_ready), false},  // 1504
+      {offsetof(Vsim_top, psc_output_a_active), sizeof(Vsim_top::psc_output_a_active), false},  // 1505
+      {offsetof(Vsim_top, psc_output_b_active), sizeof(Vsim_top::psc_output_b_active), false},  // 1506
+      {offsetof(Vsim_top, psc_input_mode_a), sizeof(Vsim_top::psc_input_mode_a), false},  // 1507
+      {offsetof(Vsim_top, psc_input_mode_b), sizeof(Vsim_top::psc_input_mode_b), false},  // 1508
+      {offsetof(Vsim_top, psc_fault_values), sizeof(Vsim_top::psc_fault_values), false},  // 1509
+      {offsetof(Vsim_top, psc_output_enables), sizeof(Vsim_top::psc_output_enables), false},  // 1510
+      {offsetof(Vsim_top, psc_delay_select), sizeof(Vsim_top::psc_delay_select), false},  // 1511
+      {offsetof(Vsim_top, psc_delay_trigger), sizeof(Vsim_top::psc_delay_trigger), false},  // 1512
+      {offsetof(Vsim_top, psc_delay_prescale), sizeof(Vsim_top::psc_delay_prescale), false},  // 1513
+      {offsetof(Vsim_top, psc_delay_value), sizeof(Vsim_top::psc_delay_value), false},  // 1514
+      {offsetof(Vsim_top, psc_dither_select), sizeof(Vsim_top::psc_dither_select), false},  // 1515
+      {offsetof(Vsim_top, psc_dither_value), sizeof(Vsim_top::psc_dither_value), false},  // 1516
+      {offsetof(Vsim_top, psc_debug_run), sizeof(Vsim_top::psc_debug_run), false},  // 1517
+      {offsetof(Vsim_top, psc_fault_on_debug), sizeof(Vsim_top::psc_fault_on_debug), false},  // 1518
+      {offsetof(Vsim_top, psc_capture_a), sizeof(Vsim_top::psc_capture_a), false},  // 1519
+      {offsetof(Vsim_top, psc_capture_b), sizeof(Vsim_top::psc_capture_b), false},  // 1520
+      {offsetof(Vsim_top, psc_compare), sizeof(Vsim_top::psc_compare), false},  // 1521
+      {offsetof(Vsim_top, psc_compare[0]), sizeof(Vsim_top::psc_compare[0]), false},  // 1522
+      {offsetof(Vsim_top, psc_compare[1]), sizeof(Vsim_top::psc_compare[1]), false},  // 1523
+      {offsetof(Vsim_top, psc_compare[2]), sizeof(Vsim_top::psc_compare[2]), false},  // 1524
+      {offsetof(Vsim_top, psc_compare[3]), sizeof(Vsim_top::psc_compare[3]), false},  // 1525
+      {offsetof(Vsim_top, tmrd_event_clear), sizeof(Vsim_top::tmrd_event_clear), false},  // 1526
+      {offsetof(Vsim_top, tmrd_event_enable), sizeof(Vsim_top::tmrd_event_enable), false},  // 1527
+      {offsetof(Vsim_top, tmrd_event_flag), sizeof(Vsim_top::tmrd_event_flag), false},  // 1528
+      {offsetof(Vsim_top, psc_never_enabled), sizeof(Vsim_top::psc_never_enabled), false},  // 1529
+      {offsetof(Vsim_top, tmrd_req_tgl), sizeof(Vsim_top::tmrd_req_tgl), false},  // 1530
+      {offsetof(Vsim_top, tmrd_ack_tgl), sizeof(Vsim_top::tmrd_ack_tgl), false},  // 1531
+      {offsetof(Vsim_top, tmrd_busy), sizeof(Vsim_top::tmrd_busy), false},  // 1532
+      {offsetof(Vsim_top, psc_irq), sizeof(Vsim_top::psc_irq), false},  // 1533
+      {offsetof(Vsim_top, tmrd_out_ctrl), sizeof(Vsim_top::tmrd_out_ctrl), false},  // 1534
+      {offsetof(Vsim_top, tmrd_out_off), sizeof(Vsim_top::tmrd_out_off), false},  // 1535
+      {offsetof(Vsim_top, tmrd_flag_in), sizeof(Vsim_top::tmrd_flag_in), false},  // 1536
+      {offsetof(Vsim_top, tmrd_flag), sizeof(Vsim_top::tmrd_flag), false},  // 1537
+      {offsetof(Vsim_top, tmrd_capture_enable), sizeof(Vsim_top::tmrd_capture_enable), false},  // 1538
+      {offsetof(Vsim_top, tmrd_capture_src), sizeof(Vsim_top::tmrd_capture_src), false},  // 1539
+      {offsetof(Vsim_top, tmrd_cap_a), sizeof(Vsim_top::tmrd_cap_a), false},  // 1540
+      {offsetof(Vsim_top, tmrd_cap_b), sizeof(Vsim_top::tmrd_cap_b), false},  // 1541
+      {offsetof(Vsim_top, tmrd_control_a_write), sizeof(Vsim_top::tmrd_control_a_write), false},  // 1542
+      {offsetof(Vsim_top, tmrd_status0_src), sizeof(Vsim_top::tmrd_status0_src), false},  // 1543
+      {offsetof(Vsim_top, tmrd_ctrl_e_next), sizeof(Vsim_top::tmrd_ctrl_e_next), false},  // 1544
+      {offsetof(Vsim_top, tmrd_run), sizeof(Vsim_top::tmrd_run), false},  // 1545
+      {offsetof(Vsim_top, tmrd_not_both), sizeof(Vsim_top::tmrd_not_both), false},  // 1546
+      {offsetof(Vsim_top, tmrd_flag_a), sizeof(Vsim_top::tmrd_flag_a), false},  // 1547
+      {offsetof(Vsim_top, tmrd_flag_c), sizeof(Vsim_top::tmrd_flag_c), false},  // 1548
+      {offsetof(Vsim_top, tmrd_flag_b), sizeof(Vsim_top::tmrd_flag_b), false},  // 1549
+      {offsetof(Vsim_top, tmrd_sel), sizeof(Vsim_top::tmrd_sel), false},  // 1550
+      {offsetof(Vsim_top, rst_tmrd_en), sizeof(Vsim_top::rst_tmrd_en), false},  // 1551
+      {offsetof(Vsim_top, tmrd_en), sizeof(Vsim_top::tmrd_en), false},  // 1552
+      {offsetof(Vsim_top, tmrd_halt_sync), sizeof(Vsim_top::tmrd_halt_sync), false},  // 1553
+      {offsetof(Vsim_top, tmrd_div_enable), sizeof(Vsim_top::tmrd_div_enable), false},  // 1554
+      {offsetof(Vsim_top, tmrd_div_count), sizeof(Vsim_top::tmrd_div_count), false},  // 1555
+      {offsetof(Vsim_top, tmrd_div_count_next), sizeof(Vsim_top::tmrd_div_count_next), false},  // 1556
+      {offsetof(Vsim_top, psc_filter_enable), sizeof(Vsim_top::psc_filter_enable), false},  // 1557
+      {offsetof(Vsim_top, psc_input_cfg2), sizeof(Vsim_top::psc_input_cfg2), false},  // 1558
+      {offsetof(Vsim_top, psc_output_enable_vector), sizeof(Vsim_top::psc_output_enable_vector), false},  // 1559
+      {offsetof(Vsim_top, psc_cpu_tgl), sizeof(Vsim_top::psc_cpu_tgl), false},  // 1560
+      {offsetof(Vsim_top, psc_cpu_sync1), sizeof(Vsim_top::psc_cpu_sync1), false},  // 1561
+      {offsetof(Vsim_top, psc_cpu_sync2), sizeof(Vsim_top::psc_cpu_sync2), false},  // 1562
+      {offsetof(Vsim_top, psc_cnt_tgl), sizeof(Vsim_top::psc_cnt_tgl), false},  // 1563
+      {offsetof(Vsim_top, psc_cnt_sync1), sizeof(Vsim_top::psc_cnt_sync1), false},  // 1564
+      {offsetof(Vsim_top, psc_cnt_sync2), sizeof(Vsim_top::psc_cnt_sync2), false},  // 1565
+      {offsetof(Vsim_top, psc_sync_div), sizeof(Vsim_top::psc_sync_div), false},  // 1566
+      {offsetof(Vsim_top, psc_counter), sizeof(Vsim_top::psc_counter), false},  // 1567
+      {offsetof(Vsim_top, psc_presc_count), sizeof(Vsim_top::psc_presc_count), false},  // 1568
+      {offsetof(Vsim_top, psc_running), sizeof(Vsim_top::psc_running), false},  // 1569
+      {offsetof(Vsim_top, psc_phase), sizeof(Vsim_top::psc_phase), false},  // 1570
+      {offsetof(Vsim_top, psc_hold), sizeof(Vsim_top::psc_hold), false},  // 1571
+      {offsetof(Vsim_top, psc_cmp_copy), sizeof(Vsim_top::psc_cmp_copy), false},  // 1572
+      {offsetof(Vsim_top, psc_cmp_copy[0]), sizeof(Vsim_top::psc_cmp_copy[0]), false},  // 1573
+      {offsetof(Vsim_top, psc_cmp_copy[1]), sizeof(Vsim_top::psc_cmp_copy[1]), false},  // 1574
+      {offsetof(Vsim_top, psc_cmp_copy[2]), sizeof(Vsim_top::psc_cmp_copy[2]), false},  // 1575
+      {offsetof(Vsim_top, psc_cmp_copy[3]), sizeof(Vsim_top::psc_cmp_copy[3]), false},  // 1576
+      {offsetof(Vsim_top, psc_copy_delay_select), sizeof(Vsim_top::psc_copy_delay_select), false},  // 1577
+      {offsetof(Vsim_top, psc_copy_delay_trigger), sizeof(Vsim_top::psc_copy_delay_trigger), false},  // 1578
+      {offsetof(Vsim_top, psc_copy_delay_prescale), sizeof(Vsim_top::psc_copy_delay_prescale), false},  // 1579
+      {offsetof(Vsim_top, psc_copy_delay_value), sizeof(Vsim_top::psc_copy_delay_value), false},  // 1580
+      {offsetof(Vsim_top, psc_copy_dither_select), sizeof(Vsim_top::psc_copy_dither_select), false},  // 1581
+      {offsetof(Vsim_top, psc_copy_dither_value), sizeof(Vsim_top::psc_copy_dither_value), false},  // 1582
+      {offsetof(Vsim_top, psc_copy_debug_run), sizeof(Vsim_top::psc_copy_debug_run), false},  // 1583
+      {offsetof(Vsim_top, psc_copy_fault_on_debug), sizeof(Vsim_top::psc_copy_fault_on_debug), false},  // 1584
+      {offsetof(Vsim_top, psc_count_tick), sizeof(Vsim_top::psc_count_tick), false},  // 1585
+      {offsetof(Vsim_top, psc_match), sizeof(Vsim_top::psc_match), false},  // 1586
+      {offsetof(Vsim_top, psc_match_raw), sizeof(Vsim_top::psc_match_raw), false},  // 1587
+      {offsetof(Vsim_top, psc_match_delayed), sizeof(Vsim_top::psc_match_delayed), false},  // 1588
+      {offsetof(Vsim_top, psc_match_dithered), sizeof(Vsim_top::psc_match_dithered), false},  // 1589
+      {offsetof(Vsim_top, psc_dither_acc), sizeof(Vsim_top::psc_dither_acc), false},  // 1590
+      {offsetof(Vsim_top, psc_delay_active), sizeof(Vsim_top::psc_delay_active), false},  // 1591
+      {offsetof(Vsim_top, psc_delay_count), sizeof(Vsim_top::psc_delay_count), false},  // 1592
+      {offsetof(Vsim_top, psc_delay_presc_count), sizeof(Vsim_top::psc_delay_presc_count), false},  // 1593
+      {offsetof(Vsim_top, psc_delay_tick), sizeof(Vsim_top::psc_delay_tick), false},  // 1594
+      {offsetof(Vsim_top, psc_delay_done), sizeof(Vsim_top::psc_delay_done), false},  // 1595
+      {offsetof(Vsim_top, psc_override_latched), sizeof(Vsim_top::psc_override_latched), false},  // 1596
+      {offsetof(Vsim_top, psc_capture_a_value), sizeof(Vsim_top::psc_capture_a_value), false},  // 1597
+      {offsetof(Vsim_top, psc_capture_b_value), sizeof(Vsim_top::psc_capture_b_value), false},  // 1598
+      {offsetof(Vsim_top, psc_event_out), sizeof(Vsim_top::psc_event_out), false},  // 1599
+      {offsetof(Vsim_top, psc_wave_a), sizeof(Vsim_top::psc_wave_a), false},  // 1600
+      {offsetof(Vsim_top, psc_wave_b), sizeof(Vsim_top::psc_wave_b), false},  // 1601
+      {offsetof(Vsim_top, psc_debug_fault), sizeof(Vsim_top::psc_debug_fault), false},  // 1602
+      {offsetof(Vsim_top, psc_cycle_end), sizeof(Vsim_top::psc_cycle_end), false},  // 1603
+      {offsetof(Vsim_top, psc_in_raw), sizeof(Vsim_top::psc_in_raw), false},  // 1604
+      {offsetof(Vsim_top, psc_in_sync1), sizeof(Vsim_top::psc_in_sync1), false},  // 1605
+      {offsetof(Vsim_top, psc_in_sync), sizeof(Vsim_top::psc_in_sync), false},  // 1606
+      {offsetof(Vsim_top, psc_in_prev), sizeof(Vsim_top::psc_in_prev), false},  // 1607
+      {offsetof(Vsim_top, psc_in_rise), sizeof(Vsim_top::psc_in_rise), false},  // 1608
+      {offsetof(Vsim_top, psc_in_fall), sizeof(Vsim_top::psc_in_fall), false},  // 1609
+      {offsetof(Vsim_top, psc_filt_state[0]), sizeof(Vsim_top::psc_filt_state[0]), false},  // 1610
+      {offsetof(Vsim_top, psc_filt_state[1]), sizeof(Vsim_top::psc_filt_state[1]), false},  // 1611
+      {offsetof(Vsim_top, psc_filt_count[0]), sizeof(Vsim_top::psc_filt_count[0]), false},  // 1612
+      {offsetof(Vsim_top, psc_filt_count[1]), sizeof(Vsim_top::psc_filt_count[1]), false},  // 1613
+      {offsetof(Vsim_top, psc_filt_out), sizeof(Vsim_top::psc_filt_out), false},  // 1614
+      {offsetof(Vsim_top, psc_filt_rise), sizeof(Vsim_top::psc_filt_rise), false},  // 1615
+      {offsetof(Vsim_top, psc_in_level), sizeof(Vsim_top::psc_in_level), false},  // 1616
+      {offsetof(Vsim_top, psc_in_edge), sizeof(Vsim_top::psc_in_edge), false},  // 1617
+      {offsetof(Vsim_top, psc_in_capture), sizeof(Vsim_top::psc_in_capture), false},  // 1618
+      {offsetof(Vsim_top, psc_in_latch), sizeof(Vsim_top::psc_in_latch), false},  // 1619
+      {offsetof(Vsim_top, psc_in_restart), sizeof(Vsim_top::psc_in_restart), false},  // 1620
+      {offsetof(Vsim_top, psc_in_jump), sizeof(Vsim_top::psc_in_jump), false},  // 1621
+      {offsetof(Vsim_top, psc_fault_req_a), sizeof(Vsim_top::psc_fault_req_a), false},  // 1622
+      {offsetof(Vsim_top, psc_fault_req_b), sizeof(Vsim_top::psc_fault_req_b), false},  // 1623
+      {offsetof(Vsim_top, psc_fault_cross), sizeof(Vsim_top::psc_fault_cross), false},  // 1624
+      {offsetof(Vsim_top, psc_in_stall), sizeof(Vsim_top::psc_in_stall), false},  // 1625
+      {offsetof(Vsim_top, psc_in_direct), sizeof(Vsim_top::psc_in_direct), false},  // 1626
+      {offsetof(Vsim_top, psc_delay_event), sizeof(Vsim_top::psc_delay_event), false},  // 1627
+      {offsetof(Vsim_top, timer_d_capture_a), sizeof(Vsim_top::timer_d_capture_a), false},  // 1628
+      {offsetof(Vsim_top, timer_d_capture_b), sizeof(Vsim_top::timer_d_capture_b), false},  // 1629
+      {offsetof(Vsim_top, timer_d_event_enabled), sizeof(Vsim_top::timer_d_event_enabled), false},  // 1630
+      {offsetof(Vsim_top, timer_d_wave_out), sizeof(Vsim_top::timer_d_wave_out), false},  // 1631
+      {offsetof(Vsim_top, timer_d_gate_enable), sizeof(Vsim_top::timer_d_gate_enable), false},  // 1632
+      {offsetof(Vsim_top, timer_d_sync_a), sizeof(Vsim_top::timer_d_sync_a), false},  // 1633
+      {offsetof(Vsim_top, timer_d_sync_b), sizeof(Vsim_top::timer_d_sync_b), false},  // 1634
+      {offsetof(Vsim_top, timer_d_sync_c), sizeof(Vsim_top::timer_d_sync_c), false},  // 1635
+      {offsetof(Vsim_top, sysstat_b0), sizeof(Vsim_top::sysstat_b0), false},  // 1636
+      {offsetof(Vsim_top, sysstat_b1), sizeof(Vsim_top::sysstat_b1), false},  // 1637
+      {offsetof(Vsim_top, sysstat_b2), sizeof(Vsim_top::sysstat_b2), false},  // 1638
+      {offsetof(Vsim_top, sysstat_b3), sizeof(Vsim_top::sysstat_b3), false},  // 1639
+      {offsetof(Vsim_top, sysstat_b4), sizeof(Vsim_top::sysstat_b4), false},  // 1640
+      {offsetof(Vsim_top, sysstat_b5), sizeof(Vsim_top::sysstat_b5), false},  // 1641
+      {offsetof(Vsim_top, sysstat_b6), sizeof(Vsim_top::sysstat_b6), false},  // 1642
+      {offsetof(Vsim_top, sysstat_b7), sizeof(Vsim_top::sysstat_b7), false},  // 1643
+      {offsetof(Vsim_top, chip_revision), sizeof(Vsim_top::chip_revision), false},  // 1644
+      {offsetof(Vsim_top, cfg_io_b0), sizeof(Vsim_top::cfg_io_b0), false},  // 1645
+      {offsetof(Vsim_top, cfg_02_pulse_b1), sizeof(Vsim_top::cfg_02_pulse_b1), false},  // 1646
+      {offsetof(Vsim_top, cfg_02_pulse_b2), sizeof(Vsim_top::cfg_02_pulse_b2), false},  // 1647
+      {offsetof(Vsim_top, cfg_eeprom_keep), sizeof(Vsim_top::cfg_eeprom_keep), false},  // 1648
+      {offsetof(Vsim_top, cfg_pin_mode), sizeof(Vsim_top::cfg_pin_mode), false},  // 1649
+      {offsetof(Vsim_top, cfg_05_hi), sizeof(Vsim_top::cfg_05_hi), false},  // 1650
+      {offsetof(Vsim_top, section_app_end), sizeof(Vsim_top::section_app_end), false},  // 1651
+      {offsetof(Vsim_top, section_boot_end), sizeof(Vsim_top::section_boot_end), false},  // 1652
+      {offsetof(Vsim_top, cfg_0c_b0), sizeof(Vsim_top::cfg_0c_b0), false},  // 1653
+      {offsetof(Vsim_top, cfg_0c_b1), sizeof(Vsim_top::cfg_0c_b1), false},  // 1654
+      {offsetof(Vsim_top, cfg_0c_b4), sizeof(Vsim_top::cfg_0c_b4), false},  // 1655
+      {offsetof(Vsim_top, cfg_0c_b32), sizeof(Vsim_top::cfg_0c_b32), false},  // 1656
+      {offsetof(Vsim_top, cfg_0d_b0), sizeof(Vsim_top::cfg_0d_b0), false},  // 1657
+      {offsetof(Vsim_top, cfg_0d_b1), sizeof(Vsim_top::cfg_0d_b1), false},  // 1658
+      {offsetof(Vsim_top, cfg_once), sizeof(Vsim_top::cfg_once), false},  // 1659
+      {offsetof(Vsim_top, cfg_lock_written), sizeof(Vsim_top::cfg_lock_written), false},  // 1660
+      {offsetof(Vsim_top, cfg_lock_dbg), sizeof(Vsim_top::cfg_lock_dbg), false},  // 1661
+      {offsetof(Vsim_top, cfg_lock_next), sizeof(Vsim_top::cfg_lock_next), false},  // 1662
+      {offsetof(Vsim_top, cfg_03), sizeof(Vsim_top::cfg_03), false},  // 1663
+      {offsetof(Vsim_top, flash_size_sel), sizeof(Vsim_top::flash_size_sel), false},  // 1664
+      {offsetof(Vsim_top, eeprom_size_sel), sizeof(Vsim_top::eeprom_size_sel), false},  // 1665
+      {offsetof(Vsim_top, sram_size_sel), sizeof(Vsim_top::sram_size_sel), false},  // 1666
+      {offsetof(Vsim_top, flash_page_size_sel), sizeof(Vsim_top::flash_page_size_sel), false},  // 1667
+      {offsetof(Vsim_top, eeprom_page_size_sel), sizeof(Vsim_top::eeprom_page_size_sel), false},  // 1668
+      {offsetof(Vsim_top, cfg12_b0), sizeof(Vsim_top::cfg12_b0), false},  // 1669
+      {offsetof(Vsim_top, cfg12_b2), sizeof(Vsim_top::cfg12_b2), false},  // 1670
+      {offsetof(Vsim_top, cfg12_b3), sizeof(Vsim_top::cfg12_b3), false},  // 1671
+      {offsetof(Vsim_top, cfg12_b4), sizeof(Vsim_top::cfg12_b4), false},  // 1672
+      {offsetof(Vsim_top, cfg12_b5), sizeof(Vsim_top::cfg12_b5), false},  // 1673
+      {offsetof(Vsim_top, cfg12_b6), sizeof(Vsim_top::cfg12_b6), false},  // 1674
+      {offsetof(Vsim_top, cfg12_b7), sizeof(Vsim_top::cfg12_b7), false},  // 1675
+      {offsetof(Vsim_top, cfg13_b0), sizeof(Vsim_top::cfg13_b0), false},  // 1676
+      {offsetof(Vsim_top, cfg13_b1), sizeof(Vsim_top::cfg13_b1), false},  // 1677
+      {offsetof(Vsim_top, cfg13_b2), sizeof(Vsim_top::cfg13_b2), false},  // 1678
+      {offsetof(Vsim_top, cfg13_b3), sizeof(Vsim_top::cfg13_b3), false},  // 1679
+      {offsetof(Vsim_top, cfg13_b4), sizeof(Vsim_top::cfg13_b4), false},  // 1680
+      {offsetof(Vsim_top, cfg13_b5), sizeof(Vsim_top::cfg13_b5), false},  // 1681
+      {offsetof(Vsim_top, cfg13_b6), sizeof(Vsim_top::cfg13_b6), false},  // 1682
+      {offsetof(Vsim_top, cfg13_b7), sizeof(Vsim_top::cfg13_b7), false},  // 1683
+      {offsetof(Vsim_top, pd_long_wake), sizeof(Vsim_top::pd_long_wake), false},  // 1684
+      {offsetof(Vsim_top, cfg14_b1), sizeof(Vsim_top::cfg14_b1), false},  // 1685
+      {offsetof(Vsim_top, cfg14_b2), sizeof(Vsim_top::cfg14_b2), false},  // 1686
+      {offsetof(Vsim_top, cfg14_b3), sizeof(Vsim_top::cfg14_b3), false},  // 1687
+      {offsetof(Vsim_top, cfg14_b54), sizeof(Vsim_top::cfg14_b54), false},  // 1688
+      {offsetof(Vsim_top, cfg14_b6), sizeof(Vsim_top::cfg14_b6), false},  // 1689
+      {offsetof(Vsim_top, cfg14_b7), sizeof(Vsim_top::cfg14_b7), false},  // 1690
+      {offsetof(Vsim_top, sysstat_rank1), sizeof(Vsim_top::sysstat_rank1), false},  // 1691
+      {offsetof(Vsim_top, dbg_access_sync), sizeof(Vsim_top::dbg_access_sync), false},  // 1692
+      {offsetof(Vsim_top, dbg_access), sizeof(Vsim_top::dbg_access), false},  // 1693
+      {offsetof(Vsim_top, flash_word_mask), sizeof(Vsim_top::flash_word_mask), false},  // 1694
+      {offsetof(Vsim_top, flash_is_8k), sizeof(Vsim_top::flash_is_8k), false},  // 1695
+      {offsetof(Vsim_top, flash_is_16k), sizeof(Vsim_top::flash_is_16k), false},  // 1696
+      {offsetof(Vsim_top, flash_page_sel), sizeof(Vsim_top::flash_page_sel), false},  // 1697
+      {offsetof(Vsim_top, eeprom_page_sel), sizeof(Vsim_top::eeprom_page_sel), false},  // 1698
+      {offsetof(Vsim_top, sram_size_mask), sizeof(Vsim_top::sram_size_mask), false},  // 1699
+      {offsetof(Vsim_top, sram_start), sizeof(Vsim_top::sram_start), false},  // 1700
+      {offsetof(Vsim_top, eeprom_addr_mask), sizeof(Vsim_top::eeprom_addr_mask), false},  // 1701
+      {offsetof(Vsim_top, flash_addr_mask), sizeof(Vsim_top::flash_addr_mask), false},  // 1702
+      {offsetof(Vsim_top, gdx_en_fuse), sizeof(Vsim_top::gdx_en_fuse), false},  // 1703
+      {offsetof(Vsim_top, extrst_en_fuse), sizeof(Vsim_top::extrst_en_fuse), false},  // 1704
+      {offsetof(Vsim_top, pc_opt_b1), sizeof(Vsim_top::pc_opt_b1), false},  // 1705
+      {offsetof(Vsim_top, system_info_block), sizeof(Vsim_top::system_info_block), false},  // 1706
+      {offsetof(Vsim_top, nvm_key_config_bit), sizeof(Vsim_top::nvm_key_config_bit), false},  // 1707
+      {offsetof(Vsim_top, config_fuse_flag), sizeof(Vsim_top::config_fuse_flag), false},  // 1708
+      {offsetof(Vsim_top, vector_size_flag), sizeof(Vsim_top::vector_size_flag), false},  // 1709
+      {offsetof(Vsim_top, ac_global_enable), sizeof(Vsim_top::ac_global_enable), false},  // 1710
+      {offsetof(Vsim_top, flash_size_bytes), sizeof(Vsim_top::flash_size_bytes), false},  // 1711
+      {offsetof(Vsim_top, size_mask_flash_bytes), sizeof(Vsim_top::size_mask_flash_bytes), false},  // 1712
+      {offsetof(Vsim_top, size_mask_flash), sizeof(Vsim_top::size_mask_flash), false},  // 1713
+      {offsetof(Vsim_top, size_mask_eeprom), sizeof(Vsim_top::size_mask_eeprom), false},  // 1714
+      {offsetof(Vsim_top, dbg_cpu_flag), sizeof(Vsim_top::dbg_cpu_flag), false},  // 1715
+      {offsetof(Vsim_top, dbg_cpu_flag_next), sizeof(Vsim_top::dbg_cpu_flag_next), false},  // 1716
+      {offsetof(Vsim_top, nvm_cmd), sizeof(Vsim_top::nvm_cmd), false},  // 1717
+      {offsetof(Vsim_top, nvm_lock0), sizeof(Vsim_top::nvm_lock0), false},  // 1718
+      {offsetof(Vsim_top, nvm_lock1), sizeof(Vsim_top::nvm_lock1), false},  // 1719
+      {offsetof(Vsim_top, nvm_flash_busy), sizeof(Vsim_top::nvm_flash_busy), false},  // 1720
+      {offsetof(Vsim_top, nvm_eeprom_busy), sizeof(Vsim_top::nvm_eeprom_busy), false},  // 1721
+      {offsetof(Vsim_top, nvm_write_error), sizeof(Vsim_top::nvm_write_error), false},  // 1722
+      {offsetof(Vsim_top, nvm_seq_idle_b), sizeof(Vsim_top::nvm_seq_idle_b), false},  // 1723
+      {offsetof(Vsim_top, nvm_seq_idle_a), sizeof(Vsim_top::nvm_seq_idle_a), false},  // 1724
+      {offsetof(Vsim_top, nvm_int_enable), sizeof(Vsim_top::nvm_int_enable), false},  // 1725
+      {offsetof(Vsim_top, nvm_int_flag), sizeof(Vsim_top::nvm_int_flag), false},  // 1726
+      {offsetof(Vsim_top, nvm_data), sizeof(Vsim_top::nvm_data), false},  // 1727
+      {offsetof(Vsim_top, nvm_addr), sizeof(Vsim_top::nvm_addr), false},  // 1728
+      {offsetof(Vsim_top, nvm_mode), sizeof(Vsim_top::nvm_mode), false},  // 1729
+      {offsetof(Vsim_top, nvm_mode_shadow), sizeof(Vsim_top::nvm_mode_shadow), false},  // 1730
+      {offsetof(Vsim_top, nvm_reg_b), sizeof(Vsim_top::nvm_reg_b), false},  // 1731
+      {offsetof(Vsim_top, nvm_ext_c), sizeof(Vsim_top::nvm_ext_c), false},  // 1732
+      {offsetof(Vsim_top, nvm_strobe), sizeof(Vsim_top::nvm_strobe), false},  // 1733
+      {offsetof(Vsim_top, nvm_ext_e), sizeof(Vsim_top::nvm_ext_e), false},  // 1734
+      {offsetof(Vsim_top, nvm_ext_f), sizeof(Vsim_top::nvm_ext_f), false},  // 1735
+      {offsetof(Vsim_top, nvm_override), sizeof(Vsim_top::nvm_override), false},  // 1736
+      {offsetof(Vsim_top, nvm_read_word), sizeof(Vsim_top::nvm_read_word), false},  // 1737
+      {offsetof(Vsim_top, nvm_read_byte), sizeof(Vsim_top::nvm_read_byte), false},  // 1738
+      {offsetof(Vsim_top, nvm_byte_write_enable), sizeof(Vsim_top::nvm_byte_write_enable), false},  // 1739
+      {offsetof(Vsim_top, nvm_seq_state), sizeof(Vsim_top::nvm_seq_state), false},  // 1740
+      {offsetof(Vsim_top, nvm_seq_flag_a), sizeof(Vsim_top::nvm_seq_flag_a), false},  // 1741
+      {offsetof(Vsim_top, nvm_seq_flag_b), sizeof(Vsim_top::nvm_seq_flag_b), false},  // 1742
+      {offsetof(Vsim_top, nvm_seq_state_next), sizeof(Vsim_top::nvm_seq_state_next), false},  // 1743
+      {offsetof(Vsim_top, nvm_seq_flag_a_next), sizeof(Vsim_top::nvm_seq_flag_a_next), false},  // 1744
+      {offsetof(Vsim_top, nvm_seq_flag_b_next), sizeof(Vsim_top::nvm_seq_flag_b_next), false},  // 1745
+      {offsetof(Vsim_top, nvm_seq_scratch_a), sizeof(Vsim_top::nvm_seq_scratch_a), false},  // 1746
+      {offsetof(Vsim_top, nvm_seq_scratch_b), sizeof(Vsim_top::nvm_seq_scratch_b), false},  // 1747
+      {offsetof(Vsim_top, nvm_array_enable), sizeof(Vsim_top::nvm_array_enable), false},  // 1748
+      {offsetof(Vsim_top, nvm_flash_write), sizeof(Vsim_top::nvm_flash_write), false},  // 1749
+      {offsetof(Vsim_top, nvm_signature_write), sizeof(Vsim_top::nvm_signature_write), false},  // 1750
+      {offsetof(Vsim_top, nvm_flash_address), sizeof(Vsim_top::nvm_flash_address), false},  // 1751
+      {offsetof(Vsim_top, nvm_signature_address), sizeof(Vsim_top::nvm_signature_address), false},  // 1752
+      {offsetof(Vsim_top, nvm_write_word), sizeof(Vsim_top::nvm_write_word), false},  // 1753
+      {offsetof(Vsim_top, nvm_byte_write), sizeof(Vsim_top::nvm_byte_write), false},  // 1754
+      {offsetof(Vsim_top, nvm_byte_write_row), sizeof(Vsim_top::nvm_byte_write_row), false},  // 1755
+      {offsetof(Vsim_top, nvm_byte_write_data), sizeof(Vsim_top::nvm_byte_write_data), false},  // 1756
+      {offsetof(Vsim_top, nvm_eeprom_address), sizeof(Vsim_top::nvm_eeprom_address), false},  // 1757
+      {offsetof(Vsim_top, nvm_config_address), sizeof(Vsim_top::nvm_config_address), false},  // 1758
+      {offsetof(Vsim_top, nvm_fuse_address), sizeof(Vsim_top::nvm_fuse_address), false},  // 1759
+      {offsetof(Vsim_top, nvm_user_address), sizeof(Vsim_top::nvm_user_address), false},  // 1760
+      {offsetof(Vsim_top, nvm_flash_data_clear), sizeof(Vsim_top::nvm_flash_data_clear), false},  // 1761
+      {offsetof(Vsim_top, nvm_flash_data), sizeof(Vsim_top::nvm_flash_data), false},  // 1762
+      {offsetof(Vsim_top, nvm_check_word), sizeof(Vsim_top::nvm_check_word), false},  // 1763
+      {offsetof(Vsim_top, nvm_cmd_set), sizeof(Vsim_top::nvm_cmd_set), false},  // 1764
+      {offsetof(Vsim_top, nvm_cmd_clear), sizeof(Vsim_top::nvm_cmd_clear), false},  // 1765
+      {offsetof(Vsim_top, nvm_aux_set), sizeof(Vsim_top::nvm_aux_set), false},  // 1766
+      {offsetof(Vsim_top, nvm_aux_clear), sizeof(Vsim_top::nvm_aux_clear), false},  // 1767
+      {offsetof(Vsim_top, nvm_status_src_a), sizeof(Vsim_top::nvm_status_src_a), false},  // 1768
+      {offsetof(Vsim_top, nvm_status_src_b), sizeof(Vsim_top::nvm_status_src_b), false},  // 1769
+      {offsetof(Vsim_top, nvm_fill_source), sizeof(Vsim_top::nvm_fill_source), false},  // 1770
+      {offsetof(Vsim_top, nvm_cmd_qual), sizeof(Vsim_top::nvm_cmd_qual), false},  // 1771
+      {offsetof(Vsim_top, nvm_protect_a), sizeof(Vsim_top::nvm_protect_a), false},  // 1772
+      {offsetof(Vsim_top, nvm_protect_b), sizeof(Vsim_top::nvm_protect_b), false},  // 1773
+      {offsetof(Vsim_top, nvm_addr_config), sizeof(Vsim_top::nvm_addr_config), false},  // 1774
+      {offsetof(Vsim_top, nvm_addr_fuse), sizeof(Vsim_top::nvm_addr_fuse), false},  // 1775
+      {offsetof(Vsim_top, nvm_lock_qual_a), sizeof(Vsim_top::nvm_lock_qual_a), false},  // 1776
+      {offsetof(Vsim_top, nvm_lock_qual_b), sizeof(Vsim_top::nvm_lock_qual_b), false},  // 1777
+      {offsetof(Vsim_top, nvm_wait_hold), sizeof(Vsim_top::nvm_wait_hold), false},  // 1778
+      {offsetof(Vsim_top, nvm_cmd_latch), sizeof(Vsim_top::nvm_cmd_latch), false},  // 1779
+      {offsetof(Vsim_top, nvm_aux_latch), sizeof(Vsim_top::nvm_aux_latch), false},  // 1780
+      {offsetof(Vsim_top, nvm_release_sync), sizeof(Vsim_top::nvm_release_sync), false},  // 1781
+      {offsetof(Vsim_top, nvm_wait_counter), sizeof(Vsim_top::nvm_wait_counter), false},  // 1782
+      {offsetof(Vsim_top, nvm_status_a_meta), sizeof(Vsim_top::nvm_status_a_meta), false},  // 1783
+      {offsetof(Vsim_top, nvm_status_a), sizeof(Vsim_top::nvm_status_a), false},  // 1784
+      {offsetof(Vsim_top, nvm_status_b_meta), sizeof(Vsim_top::nvm_status_b_meta), false},  // 1785
+      {offsetof(Vsim_top, nvm_status_b), sizeof(Vsim_top::nvm_status_b), false},  // 1786
+      {offsetof(Vsim_top, nvm_mode_error_meta), sizeof(Vsim_top::nvm_mode_error_meta), false},  // 1787
+      {offsetof(Vsim_top, nvm_mode_error_sync), sizeof(Vsim_top::nvm_mode_error_sync), false},  // 1788
+      {offsetof(Vsim_top, nvm_key_unlocked), sizeof(Vsim_top::nvm_key_unlocked), false},  // 1789
+      {offsetof(Vsim_top, nvm_mode_latch), sizeof(Vsim_top::nvm_mode_latch), false},  // 1790
+      {offsetof(Vsim_top, lane_write_byte), sizeof(Vsim_top::lane_write_byte), false},  // 1791
+      {offsetof(Vsim_top, lane_signature_access), sizeof(Vsim_top::lane_signature_access), false},  // 1792
+      {offsetof(Vsim_top, lane_write_pending), sizeof(Vsim_top::lane_write_pending), false},  // 1793
+      {offsetof(Vsim_top, nvm_reg_b_out), sizeof(Vsim_top::nvm_reg_b_out), false},  // 1794
+      {offsetof(Vsim_top, nvm_mode_error), sizeof(Vsim_top::nvm_mode_error), false},  // 1795
+      {offsetof(Vsim_top, nvm_mode_a), sizeof(Vsim_top::nvm_mode_a), false},  // 1796
+      {offsetof(Vsim_top, nvm_mode_b), sizeof(Vsim_top::nvm_mode_b), false},  // 1797
+      {offsetof(Vsim_top, nvm_key_index), sizeof(Vsim_top::nvm_key_index), false},  // 1798
+      {offsetof(Vsim_top, nvm_key_expected), sizeof(Vsim_top::nvm_key_expected), false},  // 1799
+      {offsetof(Vsim_top, nvm_key_match), sizeof(Vsim_top::nvm_key_match), false},  // 1800
+      {offsetof(Vsim_top, nvm_lock1_active), sizeof(Vsim_top::nvm_lock1_active), false},  // 1801
+      {offsetof(Vsim_top, nvm_seq_reset), sizeof(Vsim_top::nvm_seq_reset), false},  // 1802
+      {offsetof(Vsim_top, page_buffer_fill_zero), sizeof(Vsim_top::page_buffer_fill_zero), false},  // 1803
+      {offsetof(Vsim_top, nvm_addr_eeprom), sizeof(Vsim_top::nvm_addr_eeprom), false},  // 1804
+      {offsetof(Vsim_top, nvm_addr_flash), sizeof(Vsim_top::nvm_addr_flash), false},  // 1805
+      {offsetof(Vsim_top, nvm_addr_app), sizeof(Vsim_top::nvm_addr_app), false},  // 1806
+      {offsetof(Vsim_top, nvm_addr_protected), sizeof(Vsim_top::nvm_addr_protected), false},  // 1807
+      {offsetof(Vsim_top, pc_above_boot), sizeof(Vsim_top::pc_above_boot), false},  // 1808
+      {offsetof(Vsim_top, pc_above_app), sizeof(Vsim_top::pc_above_app), false},  // 1809
+      {offsetof(Vsim_top, nvm_fuse_flag_cpu), sizeof(Vsim_top::nvm_fuse_flag_cpu), false},  // 1810
+      {offsetof(Vsim_top, nvm_ext_c_qualified), sizeof(Vsim_top::nvm_ext_c_qualified), false},  // 1811
+      {offsetof(Vsim_top, prog_signature_low), sizeof(Vsim_top::prog_signature_low), false},  // 1812
+      {offsetof(Vsim_top, prog_gate_a), sizeof(Vsim_top::prog_gate_a), false},  // 1813
+      {offsetof(Vsim_top, prog_gate_b), sizeof(Vsim_top::prog_gate_b), false},  // 1814
+      {offsetof(Vsim_top, protection_status), sizeof(Vsim_top::protection_status), false},  // 1815
+      {offsetof(Vsim_top, nvm_state), sizeof(Vsim_top::nvm_state), false},  // 1816
+      {offsetof(Vsim_top, nvm_state_next), sizeof(Vsim_top::nvm_state_next), false},  // 1817
+      {offsetof(Vsim_top, nvm_cmd_pending), sizeof(Vsim_top::nvm_cmd_pending), false},  // 1818
+      {offsetof(Vsim_top, nvm_cmd_from_debugger), sizeof(Vsim_top::nvm_cmd_from_debugger), false},  // 1819
+      {offsetof(Vsim_top, nvm_wait_count), sizeof(Vsim_top::nvm_wait_count), false},  // 1820
+      {offsetof(Vsim_top, nvm_wait_target), sizeof(Vsim_top::nvm_wait_target), false},  // 1821
+      {offsetof(Vsim_top, nvm_wait_clear), sizeof(Vsim_top::nvm_wait_clear), false},  // 1822
+      {offsetof(Vsim_top, nvm_wait_step), sizeof(Vsim_top::nvm_wait_step), false},  // 1823
+      {offsetof(Vsim_top, nvm_wait_done), sizeof(Vsim_top::nvm_wait_done), false},  // 1824
+      {offsetof(Vsim_top, nvm_flash_busy_set), sizeof(Vsim_top::nvm_flash_busy_set), false},  // 1825
+      {offsetof(Vsim_top, nvm_flash_busy_clr), sizeof(Vsim_top::nvm_flash_busy_clr), false},  // 1826
+      {offsetof(Vsim_top, nvm_eeprom_busy_set), sizeof(Vsim_top::nvm_eeprom_busy_set), false},  // 1827
+      {offsetof(Vsim_top, nvm_eeprom_busy_clr), sizeof(Vsim_top::nvm_eeprom_busy_clr), false},  // 1828
+      {offsetof(Vsim_top, nvm_err_latch), sizeof(Vsim_top::nvm_err_latch), false},  // 1829
+      {offsetof(Vsim_top, nvm_err_clear), sizeof(Vsim_top::nvm_err_clear), false},  // 1830
+      {offsetof(Vsim_top, nvm_err_set), sizeof(Vsim_top::nvm_err_set), false},  // 1831
+      {offsetof(Vsim_top, nvm_cmd_done), sizeof(Vsim_top::nvm_cmd_done), false},  // 1832
+      {offsetof(Vsim_top, nvm_pb_release), sizeof(Vsim_top::nvm_pb_release), false},  // 1833
+      {offsetof(Vsim_top, nvm_pb_clear_wait), sizeof(Vsim_top::nvm_pb_clear_wait), false},  // 1834
+      {offsetof(Vsim_top, nvm_pb_clear_done), sizeof(Vsim_top::nvm_pb_clear_done), false},  // 1835
+      {offsetof(Vsim_top, nvm_pb_load_data), sizeof(Vsim_top::nvm_pb_load_data), false},  // 1836
+      {offsetof(Vsim_top, nvm_row_read), sizeof(Vsim_top::nvm_row_read), false},  // 1837
+      {offsetof(Vsim_top, nvm_full_erase), sizeof(Vsim_top::nvm_full_erase), false},  // 1838
+      {offsetof(Vsim_top, nvm_full_erase_set), sizeof(Vsim_top::nvm_full_erase_set), false},  // 1839
+      {offsetof(Vsim_top, nvm_full_erase_clr), sizeof(Vsim_top::nvm_full_erase_clr), false},  // 1840
+      {offsetof(Vsim_top, nvm_full_erase_eff), sizeof(Vsim_top::nvm_full_erase_eff), false},  // 1841
+      {offsetof(Vsim_top, nvm_fuse_mode), sizeof(Vsim_top::nvm_fuse_mode), false},  // 1842
+      {offsetof(Vsim_top, nvm_fuse_mode_set), sizeof(Vsim_top::nvm_fuse_mode_set), false},  // 1843
+      {offsetof(Vsim_top, nvm_fuse_mode_clr), sizeof(Vsim_top::nvm_fuse_mode_clr), false},  // 1844
+      {offsetof(Vsim_top, nvm_data_hold), sizeof(Vsim_top::nvm_data_hold), false},  // 1845
+      {offsetof(Vsim_top, nvm_data_hold_set), sizeof(Vsim_top::nvm_data_hold_set), false},  // 1846
+      {offsetof(Vsim_top, nvm_data_hold_clr), sizeof(Vsim_top::nvm_data_hold_clr), false},  // 1847
+      {offsetof(Vsim_top, nvm_pb_clearing), sizeof(Vsim_top::nvm_pb_clearing), false},  // 1848
+      {offsetof(Vsim_top, nvm_flash_request), sizeof(Vsim_top::nvm_flash_request), false},  // 1849
+      {offsetof(Vsim_top, nvm_byte_request), sizeof(Vsim_top::nvm_byte_request), false},  // 1850
+      {offsetof(Vsim_top, nvm_req_write), sizeof(Vsim_top::nvm_req_write), false},  // 1851
+      {offsetof(Vsim_top, nvm_req_rows), sizeof(Vsim_top::nvm_req_rows), false},  // 1852
+      {offsetof(Vsim_top, nvm_req_sigrow), sizeof(Vsim_top::nvm_req_sigrow), false},  // 1853
+      {offsetof(Vsim_top, nvm_bus_busy), sizeof(Vsim_top::nvm_bus_busy), false},  // 1854
+      {offsetof(Vsim_top, nvm_seq_flash_req), sizeof(Vsim_top::nvm_seq_flash_req), false},  // 1855
+      {offsetof(Vsim_top, nvm_seq_byte_req), sizeof(Vsim_top::nvm_seq_byte_req), false},  // 1856
+      {offsetof(Vsim_top, nvm_seq_write), sizeof(Vsim_top::nvm_seq_write), false},  // 1857
+      {offsetof(Vsim_top, nvm_violation), sizeof(Vsim_top::nvm_violation), false},  // 1858
+      {offsetof(Vsim_top, nvm_violation_latched), sizeof(Vsim_top::nvm_violation_latched), false},  // 1859
+      {offsetof(Vsim_top, nvm_page_violation), sizeof(Vsim_top::nvm_page_violation), false},  // 1860
+      {offsetof(Vsim_top, nvm_pb_from_boot), sizeof(Vsim_top::nvm_pb_from_boot), false},  // 1861
+      {offsetof(Vsim_top, nvm_pb_from_app), sizeof(Vsim_top::nvm_pb_from_app), false},  // 1862
+      {offsetof(Vsim_top, nvm_left_boot), sizeof(Vsim_top::nvm_left_boot), false},  // 1863
+      {offsetof(Vsim_top, nvm_boot_read_block), sizeof(Vsim_top::nvm_boot_read_block), false},  // 1864
+      {offsetof(Vsim_top, nvm_addr_userrow), sizeof(Vsim_top::nvm_addr_userrow), false},  // 1865
+      {offsetof(Vsim_top, nvm_addr_sigrow_dbg), sizeof(Vsim_top::nvm_addr_sigrow_dbg), false},  // 1866
+      {offsetof(Vsim_top, nvm_addr_cfgrow_dbg), sizeof(Vsim_top::nvm_addr_cfgrow_dbg), false},  // 1867
+      {offsetof(Vsim_top, nvm_addr_fuses_dbg), sizeof(Vsim_top::nvm_addr_fuses_dbg), false},  // 1868
+      {offsetof(Vsim_top, nvm_check_on_a), sizeof(Vsim_top::nvm_check_on_a), false},  // 1869
+      {offsetof(Vsim_top, nvm_check_on_b), sizeof(Vsim_top::nvm_check_on_b), false},  // 1870
+      {offsetof(Vsim_top, nvm_check_armed), sizeof(Vsim_top::nvm_check_armed), false},  // 1871
+      {offsetof(Vsim_top, nvm_clk_req), sizeof(Vsim_top::nvm_clk_req), false},  // 1872
+      {offsetof(Vsim_top, nvm_clk_req_src), sizeof(Vsim_top::nvm_clk_req_src), false},  // 1873
+      {offsetof(Vsim_top, nvm_clk_hold_count), sizeof(Vsim_top::nvm_clk_hold_count), false},  // 1874
+      {offsetof(Vsim_top, nvm_timer_toggle), sizeof(Vsim_top::nvm_timer_toggle), false},  // 1875
+      {offsetof(Vsim_top, nvm_clock_request), sizeof(Vsim_top::nvm_clock_request), false},  // 1876
+      {offsetof(Vsim_top, nvm_macro_on), sizeof(Vsim_top::nvm_macro_on), false},  // 1877
+      {offsetof(Vsim_top, nvm_start_sync_a), sizeof(Vsim_top::nvm_start_sync_a), false},  // 1878
+      {offsetof(Vsim_top, nvm_start_sync_b), sizeof(Vsim_top::nvm_start_sync_b), false},  // 1879
+      {offsetof(Vsim_top, nvm_macro_ready_sync), sizeof(Vsim_top::nvm_macro_ready_sync), false},  // 1880
+      {offsetof(Vsim_top, nvm_clk_req_sync), sizeof(Vsim_top::nvm_clk_req_sync), false},  // 1881
+      {offsetof(Vsim_top, nvm_done_stage), sizeof(Vsim_top::nvm_done_stage), false},  // 1882
+      {offsetof(Vsim_top, nvm_done_prev), sizeof(Vsim_top::nvm_done_prev), false},  // 1883
+      {offsetof(Vsim_top, nvm_seq_done), sizeof(Vsim_top::nvm_seq_done), false},  // 1884
+      {offsetof(Vsim_top, nvm_opt_b0), sizeof(Vsim_top::nvm_opt_b0), false},  // 1885
+      {offsetof(Vsim_top, nvm_opt_b54), sizeof(Vsim_top::nvm_opt_b54), false},  // 1886
+      {offsetof(Vsim_top, nvm_reg_write), sizeof(Vsim_top::nvm_reg_write), false},  // 1887
+      {offsetof(Vsim_top, nvm_selected), sizeof(Vsim_top::nvm_selected), false},  // 1888
+      {offsetof(Vsim_top, nvm_reg_rdata), sizeof(Vsim_top::nvm_reg_rdata), false},  // 1889
+      {offsetof(Vsim_top, nvm_slave_state), sizeof(Vsim_top::nvm_slave_state), false},  // 1890
+      {offsetof(Vsim_top, nvm_slave_next), sizeof(Vsim_top::nvm_slave_next), false},  // 1891
+      {offsetof(Vsim_top, nvm_idle), sizeof(Vsim_top::nvm_idle), false},  // 1892
+      {offsetof(Vsim_top, nvm_port3_wait), sizeof(Vsim_top::nvm_port3_wait), false},  // 1893
+      {offsetof(Vsim_top, nvm_port3_release), sizeof(Vsim_top::nvm_port3_release), false},  // 1894
+      {offsetof(Vsim_top, nvm_port4_wait), sizeof(Vsim_top::nvm_port4_wait), false},  // 1895
+      {offsetof(Vsim_top, nvm_port4_release), sizeof(Vsim_top::nvm_port4_release), false},  // 1896
+      {offsetof(Vsim_top, nvm_port3_pending), sizeof(Vsim_top::nvm_port3_pending), false},  // 1897
+      {offsetof(Vsim_top, nvm_port4_pending), sizeof(Vsim_top::nvm_port4_pending), false},  // 1898
+      {offsetof(Vsim_top, nvm_port3_conflict), sizeof(Vsim_top::nvm_port3_conflict), false},  // 1899
+      {offsetof(Vsim_top, nvm_port4_conflict), sizeof(Vsim_top::nvm_port4_conflict), false},  // 1900
+      {offsetof(Vsim_top, nvm_port3_lane), sizeof(Vsim_top::nvm_port3_lane), false},  // 1901
+      {offsetof(Vsim_top, nvm_port4_lane), sizeof(Vsim_top::nvm_port4_lane), false},  // 1902
+      {offsetof(Vsim_top, nvm_sigrow_access), sizeof(Vsim_top::nvm_sigrow_access), false},  // 1903
+      {offsetof(Vsim_top, nvm_sigrow_access_q), sizeof(Vsim_top::nvm_sigrow_access_q), false},  // 1904
+      {offsetof(Vsim_top, nvm_p3_word_set), sizeof(Vsim_top::nvm_p3_word_set), false},  // 1905
+      {offsetof(Vsim_top, nvm_p3_word), sizeof(Vsim_top::nvm_p3_word), false},  // 1906
+      {offsetof(Vsim_top, nvm_hold3_set), sizeof(Vsim_top::nvm_hold3_set), false},  // 1907
+      {offsetof(Vsim_top, nvm_hold4_set), sizeof(Vsim_top::nvm_hold4_set), false},  // 1908
+      {offsetof(Vsim_top, nvm_hold3_clr), sizeof(Vsim_top::nvm_hold3_clr), false},  // 1909
+      {offsetof(Vsim_top, nvm_hold4_clr), sizeof(Vsim_top::nvm_hold4_clr), false},  // 1910
+      {offsetof(Vsim_top, nvm_hold3), sizeof(Vsim_top::nvm_hold3), false},  // 1911
+      {offsetof(Vsim_top, nvm_hold4), sizeof(Vsim_top::nvm_hold4), false},  // 1912
+      {offsetof(Vsim_top, nvm_fetch_hold_set), sizeof(Vsim_top::nvm_fetch_hold_set), false},  // 1913
+      {offsetof(Vsim_top, nvm_fetch_hold_clr), sizeof(Vsim_top::nvm_fetch_hold_clr), false},  // 1914
+      {offsetof(Vsim_top, nvm_fetch_hold), sizeof(Vsim_top::nvm_fetch_hold), false},  // 1915
+      {offsetof(Vsim_top, nvm_fetch_wait), sizeof(Vsim_top::nvm_fetch_wait), false},  // 1916
+      {offsetof(Vsim_top, nvm_load_byte), sizeof(Vsim_top::nvm_load_byte), false},  // 1917
+      {offsetof(Vsim_top, nvm_load_word), sizeof(Vsim_top::nvm_load_word), false},  // 1918
+      {offsetof(Vsim_top, nvm_load_reg), sizeof(Vsim_top::nvm_load_reg), false},  // 1919
+      {offsetof(Vsim_top, nvm_load_zero), sizeof(Vsim_top::nvm_load_zero), false},  // 1920
+      {offsetof(Vsim_top, nvm_fetch_addr), sizeof(Vsim_top::nvm_fetch_addr), false},  // 1921
+      {offsetof(Vsim_top, eeprom_row_addr), sizeof(Vsim_top::eeprom_row_addr), false},  // 1922
+      {offsetof(Vsim_top, flash_row_addr), sizeof(Vsim_top::flash_row_addr), false},  // 1923
+      {offsetof(Vsim_top, eeprom_out_of_range), sizeof(Vsim_top::eeprom_out_of_range), false},  // 1924
+      {offsetof(Vsim_top, flash_out_of_range), sizeof(Vsim_top::flash_out_of_range), false},  // 1925
+      {offsetof(Vsim_top, bus_addr_in_boot), sizeof(Vsim_top::bus_addr_in_boot), false},  // 1926
+      {offsetof(Vsim_top, bus_addr_in_app_code), sizeof(Vsim_top::bus_addr_in_app_code), false},  // 1927
+      {offsetof(Vsim_top, cfgrow_low_locked), sizeof(Vsim_top::cfgrow_low_locked), false},  // 1928
+      {offsetof(Vsim_top, port16_index), sizeof(Vsim_top::port16_index), false},  // 1929
+      {offsetof(Vsim_top, port8_index), sizeof(Vsim_top::port8_index), false},  // 1930
+      {offsetof(Vsim_top, port16_wdata), sizeof(Vsim_top::port16_wdata), false},  // 1931
+      {offsetof(Vsim_top, port16_lanes), sizeof(Vsim_top::port16_lanes), false},  // 1932
+      {offsetof(Vsim_top, pb_flash_write), sizeof(Vsim_top::pb_flash_write), false},  // 1933
+      {offsetof(Vsim_top, pb_byte_write), sizeof(Vsim_top::pb_byte_write), false},  // 1934
+      {offsetof(Vsim_top, pb_rows), sizeof(Vsim_top::pb_rows), false},  // 1935
+      {offsetof(Vsim_top, pb_sigrow), sizeof(Vsim_top::pb_sigrow), false},  // 1936
+      {offsetof(Vsim_top, rd16_req), sizeof(Vsim_top::rd16_req), false},  // 1937
+      {offsetof(Vsim_top, rd8_req), sizeof(Vsim_top::rd8_req), false},  // 1938
+      {offsetof(Vsim_top, rd16_sigrow), sizeof(Vsim_top::rd16_sigrow), false},  // 1939
+      {offsetof(Vsim_top, nvm_flash_read), sizeof(Vsim_top::nvm_flash_read), false},  // 1940
+      {offsetof(Vsim_top, nvm_signature_read), sizeof(Vsim_top::nvm_signature_read), false},  // 1941
+      {offsetof(Vsim_top, nvm_byte_read), sizeof(Vsim_top::nvm_byte_read), false},  // 1942
+      {offsetof(Vsim_top, nvm_byte_read_row), sizeof(Vsim_top::nvm_byte_read_row), false},  // 1943
+      {offsetof(Vsim_top, rst_nvm_aux), sizeof(Vsim_top::rst_nvm_aux), false},  // 1944
+      {offsetof(Vsim_top, port8_rows), sizeof(Vsim_top::port8_rows), false},  // 1945
+      {offsetof(Vsim_top, nvm_pb_region), sizeof(Vsim_top::nvm_pb_region), false},  // 1946
+      {offsetof(Vsim_top, nvm_fetch_response), sizeof(Vsim_top::nvm_fetch_response), false},  // 1947
+      {offsetof(Vsim_top, nvm_port_response), sizeof(Vsim_top::nvm_port_response), false},  // 1948
+      {offsetof(Vsim_top, flash_port_response), sizeof(Vsim_top::flash_port_response), false},  // 1949
+      {offsetof(Vsim_top, nvm_seq_byte_active), sizeof(Vsim_top::nvm_seq_byte_active), false},  // 1950
+      {offsetof(Vsim_top, nvm_seq_word_active), sizeof(Vsim_top::nvm_seq_word_active), false},  // 1951
+      {offsetof(Vsim_top, nvm_seq_byte_index), sizeof(Vsim_top::nvm_seq_byte_index), false},  // 1952
+      {offsetof(Vsim_top, nvm_seq_word_index), sizeof(Vsim_top::nvm_seq_word_index), false},  // 1953
+      {offsetof(Vsim_top, nvm_seq_byte_row), sizeof(Vsim_top::nvm_seq_byte_row), false},  // 1954
+      {offsetof(Vsim_top, nvm_seq_word_row), sizeof(Vsim_top::nvm_seq_word_row), false},  // 1955
+      {offsetof(Vsim_top, nvm_seq_full), sizeof(Vsim_top::nvm_seq_full), false},  // 1956
+      {offsetof(Vsim_top, nvm_seq_write_op), sizeof(Vsim_top::nvm_seq_write_op), false},  // 1957
+      {offsetof(Vsim_top, ifclk_request), sizeof(Vsim_top::ifclk_request), false},  // 1958
+      {offsetof(Vsim_top, ifclk_grant), sizeof(Vsim_top::ifclk_grant), false},  // 1959
+      {offsetof(Vsim_top, ifclk_sync_in), sizeof(Vsim_top::ifclk_sync_in), false},  // 1960
+      {offsetof(Vsim_top, ifclk_sync_next), sizeof(Vsim_top::ifclk_sync_next), false},  // 1961
+      {offsetof(Vsim_top, ifclk_sync), sizeof(Vsim_top::ifclk_sync), false},  // 1962
+      {offsetof(Vsim_top, ifclk_sync_out), sizeof(Vsim_top::ifclk_sync_out), false},  // 1963
+      {offsetof(Vsim_top, ifclk_gate[0]), sizeof(Vsim_top::ifclk_gate[0]), false},  // 1964
+      {offsetof(Vsim_top, ifclk_gate[1]), sizeof(Vsim_top::ifclk_gate[1]), false},  // 1965
+      {offsetof(Vsim_top, ifclk_gate[2]), sizeof(Vsim_top::ifclk_gate[2]), false},  // 1966
+      {offsetof(Vsim_top, ifclk_gate[3]), sizeof(Vsim_top::ifclk_gate[3]), false},  // 1967
+      {offsetof(Vsim_top, ifclk_gate[4]), sizeof(Vsim_top::ifclk_gate[4]), false},  // 1968
+      {offsetof(Vsim_top, startup_first), sizeof(Vsim_top::startup_first), false},  // 1969
+      {offsetof(Vsim_top, startup_chain), sizeof(Vsim_top::startup_chain), false},  // 1970
+      {offsetof(Vsim_top, startup_done), sizeof(Vsim_top::startup_done), false},  // 1971
+      {offsetof(Vsim_top, startup_window), sizeof(Vsim_top::startup_window), false},  // 1972
+      {offsetof(Vsim_top, prog_req_in), sizeof(Vsim_top::prog_req_in), false},  // 1973
+      {offsetof(Vsim_top, prog_rel_in), sizeof(Vsim_top::prog_rel_in), false},  // 1974
+      {offsetof(Vsim_top, prog_req_sync), sizeof(Vsim_top::prog_req_sync), false},  // 1975
+      {offsetof(Vsim_top, prog_rel_sync), sizeof(Vsim_top::prog_rel_sync), false},  // 1976
+      {offsetof(Vsim_top, nvm_regb_sync), sizeof(Vsim_top::nvm_regb_sync), false},  // 1977
+      {offsetof(Vsim_top, prog_clock_stop), sizeof(Vsim_top::prog_clock_stop), false},  // 1978
+      {offsetof(Vsim_top, prog_clock_run), sizeof(Vsim_top::prog_clock_run), false},  // 1979
+      {offsetof(Vsim_top, prog_clock_enable), sizeof(Vsim_top::prog_clock_enable), false},  // 1980
+      {offsetof(Vsim_top, prog_seen), sizeof(Vsim_top::prog_seen), false},  // 1981
+      {offsetof(Vsim_top, dbg_rst8_sync), sizeof(Vsim_top::dbg_rst8_sync), false},  // 1982
+      {offsetof(Vsim_top, dbg_flag_r), sizeof(Vsim_top::dbg_flag_r), false},  // 1983
+      {offsetof(Vsim_top, dbg_flag_r_q), sizeof(Vsim_top::dbg_flag_r_q), false},  // 1984
+      {offsetof(Vsim_top, dbg_flag_r_fall), sizeof(Vsim_top::dbg_flag_r_fall), false},  // 1985
+      {offsetof(Vsim_top, dbg_edge_sel), sizeof(Vsim_top::dbg_edge_sel), false},  // 1986
+      {offsetof(Vsim_top, dbg_rise_out_a), sizeof(Vsim_top::dbg_rise_out_a), false},  // 1987
+      {offsetof(Vsim_top, dbg_rise_out_b), sizeof(Vsim_top::dbg_rise_out_b), false},  // 1988
+      {offsetof(Vsim_top, dbg_fall_out_a), sizeof(Vsim_top::dbg_fall_out_a), false},  // 1989
+      {offsetof(Vsim_top, dbg_fall_out_b), sizeof(Vsim_top::dbg_fall_out_b), false},  // 1990
+      {offsetof(Vsim_top, dbg_out_a), sizeof(Vsim_top::dbg_out_a), false},  // 1991
+      {offsetof(Vsim_top, dbg_out_b), sizeof(Vsim_top::dbg_out_b), false},  // 1992
+      {offsetof(Vsim_top, dbg_in_a), sizeof(Vsim_top::dbg_in_a), false},  // 1993
+      {offsetof(Vsim_top, dbg_in_b), sizeof(Vsim_top::dbg_in_b), false},  // 1994
+      {offsetof(Vsim_top, dbg_in_c), sizeof(Vsim_top::dbg_in_c), false},  // 1995
+      {offsetof(Vsim_top, dbg_in_d), sizeof(Vsim_top::dbg_in_d), false},  // 1996
+      {offsetof(Vsim_top, dbg_status_byte), sizeof(Vsim_top::dbg_status_byte), false},  // 1997
+      {offsetof(Vsim_top, dbg_run_qual), sizeof(Vsim_top::dbg_run_qual), false},  // 1998
+      {offsetof(Vsim_top, dbg_run_req), sizeof(Vsim_top::dbg_run_req), false},  // 1999
+      {offsetof(Vsim_top, dbg_event), sizeof(Vsim_top::dbg_event), false},  // 2000
+      {offsetof(Vsim_top, dbg_event_next), sizeof(Vsim_top::dbg_event_next), false},  // 2001
+      {offsetof(Vsim_top, dbg_cmd6_arg), sizeof(Vsim_top::dbg_cmd6_arg), false},  // 2002
+      {offsetof(Vsim_top, dbg_run_sync), sizeof(Vsim_top::dbg_run_sync), false},  // 2003
+      {offsetof(Vsim_top, dbg_event_sync), sizeof(Vsim_top::dbg_event_sync), false},  // 2004
+      {offsetof(Vsim_top, cpu_event_clear), sizeof(Vsim_top::cpu_event_clear), false},  // 2005
+      {offsetof(Vsim_top, cpu_event_clear_next), sizeof(Vsim_top::cpu_event_clear_next), false},  // 2006
+      {offsetof(Vsim_top, cpu_event_src3), sizeof(Vsim_top::cpu_event_src3), false},  // 2007
+      {offsetof(Vsim_top, cpu_event_src3_next), sizeof(Vsim_top::cpu_event_src3_next), false},  // 2008
+      {offsetof(Vsim_top, dbgsys_tgl_a), sizeof(Vsim_top::dbgsys_tgl_a), false},  // 2009
+      {offsetof(Vsim_top, dbgsys_tgl_a_next), sizeof(Vsim_top::dbgsys_tgl_a_next), false},  // 2010
+      {offsetof(Vsim_top, dbgsys_tgl_b), sizeof(Vsim_top::dbgsys_tgl_b), false},  // 2011
+      {offsetof(Vsim_top, dbgsys_tgl_b_next), sizeof(Vsim_top::dbgsys_tgl_b_next), false},  // 2012
+      {offsetof(Vsim_top, dbgsys_ack_b), sizeof(Vsim_top::dbgsys_ack_b), false},  // 2013
+      {offsetof(Vsim_top, dbgsys_idle), sizeof(Vsim_top::dbgsys_idle), false},  // 2014
+      {offsetof(Vsim_top, dbg_state), sizeof(Vsim_top::dbg_state), false},  // 2015
+      {offsetof(Vsim_top, dbg_state_next), sizeof(Vsim_top::dbg_state_next), false},  // 2016
+      {offsetof(Vsim_top, dbg_command), sizeof(Vsim_top::dbg_command), false},  // 2017
+      {offsetof(Vsim_top, dbg_cpu_flag_sync), sizeof(Vsim_top::dbg_cpu_flag_sync), false},  // 2018
+      {offsetof(Vsim_top, dbg_ack), sizeof(Vsim_top::dbg_ack), false},  // 2019
+      {offsetof(Vsim_top, prog_access_sync), sizeof(Vsim_top::prog_access_sync), false},  // 2020
+      {offsetof(Vsim_top, prog_access), sizeof(Vsim_top::prog_access), false},  // 2021
+      {offsetof(Vsim_top, dbg_ack_sync), sizeof(Vsim_top::dbg_ack_sync), false},  // 2022
+      {offsetof(Vsim_top, cpu_extended_access), sizeof(Vsim_top::cpu_extended_access), false},  // 2023
+      {offsetof(Vsim_top, dbg_flag_p), sizeof(Vsim_top::dbg_flag_p), false},  // 2024
+      {offsetof(Vsim_top, dbg_flag_q), sizeof(Vsim_top::dbg_flag_q), false},  // 2025
+      {offsetof(Vsim_top, dbg_enable_a), sizeof(Vsim_top::dbg_enable_a), false},  // 2026
+      {offsetof(Vsim_top, dbg_enable_b), sizeof(Vsim_top::dbg_enable_b), false},  // 2027
+      {offsetof(Vsim_top, dbg_bus_req_a), sizeof(Vsim_top::dbg_bus_req_a), false},  // 2028
+      {offsetof(Vsim_top, dbg_bus_req_b), sizeof(Vsim_top::dbg_bus_req_b), false},  // 2029
+      {offsetof(Vsim_top, dbg_data_view), sizeof(Vsim_top::dbg_data_view), false},  // 2030
+      {offsetof(Vsim_top, bus_master_select), sizeof(Vsim_top::bus_master_select), false},  // 2031
+      {offsetof(Vsim_top, dbg_boot_override), sizeof(Vsim_top::dbg_boot_override), false},  // 2032
+      {offsetof(Vsim_top, reset_start_address), sizeof(Vsim_top::reset_start_address), false},  // 2033
+      {offsetof(Vsim_top, mode_enable_a), sizeof(Vsim_top::mode_enable_a), false},  // 2034
+      {offsetof(Vsim_top, mode_enable_b), sizeof(Vsim_top::mode_enable_b), false},  // 2035
+      {offsetof(Vsim_top, dbg_sel_code), sizeof(Vsim_top::dbg_sel_code), false},  // 2036
+      {offsetof(Vsim_top, dbg_state_vec), sizeof(Vsim_top::dbg_state_vec), false},  // 2037
+      {offsetof(Vsim_top, dbg_block_n), sizeof(Vsim_top::dbg_block_n), false},  // 2038
+      {offsetof(Vsim_top, dbg_req_a), sizeof(Vsim_top::dbg_req_a), false},  // 2039
+      {offsetof(Vsim_top, dbg_req_b), sizeof(Vsim_top::dbg_req_b), false},  // 2040
+      {offsetof(Vsim_top, dbg_sel_a), sizeof(Vsim_top::dbg_sel_a), false},  // 2041
+      {offsetof(Vsim_top, dbg_sel_b), sizeof(Vsim_top::dbg_sel_b), false},  // 2042
+      {offsetof(Vsim_top, dbg_code_a), sizeof(Vsim_top::dbg_code_a), false},  // 2043
+      {offsetof(Vsim_top, dbg_code_b), sizeof(Vsim_top::dbg_code_b), false},  // 2044
+      {offsetof(Vsim_top, gdx_shift), sizeof(Vsim_top::gdx_shift), false},  // 2045
+      {offsetof(Vsim_top, gdx_bit_count), sizeof(Vsim_top::gdx_bit_count), false},  // 2046
+      {offsetof(Vsim_top, gdx_sample_count), sizeof(Vsim_top::gdx_sample_count), false},  // 2047
+      {offsetof(Vsim_top, gdx_baud_count), sizeof(Vsim_top::gdx_baud_count), false},  // 2048
+      {offsetof(Vsim_top, gdx_idle_count), sizeof(Vsim_top::gdx_idle_count), false},  // 2049
+      {offsetof(Vsim_top, gdx_parity), sizeof(Vsim_top::gdx_parity), false},  // 2050
+      {offsetof(Vsim_top, gdx_opcode), sizeof(Vsim_top::gdx_opcode), false},  // 2051
+      {offsetof(Vsim_top, gdx_op_class), sizeof(Vsim_top::gdx_op_class), false},  // 2052
+      {offsetof(Vsim_top, gdx_op_next_state), sizeof(Vsim_top::gdx_op_next_state), false},  // 2053
+      {offsetof(Vsim_top, gdx_state), sizeof(Vsim_top::gdx_state), false},  // 2054
+      {offsetof(Vsim_top, gdx_byte_index), sizeof(Vsim_top::gdx_byte_index), false},  // 2055
+      {offsetof(Vsim_top, gdx_addr_index), sizeof(Vsim_top::gdx_addr_index), false},  // 2056
+      {offsetof(Vsim_top, gdx_access), sizeof(Vsim_top::gdx_access), false},  // 2057
+      {offsetof(Vsim_top, gdx_repeat_count), sizeof(Vsim_top::gdx_repeat_count), false},  // 2058
+      {offsetof(Vsim_top, gdx_key_status), sizeof(Vsim_top::gdx_key_status), false},  // 2059
+      {offsetof(Vsim_top, gdx_key_match), sizeof(Vsim_top::gdx_key_match), false},  // 2060
+      {offsetof(Vsim_top, gdx_key_pending), sizeof(Vsim_top::gdx_key_pending), false},  // 2061
+      {offsetof(Vsim_top, gdx_ctrl_word), sizeof(Vsim_top::gdx_ctrl_word), false},  // 2062
+      {offsetof(Vsim_top, gdx_reset_active), sizeof(Vsim_top::gdx_reset_active), false},  // 2063
+      {offsetof(Vsim_top, gdx_clk_sel), sizeof(Vsim_top::gdx_clk_sel), false},  // 2064
+      {offsetof(Vsim_top, gdx_cs9_high), sizeof(Vsim_top::gdx_cs9_high), false},  // 2065
+      {offsetof(Vsim_top, gdx_cs10_a), sizeof(Vsim_top::gdx_cs10_a), false},  // 2066
+      {offsetof(Vsim_top, gdx_cs10_b), sizeof(Vsim_top::gdx_cs10_b), false},  // 2067
+      {offsetof(Vsim_top, gdx_key_flags), sizeof(Vsim_top::gdx_key_flags), false},  // 2068
+      {offsetof(Vsim_top, gdx_key_flags_copy), sizeof(Vsim_top::gdx_key_flags_copy), false},  // 2069
+      {offsetof(Vsim_top, gdx_cs4_a), sizeof(Vsim_top::gdx_cs4_a), false},  // 2070
+      {offsetof(Vsim_top, gdx_cs4_b), sizeof(Vsim_top::gdx_cs4_b), false},  // 2071
+      {offsetof(Vsim_top, gdx_cs4_c_n), sizeof(Vsim_top::gdx_cs4_c_n), false},  // 2072
+      {offsetof(Vsim_top, gdx_access_mode), sizeof(Vsim_top::gdx_access_mode), false},  // 2073
+      {offsetof(Vsim_top, gdx_error_seen), sizeof(Vsim_top::gdx_error_seen), false},  // 2074
+      {offsetof(Vsim_top, gdx_clock_off), sizeof(Vsim_top::gdx_clock_off), false},  // 2075
+      {offsetof(Vsim_top, gdx_fall_status_a), sizeof(Vsim_top::gdx_fall_status_a), false},  // 2076
+      {offsetof(Vsim_top, gdx_fall_status_b), sizeof(Vsim_top::gdx_fall_status_b), false},  // 2077
+      {offsetof(Vsim_top, gdx_sys_ack_toggle), sizeof(Vsim_top::gdx_sys_ack_toggle), false},  // 2078
+      {offsetof(Vsim_top, test_mode), sizeof(Vsim_top::test_mode), false},  // 2079
+      {offsetof(Vsim_top, dbgif_alt_sel), sizeof(Vsim_top::dbgif_alt_sel), false},  // 2080
+      {offsetof(Vsim_top, dbgif_alt_on), sizeof(Vsim_top::dbgif_alt_on), false},  // 2081
+      {offsetof(Vsim_top, dbgif_alt_word), sizeof(Vsim_top::dbgif_alt_word), false},  // 2082
+      {offsetof(Vsim_top, dbgif_count2), sizeof(Vsim_top::dbgif_count2), false},  // 2083
+      {offsetof(Vsim_top, dbgif_flags), sizeof(Vsim_top::dbgif_flags), false},  // 2084
+      {offsetof(Vsim_top, dbgif_sel_a), sizeof(Vsim_top::dbgif_sel_a), false},  // 2085
+      {offsetof(Vsim_top, dbgif_sel_b), sizeof(Vsim_top::dbgif_sel_b), false},  // 2086
+      {offsetof(Vsim_top, dbgif_prev), sizeof(Vsim_top::dbgif_prev), false},  // 2087
+      {offsetof(Vsim_top, dbgif_hold), sizeof(Vsim_top::dbgif_hold), false},  // 2088
+      {offsetof(Vsim_top, dbgif_mask_in), sizeof(Vsim_top::dbgif_mask_in), false},  // 2089
+      {offsetof(Vsim_top, dbgif_insn), sizeof(Vsim_top::dbgif_insn), false},  // 2090
+      {offsetof(Vsim_top, dbgif_class), sizeof(Vsim_top::dbgif_class), false},  // 2091
+      {offsetof(Vsim_top, dbgif_len), sizeof(Vsim_top::dbgif_len), false},  // 2092
+      {offsetof(Vsim_top, dbgif_wide), sizeof(Vsim_top::dbgif_wide), false},  // 2093
+      {offsetof(Vsim_top, dbgif_ptr_mode), sizeof(Vsim_top::dbgif_ptr_mode), false},  // 2094
+      {offsetof(Vsim_top, dbgif_short), sizeof(Vsim_top::dbgif_short), false},  // 2095
+      {offsetof(Vsim_top, dbgif_go), sizeof(Vsim_top::dbgif_go), false},  // 2096
+      {offsetof(Vsim_top, dbgif_done), sizeof(Vsim_top::dbgif_done), false},  // 2097
+      {offsetof(Vsim_top, dbgif_step), sizeof(Vsim_top::dbgif_step), false},  // 2098
+      {offsetof(Vsim_top, dbgif_mask), sizeof(Vsim_top::dbgif_mask), false},  // 2099
+      {offsetof(Vsim_top, dbgif_ack), sizeof(Vsim_top::dbgif_ack), false},  // 2100
+      {offsetof(Vsim_top, dbgif_pending), sizeof(Vsim_top::dbgif_pending), false},  // 2101
+      {offsetof(Vsim_top, dbgif_resp), sizeof(Vsim_top::dbgif_resp), false},  // 2102
+      {offsetof(Vsim_top, ocd_status), sizeof(Vsim_top::ocd_status), false},  // 2103
+      {offsetof(Vsim_top, ocd_next_state), sizeof(Vsim_top::ocd_next_state), false},  // 2104
+      {offsetof(Vsim_top, ocd_stop), sizeof(Vsim_top::ocd_stop), false},  // 2105
+      {offsetof(Vsim_top, ocd_active), sizeof(Vsim_top::ocd_active), false},  // 2106
+      {offsetof(Vsim_top, ocd_break_event), sizeof(Vsim_top::ocd_break_event), false},  // 2107
+      {offsetof(Vsim_top, ocd_wake), sizeof(Vsim_top::ocd_wake), false},  // 2108
+      {offsetof(Vsim_top, ocd_idle_state), sizeof(Vsim_top::ocd_idle_state), false},  // 2109
+      {offsetof(Vsim_top, ocd_cause_b), sizeof(Vsim_top::ocd_cause_b), false},  // 2110
+      {offsetof(Vsim_top, ocd_cause_c), sizeof(Vsim_top::ocd_cause_c), false},  // 2111
+      {offsetof(Vsim_top, ocd_request), sizeof(Vsim_top::ocd_request), false},  // 2112
+      {offsetof(Vsim_top, ocd_halt_entered), sizeof(Vsim_top::ocd_halt_entered), false},  // 2113
+      {offsetof(Vsim_top, ocd_halt_left), sizeof(Vsim_top::ocd_halt_left), false},  // 2114
+      {offsetof(Vsim_top, ocd_stop_cmd), sizeof(Vsim_top::ocd_stop_cmd), false},  // 2115
+      {offsetof(Vsim_top, ocd_run_cmd), sizeof(Vsim_top::ocd_run_cmd), false},  // 2116
+      {offsetof(Vsim_top, ocd_enable), sizeof(Vsim_top::ocd_enable), false},  // 2117
+      {offsetof(Vsim_top, debug_halt), sizeof(Vsim_top::debug_halt), false},  // 2118
+      {offsetof(Vsim_top, gdx_sys_gate), sizeof(Vsim_top::gdx_sys_gate), false},  // 2119
+      {offsetof(Vsim_top, gdx_cs4_c_sync), sizeof(Vsim_top::gdx_cs4_c_sync), false},  // 2120
+      {offsetof(Vsim_top, ocd_halt_seen), sizeof(Vsim_top::ocd_halt_seen), false},  // 2121
+      {offsetof(Vsim_top, ocd_run_req), sizeof(Vsim_top::ocd_run_req), false},  // 2122
+      {offsetof(Vsim_top, ocd_stop_req), sizeof(Vsim_top::ocd_stop_req), false},  // 2123
+      {offsetof(Vsim_top, ocd_attached_sync), sizeof(Vsim_top::ocd_attached_sync), false},  // 2124
+      {offsetof(Vsim_top, ocd_if_stop_sync), sizeof(Vsim_top::ocd_if_stop_sync), false},  // 2125
+      {offsetof(Vsim_top, ocd_if_run_sync), sizeof(Vsim_top::ocd_if_run_sync), false},  // 2126
+      {offsetof(Vsim_top, gdx_if_active), sizeof(Vsim_top::gdx_if_active), false},  // 2127
+      {offsetof(Vsim_top, gdx_if_active_sync), sizeof(Vsim_top::gdx_if_active_sync), false},  // 2128
+      {offsetof(Vsim_top, gdx_if_active_q), sizeof(Vsim_top::gdx_if_active_q), false},  // 2129
+      {offsetof(Vsim_top, cfg_io_b0_prev), sizeof(Vsim_top::cfg_io_b0_prev), false},  // 2130
+      {offsetof(Vsim_top, cfg_io_b0_held), sizeof(Vsim_top::cfg_io_b0_held), false},  // 2131
+      {offsetof(Vsim_top, ocd_cmd_state), sizeof(Vsim_top::ocd_cmd_state), false},  // 2132
+      {offsetof(Vsim_top, ocd_cmd_prev), sizeof(Vsim_top::ocd_cmd_prev), false},  // 2133
+      {offsetof(Vsim_top, ocd_cmd_next), sizeof(Vsim_top::ocd_cmd_next), false},  // 2134
+      {offsetof(Vsim_top, ocd_pin_level), sizeof(Vsim_top::ocd_pin_level), false},  // 2135
+      {offsetof(Vsim_top, gdx_sys_addr), sizeof(Vsim_top::gdx_sys_addr), false},  // 2136
+      {offsetof(Vsim_top, gdx_sys_data), sizeof(Vsim_top::gdx_sys_data), false},  // 2137
+      {offsetof(Vsim_top, gdx_sys_ack_sync_a), sizeof(Vsim_top::gdx_sys_ack_sync_a), false},  // 2138
+      {offsetof(Vsim_top, gdx_sys_ack_sync_b), sizeof(Vsim_top::gdx_sys_ack_sync_b), false},  // 2139
+      {offsetof(Vsim_top, gdx_sys_resp_sel), sizeof(Vsim_top::gdx_sys_resp_sel), false},  // 2140
+      {offsetof(Vsim_top, gdx_sys_done), sizeof(Vsim_top::gdx_sys_done), false},  // 2141
+      {offsetof(Vsim_top, gdx_sys_resp), sizeof(Vsim_top::gdx_sys_resp), false},  // 2142
+      {offsetof(Vsim_top, lane_vector), sizeof(Vsim_top::lane_vector), false},  // 2143
   };
 
   // Per unit: the steps that read or write it.
   static constexpr Mask kReaders[kUnits] = {
-      {{0xfb007ull, 0x4f800b0003ff8ull, 0x800000380040ull, 0x8060000805403000ull, 0x160600083000ull, 0x2010200000000080ull}},
-      {{0x73005ull, 0x500020000000ull, 0x0ull, 0x20000800001000ull, 0x120600000000ull, 0x2000200000000080ull}},
-      {{0x73006ull, 0x0ull, 0x40ull, 0x20000000003000ull, 0x120600002000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x7b004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x200000ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0xf3004ull, 0x4000000000000ull, 0x0ull, 0x8020000005401000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x800000000000ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x200000000000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x10000000ull, 0x800000100000ull, 0x20000000001000ull, 0x120600001000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x80000000000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x40ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x1248ull, 0x80000ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x40ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x180ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x8ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x8ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x30ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x200ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x200ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0xc00ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x1000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x2000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x1000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x1000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x80000000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600001000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600002000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600080000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x160600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
-      {{0x5ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x120000000000ull, 0x10000000000080ull}},
+      {{0xffb007ull, 0x4f800b0003ff8ull, 0x800000380040ull, 0x80600008057fb000ull, 0x160600083000ull, 0x2010200000000080ull}},
+      {{0xf73005ull, 0x500020000000ull, 0x0ull, 0x20000800001000ull, 0x120600000000ull, 0x2000200000000080ull}},
+      {{0xf73006ull, 0x0ull, 0x40ull, 0x20000000003000ull, 0x120600002000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf7b004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x200000ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xff3004ull, 0x4000000000000ull, 0x0ull, 0x8020000005401000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x800000000000ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x200000000000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x10000000ull, 0x800000100000ull, 0x20000000001000ull, 0x120600001000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x80000000000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x40ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x1248ull, 0x80000ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x40ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x180ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x8ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x8ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x30ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x200ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x200ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0xc00ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x1000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x2000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x1000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x1000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x80000000ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x40ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x200000003f9000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600001000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600002000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000003000ull, 0x120600080000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x60000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x160600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0xf73004ull, 0x0ull, 0x0ull, 0x20000000001000ull, 0x120600000000ull, 0x2000000000000080ull}},
+      {{0x4ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x120000000000ull, 0x10000000000080ull}},
       {{0x2ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
@@ -1950,27 +2297,24 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x200000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x200000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x200000000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000001000ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xc00000000ull, 0x0ull, 0x100000001000ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0xc00000000ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x800000000000080ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x200000000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x40000000000ull, 0x80ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x40000000000ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x10000ull, 0x80ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20040000000000ull, 0x40000001000ull, 0x800000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x11000ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
@@ -1979,9 +2323,9 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull}},
@@ -2001,9 +2345,8 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x11000ull, 0x810200000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x11000ull, 0x800200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x11000ull, 0x810200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x11000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x810200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
@@ -2011,10 +2354,10 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x20040000000000ull, 0x1000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x8000000ull, 0x0ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8000000ull, 0x100000000000ull, 0x810000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x810000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x810200000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x4860000000000ull, 0x80000001000ull, 0x800200000000080ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x810200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4860000000000ull, 0x80000001000ull, 0x800200000000080ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4040000000000ull, 0x40000000000ull, 0x0ull}},
@@ -2038,7 +2381,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x820000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x0ull, 0x80ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x60000000000ull, 0x0ull, 0x80ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20860000000000ull, 0x200ull, 0x800000000000080ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
@@ -2066,47 +2409,46 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000ull, 0x0ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
-      {{0x4ull, 0x8000000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x80ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
+      {{0x800000100000005ull, 0x61708000000ull, 0x19010000c0040040ull, 0x20000000002000ull, 0x0ull, 0x10000000000080ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x8000000ull, 0x0ull, 0x810000000000080ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x810000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x810000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
@@ -2207,14 +2549,14 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x1080807ull, 0x5f80030014000ull, 0x1000000000040ull, 0x24000010400008ull, 0x80201000000ull, 0x10200000000080ull}},
+      {{0x800015301080007ull, 0x5ffd731c14000ull, 0x1010000c0040040ull, 0x20000010402008ull, 0x180201000000ull, 0x810200000000080ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x2ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x80803ull, 0x4280030000000ull, 0x1000000000040ull, 0x20040008403000ull, 0x100000011000ull, 0x810200000000080ull}},
+      {{0x8a0601537b080207ull, 0x5afff39d1c000ull, 0x1010000c0040840ull, 0xbff6ebd8403008ull, 0xa2839f0e019511e5ull, 0x2810202a2a2a28a2ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100200000000ull, 0x0ull}},
       {{0x0ull, 0x80000000000ull, 0x0ull, 0x0ull, 0x100200000000ull, 0x0ull}},
-      {{0x800ull, 0x400000000000ull, 0x0ull, 0x20000000000ull, 0x6000200011000ull, 0x80ull}},
+      {{0x0ull, 0x400000000000ull, 0x0ull, 0x20000000000ull, 0x6000200011000ull, 0x80ull}},
       {{0x0ull, 0x200000000000ull, 0x0ull, 0x0ull, 0x100200000000ull, 0x0ull}},
       {{0x0ull, 0x200000000000ull, 0x0ull, 0x0ull, 0x100200000000ull, 0x0ull}},
       {{0x1000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
@@ -2225,13 +2567,13 @@ struct AccessSets {
       {{0x10000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x20000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x20000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3f8000ull, 0x100000000000ull, 0x0ull}},
       {{0x40000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
@@ -2260,12 +2602,12 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
-      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10200000000000ull}},
+      {{0x1ull, 0x1400000000ull, 0x18010000c0000000ull, 0x20000000000000ull, 0x0ull, 0x10200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x300000000008ull, 0x0ull}},
-      {{0x2ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x300000000008ull, 0x2000000000000000ull}},
+      {{0x2ull, 0x0ull, 0xfe000000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4400000ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0xc00000ull, 0x200000000ull, 0x0ull}},
       {{0x80001ull, 0x4000030000000ull, 0x0ull, 0x8ull, 0x200000000ull, 0x0ull}},
@@ -2304,12 +2646,16 @@ struct AccessSets {
       {{0x80000ull, 0x4000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x4000030000000ull, 0x1000000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x80000ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
+      {{0xf00000ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xf00000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xf00000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xf00000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xf00000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xf80000ull, 0x0ull, 0xc002000000000000ull, 0x3ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xc000000000000000ull, 0x1003ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xc000000000000000ull, 0x1003ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xc000000000000000ull, 0x1003ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xc000000000000000ull, 0x1003ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x10000000000000ull, 0x0ull, 0x1000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x4000000000000ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
@@ -2344,40 +2690,35 @@ struct AccessSets {
       {{0x0ull, 0xc0000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x80000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x80000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x80000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x8ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x8ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0xffe0000080000000ull, 0x100000000003full, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x8ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x28ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x8ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x28ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x8ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x10ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x10ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x40ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x40ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x140ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x140ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x80ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x80ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x200ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x200ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x200ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0xa00ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x200ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0xa00ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x200ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x400ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x400ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x1000ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x1000ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x1000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x40001000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x40001000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x2000ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x2000ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x80040ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x80040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x100000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x100000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000200000ull, 0x0ull, 0x0ull, 0x0ull}},
@@ -2388,10 +2729,13 @@ struct AccessSets {
       {{0x1ull, 0x20ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x2490ull, 0x0ull, 0x0ull, 0x100200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x100000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x2ull, 0x0ull, 0x2000000000000000ull, 0x4ull, 0x0ull, 0x0ull}},
+      {{0x2ull, 0xffe0000000000000ull, 0x200000000000003full, 0x4ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0xffe0000000000000ull, 0x3full, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x4ull, 0x0ull, 0x0ull}},
-      {{0x2ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
-      {{0x2ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
+      {{0x2ull, 0x0ull, 0xfe000000000ull, 0x1000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0xfe000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x2ull, 0x0ull, 0x700000000000ull, 0x1000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x700000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
@@ -2417,65 +2761,63 @@ struct AccessSets {
       {{0x2ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x2000000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1000000ull, 0x0ull, 0x40ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x1000000ull, 0x0ull, 0x40ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x1000004ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x40000000000ull, 0x1000ull, 0x810200000000000ull}},
       {{0x2000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x800000000ull, 0x200000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x840000000ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x800000000ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000040ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000040ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000040ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x800000000ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x800000000ull, 0x100000000000ull, 0x800000000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x800000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x800000000ull, 0x0ull, 0x0ull}},
+      {{0x10100001c000006ull, 0x0ull, 0x40ull, 0x800000008ull, 0x100000000000ull, 0x810000000000080ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x20000800000008ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x800000000ull, 0x0ull, 0x200000000000ull}},
-      {{0x1ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x3000000000000ull, 0x1000000000040ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x1000000000000ull, 0x1000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x3000000000000ull, 0x1700000000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x1000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x1000000000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x1000000000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x5ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x800000000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x1000000000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x1000000000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x16000000000ull, 0x20200000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x16000000000ull, 0x20200000000ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x20000ull, 0x0ull}},
-      {{0x801ull, 0x0ull, 0x0ull, 0x0ull, 0x200020000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x200020000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x6000000000ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x6000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
@@ -2495,8 +2837,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x8000000000ull, 0x20000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x18000000000ull, 0x200000000ull, 0x0ull}},
-      {{0x801ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000ull, 0x0ull, 0x0ull}},
@@ -2533,8 +2874,8 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x2000000000000000ull}},
       {{0x4000ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x4000ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
@@ -2568,42 +2909,44 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x178000004ull, 0x20200008000ull, 0x201000000000040ull, 0x20000000000008ull, 0x8200000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x200000000000040ull, 0x0ull, 0x8200000000ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x800000100000000ull, 0x40200000000ull, 0x40040ull, 0x2000ull, 0x100200000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x0ull, 0x200000000ull, 0x40ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200000000ull, 0x0ull}},
+      {{0x0ull, 0x200000000ull, 0x200000000000040ull, 0x0ull, 0x8200000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x400000000000000ull, 0x0ull, 0x30000000000000ull}},
-      {{0x800ull, 0x4000ull, 0x0ull, 0x0ull, 0x200000000ull, 0x820000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x820000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x20000000000000ull}},
+      {{0x100000000ull, 0x0ull, 0x20000020c000240ull, 0x400000000000220ull, 0x8000000000ull, 0x30000000000000ull}},
+      {{0x0ull, 0x4000ull, 0x0ull, 0x0ull, 0x200000000ull, 0x820000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x820000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x20000000000000ull}},
       {{0x0ull, 0x4000ull, 0x0ull, 0x0ull, 0x200000000ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x800000000ull, 0x0ull, 0x820000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x800000000ull, 0x0ull, 0x820000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x820000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x1000ull, 0x800200000000000ull}},
+      {{0x0ull, 0x1400000000ull, 0x18010000c0000000ull, 0x20000000000000ull, 0x8000000000000ull, 0x10000000000000ull}},
+      {{0x800015000000000ull, 0x0ull, 0x200000040ull, 0x20000000002000ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x810000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull}},
@@ -2611,96 +2954,152 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x1000000000ull, 0x1000ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x1000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x200000000000040ull, 0x0ull, 0x8000000200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x1000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x1000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x200000000000000ull, 0x0ull, 0x8000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x4ull, 0x100000000ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x1000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x200200ull, 0x0ull}},
+      {{0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x200000ull, 0x0ull}},
+      {{0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x200000ull, 0x0ull}},
+      {{0x4ull, 0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x100000000ull, 0x40ull, 0x20000000000000ull, 0x200200ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x200ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x800000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x800000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x800000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x140ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x180ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x300ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x8000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x78000004ull, 0x20000000000ull, 0x100000040ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x2800000000ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x10000000000000ull}},
+      {{0x10400000cull, 0x21400000000ull, 0x18010001c0000040ull, 0x0ull, 0x100000000000ull, 0x10000000000000ull}},
+      {{0x1c000004ull, 0x20000000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x10200000000000ull}},
+      {{0x4000004ull, 0x20000000000ull, 0x40ull, 0x0ull, 0x0ull, 0x10200000000000ull}},
+      {{0x4000004ull, 0x20000000000ull, 0x40ull, 0x0ull, 0x0ull, 0x10200000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x1ull, 0x1400000000ull, 0x18010000c0000040ull, 0x20000000000000ull, 0x200ull, 0x10000000000000ull}},
+      {{0x1ull, 0x1400000000ull, 0x18010000c0000040ull, 0x20000000000000ull, 0x200ull, 0x10000000000000ull}},
+      {{0x1ull, 0x1400000000ull, 0x18010000c0000040ull, 0x20000000000000ull, 0x200ull, 0x10000000000000ull}},
+      {{0x1ull, 0x1400000000ull, 0x18010000c0000040ull, 0x20000000000000ull, 0x200ull, 0x10000000000000ull}},
+      {{0x18000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x18000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x8000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x10000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x78000000ull, 0x1c001c00000ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x28000000ull, 0x1c001c00000ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x50000000ull, 0x1c001c00000ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x18000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x8000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x10000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x18000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x8000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x10000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x200000000000ull}},
-      {{0x1ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x100000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x80000000ull, 0x8040000ull, 0x100000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x8080000ull, 0x0ull, 0x2000ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x8000000ull, 0x2000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x8000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x80000000ull, 0x8040000ull, 0x100000040ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x80000000ull, 0x8080000ull, 0x18000000000040ull, 0x2400ull, 0x0ull, 0x2010000000000700ull}},
+      {{0x0ull, 0x8000000ull, 0x2000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x8000000ull, 0x30000040ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x48000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x17cfdf8000000000ull}},
+      {{0x0ull, 0x48000ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x80002ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000ull, 0x2000000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000ull, 0x2000000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
@@ -2720,7 +3119,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x5500000000000000ull, 0x2010005555555055ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x5500000000000000ull, 0x10005555555055ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0xf780100000000000ull, 0x10007f7f7f7877ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0xf780100000000000ull, 0x10207f7f7f7877ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0xa280100000000000ull, 0x2a2a2a2822ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x5500000000000000ull, 0x2010005555555055ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull, 0x10000080808008ull}},
@@ -2738,31 +3137,27 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800100000000000ull, 0x80808008ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x27cfdf8000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x7cfdf8000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x80000ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x800ull, 0x80000ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
@@ -2782,75 +3177,199 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x903000078000004ull, 0x60000008000ull, 0x1000200000040ull, 0x20000000002008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x803000078000004ull, 0x60000008000ull, 0x1000200000040ull, 0x20000000002008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x900000078000004ull, 0x60000008000ull, 0x1000200000040ull, 0x20000000002008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000078000004ull, 0x20000008000ull, 0x101000000040040ull, 0x20000000002080ull, 0x0ull, 0x10000000000000ull}},
+      {{0xa02000078000004ull, 0x60000008000ull, 0x1000000040040ull, 0x20000000002088ull, 0x0ull, 0x0ull}},
+      {{0x802000078000004ull, 0x60000008000ull, 0x1000000040040ull, 0x20000000002088ull, 0x0ull, 0x0ull}},
+      {{0xa00000078000004ull, 0x60000008000ull, 0x1000000040040ull, 0x20000000002088ull, 0x0ull, 0x0ull}},
+      {{0x202000078000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x2000078000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x200000078000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x3c001c08000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x10000000000000ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x10000000000000ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x10000000000000ull}},
+      {{0x178000004ull, 0x20200008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000078000004ull, 0x20000008000ull, 0x1000000040040ull, 0x20000000000008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000078000004ull, 0x20000008000ull, 0x1000000040040ull, 0x20000000000008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000078000004ull, 0x20000008000ull, 0x1000000040040ull, 0x20000000000008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x2000078000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x3c001c08000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
       {{0x200000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x20000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x400000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x40000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xc00000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0xc0000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x80000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x1800000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x180000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x1000000000004ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000000004ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x202000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x804000000000004ull, 0x0ull, 0x40000ull, 0x8ull, 0x0ull, 0x0ull}},
       {{0x4000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x400000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x400000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x6000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x1000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x100000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x6000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x4000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x4000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0xc00000078000004ull, 0x20000008000ull, 0x40040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x400000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x2000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000000ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x18010000c0000000ull, 0x20000000000028ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x1000000000040ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x40ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x10000c0000040ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x800015000000000ull, 0x0ull, 0x200000040ull, 0x20000000002020ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x4000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x4000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x6000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x4000ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x4000ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x800000078000004ull, 0x20000008000ull, 0x101000000046040ull, 0x200000000020a0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x4ull, 0x0ull, 0x2000ull, 0x20ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x40ull, 0x20000000000028ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x10000000000000ull}},
+      {{0x15000000004ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x1000000004ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x4000000004ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x10000000004ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x10400000cull, 0x21400000000ull, 0x18010001c0000040ull, 0x0ull, 0x100000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x1c000004ull, 0x20000000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x2ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x80ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x2020ull, 0x0ull, 0x0ull}},
+      {{0x800015000000000ull, 0x0ull, 0x200000040ull, 0x20000000002000ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000078000004ull, 0x60000008000ull, 0x1000200000040ull, 0x20000000002008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x800000078000004ull, 0x60000008002ull, 0x1000000040040ull, 0x20000000002088ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x40000ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000100000000ull, 0x40200000000ull, 0x40040ull, 0x2000ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x40000000000ull, 0x40ull, 0x2000ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x40000000000ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x40000000000ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x1000000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x2000000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
@@ -2868,44 +3387,85 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x80ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x0ull, 0x8ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2080ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x800000000000000ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x800000000000000ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x200000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x10000000000000ull, 0x200ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x200ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000100000000ull, 0x40200000000ull, 0x40040ull, 0x2000ull, 0x100000000000ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x40ull, 0x200ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x200ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x18000000000040ull, 0x600ull, 0x0ull, 0x10000000000400ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000040ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000040ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x10000000000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000040ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000040ull, 0x400ull, 0x0ull, 0x10000000000700ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x10000000000700ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x10000000000700ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x10000000000700ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x10000000000700ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000100ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000200ull}},
-      {{0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x18000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x400ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x300ull}},
-      {{0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x700ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x700ull}},
+      {{0x80000000ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x700ull}},
       {{0x80000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x80000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x400ull}},
@@ -2917,16 +3477,25 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x400ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x400ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x400ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x500ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x600ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x200ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x200ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
+      {{0x0ull, 0x0ull, 0x8000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x18000000000000ull, 0x400ull, 0x0ull, 0x400ull}},
       {{0x0ull, 0x0ull, 0x10000000000000ull, 0x400ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x78000004ull, 0x20000008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
@@ -2939,62 +3508,160 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x80000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000078000004ull, 0x60000088000ull, 0x1000200000040ull, 0x20000000002008ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x800000078000004ull, 0x20000008000ull, 0x101000000040040ull, 0x20000000002080ull, 0x0ull, 0x10000000000000ull}},
+      {{0x178000004ull, 0x20200008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x18000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000000000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000000000004ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x800000000000004ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x10000000cull, 0x0ull, 0x40ull, 0x20000000000000ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x2000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x100000004ull, 0x0ull, 0x2000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000004ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x40000000000ull, 0x40ull, 0x2000ull, 0x100000000000ull, 0x0ull}},
+      {{0x178000004ull, 0x20200008000ull, 0x1000000000040ull, 0x20000000000008ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x800000100000000ull, 0x40200000000ull, 0x40040ull, 0x2000ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x40ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x8ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000008ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000008ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x2000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x10400000cull, 0x23c00000000ull, 0x18010001c0000040ull, 0x0ull, 0x100000000000ull, 0x10000000000000ull}},
+      {{0x10400000cull, 0x21c00000000ull, 0x18010001c0000040ull, 0x0ull, 0x100000000000ull, 0x10000000000000ull}},
+      {{0x10400000cull, 0x23400000000ull, 0x18010001c0000040ull, 0x0ull, 0x100000000000ull, 0x10000000000000ull}},
+      {{0x100000008ull, 0x1400000000ull, 0x10000c0000000ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x1c000004ull, 0x20000000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x3c00000000ull, 0x18010000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c00000000ull, 0x18010000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x3400000000ull, 0x18010000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x10000f0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x10000d0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x10000e0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x18010000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x2800000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x800000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x2000000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x2800000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x800000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x2000000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x10000cc000000ull, 0x0ull, 0x0ull, 0x17cfdf8000000000ull}},
+      {{0x0ull, 0x1400000000ull, 0x10000c4000000ull, 0x0ull, 0x0ull, 0x17cfdf8000000000ull}},
+      {{0x0ull, 0x1400000000ull, 0x10000c8000000ull, 0x0ull, 0x0ull, 0x17cfdf8000000000ull}},
+      {{0x0ull, 0x1400000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x10000cc000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x10000c4000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x10000c8000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x100000c000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x1000004000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x1000008000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x10000c0000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000000ull, 0x1400000000ull, 0x10000c0000040ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x17cfdf8000000000ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x17cfdf8000000000ull}},
+      {{0x0ull, 0x800000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x2000000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x3c00000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1c00000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x3400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x800000004000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x1000000008000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x4000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x4000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x8000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x10000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x20000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x10000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x20000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x400ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x400ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x400ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1000000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1000000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x100000008ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x1800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x1400000000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x1400000000ull, 0x1800000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x800000000000000ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
+      {{0x0ull, 0x0ull, 0x1000000000000000ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200004804ull, 0x100000ull, 0x1000000000000ull, 0x50000000ull, 0x120200000000ull, 0x0ull}},
+      {{0x200004004ull, 0x100000ull, 0x1000000000000ull, 0x50000000ull, 0x120200000000ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x1000000000000ull, 0x1000ull, 0x0ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x1000000400080ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1001000000000ull, 0x1000ull, 0x100000000000ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x1000000400080ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000400080ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x200000800ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x200000000ull, 0x0ull}},
-      {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x200000000ull, 0x1400000000ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x4800ull, 0x0ull, 0x1000000000400ull, 0x10000800ull, 0x40020000000000ull, 0x0ull}},
+      {{0x4000ull, 0x0ull, 0x1000000000400ull, 0x10000800ull, 0x40020000000000ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
@@ -3009,8 +3676,8 @@ struct AccessSets {
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000200ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000200ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x200000804ull, 0x110000ull, 0x1000000000000ull, 0x70000000ull, 0x120200000000ull, 0x0ull}},
-      {{0x200000804ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x100200000000ull, 0x0ull}},
+      {{0x200000004ull, 0x110000ull, 0x1000000000000ull, 0x70000000ull, 0x120200000000ull, 0x0ull}},
+      {{0x200000004ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x100200000000ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x1000000000000ull, 0x800ull, 0x0ull, 0x0ull}},
@@ -3032,6 +3699,9 @@ struct AccessSets {
       {{0x200004000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x20000000000ull, 0x0ull}},
+      {{0x30ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x30ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x30ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x10000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x100ull, 0x0ull, 0x0ull, 0x0ull}},
@@ -3045,9 +3715,9 @@ struct AccessSets {
       {{0x0ull, 0x20000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x20000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x20000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x10000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x10000000ull, 0x0ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x0ull, 0x20000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x10000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x10000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x400000000ull, 0x40000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x400000000ull, 0x40000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000000ull, 0x0ull}},
@@ -3057,11 +3727,12 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x400001000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x440000000ull, 0x40000000000000ull, 0x0ull}},
       {{0x4000ull, 0x0ull, 0x0ull, 0x40000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x40000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x3c0000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x380001000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x380000000ull, 0x0ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x4000000000000ull, 0x10ull, 0x0ull, 0x0ull}},
       {{0x200004000ull, 0x0ull, 0x0ull, 0x800ull, 0x0ull, 0x0ull}},
-      {{0x200000000ull, 0x100000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x200000000ull, 0x100000ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x200004004ull, 0x0ull, 0x1100ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000004ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x200000000ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull, 0x0ull}},
@@ -3101,7 +3772,7 @@ struct AccessSets {
       {{0x4000ull, 0x0ull, 0x400080ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4000ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x4000ull, 0x0ull, 0x1000ull, 0x0ull, 0x0ull, 0x0ull}},
-      {{0x4000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x4000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x400080ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x400080ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x4000ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
@@ -3133,69 +3804,69 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2000000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x2010000000000000ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x400000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000ull, 0x0ull}},
+      {{0x1ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x10000000000000ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x0ull, 0x140000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x140000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x6000000000000ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x80000000ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x10000000000000ull, 0x10000000000000ull}},
+      {{0x80000000ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x10080000000000ull, 0x10000000000000ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
       {{0x4ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x8140000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x4040000000000ull, 0x8140000000000ull, 0x800000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x81c0000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4040000000000ull, 0x81c0000000000ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x4080000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x1080000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x1c001c00000ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x10000000000000ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x4800000000000ull, 0x0ull, 0x810200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4800000000000ull, 0x80000000000ull, 0x810200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x80000001000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
@@ -3209,9 +3880,10 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x180000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x80000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x140000000000ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x140000000000ull, 0x10000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x8080000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x4080000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x180000000000ull, 0x0ull}},
@@ -3235,7 +3907,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x40000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x40000000000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x6000000000000ull, 0x10000000000ull, 0x800200000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x6000000000000ull, 0x40000000000ull, 0x200000000000ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x6100000000000ull, 0x40000000000ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x50000000000ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x40000000000ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4004000000000000ull, 0x8000ull, 0x0ull}},
@@ -3264,7 +3936,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000000ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x8000ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x8000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x6000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2400000000000ull, 0x0ull, 0x200000000000ull}},
@@ -3275,12 +3947,12 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x40000000000ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x40000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x40000000000ull, 0x200000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x800200000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x800200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x40000000000ull, 0x800200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x40000000000ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x404000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x404000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull, 0x0ull, 0x800000000000000ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x2100000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2400000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2200000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull, 0x10000000000ull, 0x0ull}},
@@ -3291,7 +3963,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x8000003000ull, 0x240000000008ull, 0x0ull}},
+      {{0x30ull, 0x0ull, 0x0ull, 0x208380003000ull, 0x250000000008ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40000000000ull, 0x0ull}},
@@ -3299,6 +3971,8 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x400000000000000ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x400000000000000ull, 0x4000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x400000000000000ull, 0x4000000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x6000000000000ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x400000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x50000000000ull, 0x800000000000000ull}},
@@ -3364,14 +4038,14 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x800000000000000ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x800200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x200000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
-      {{0x6ull, 0x0ull, 0x0ull, 0x200000000000ull, 0x0ull, 0x0ull}},
+      {{0x6ull, 0x0ull, 0x0ull, 0x300000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x100000002000ull, 0x0ull, 0x0ull}},
@@ -3446,7 +4120,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x4000000000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x10000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20000000000000ull, 0x0ull, 0x810000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x24000000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x24000000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000ull, 0x800000000000000ull}},
@@ -3544,21 +4218,51 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x80000000000000ull, 0x100000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000ull, 0x0ull}},
-      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x80000000000000ull, 0x100020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x100000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x1ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
       {{0x1ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x20ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x20ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800100000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x40ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x1000000000000ull, 0x10ull, 0x0ull}},
-      {{0x4ull, 0x0ull, 0x0ull, 0x80000000000000ull, 0x120600000000ull, 0x10000000000080ull}},
+      {{0x4ull, 0x0ull, 0x0ull, 0x80000000000000ull, 0x120600000000ull, 0x2010000000000080ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000020ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
@@ -3572,17 +4276,7 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x20820000000000ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x20000000000ull, 0x1000ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
@@ -3596,10 +4290,10 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x80ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x1000ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x62000000000ull, 0x11600ull, 0x810200000000000ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x1000ull, 0x0ull}},
+      {{0x800000100000000ull, 0x1400008000ull, 0x40040ull, 0x62000000008ull, 0x100000011200ull, 0x810200000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x800000000000000ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x0ull}},
@@ -3607,8 +4301,8 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
-      {{0x800ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x800000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x80ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x820000000000ull, 0x0ull, 0x80ull}},
@@ -3622,143 +4316,246 @@ struct AccessSets {
       {{0x0ull, 0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull}},
       {{0x0ull, 0x0ull, 0x0ull, 0x1000000000000ull, 0x0ull, 0x0ull}},
-      {{0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x0ull, 0x800000000000000ull}},
+      {{0x0ull, 0x0ull, 0x0ull, 0x2000000000000ull, 0x40000000000ull, 0x800000000000000ull}},
   };
 
   // Per step: the units it may write, as a range of kWrites.
-  static constexpr uint16_t kWrites[1614] = {
-      381, 385, 428, 445, 447, 448, 449, 450, 453, 458, 488, 489, 571, 572, 612, 614,
-      617, 618, 619, 620, 626, 642, 644, 645, 656, 657, 658, 659, 671, 672, 842, 843,
-      844, 1312, 1313, 1314, 1315, 1367, 381, 384, 582, 584, 586, 587, 588, 0, 26, 27,
-      28, 29, 30, 31, 33, 34, 35, 51, 52, 53, 54, 55, 56, 58, 59, 60,
-      61, 62, 63, 64, 322, 328, 350, 351, 381, 413, 416, 417, 429, 790, 791, 826,
-      857, 862, 863, 1004, 1005, 1006, 1007, 1021, 1054, 1055, 1101, 1126, 1152, 1153, 1154, 1155,
-      1308, 1309, 1310, 1311, 1322, 1323, 1549, 821, 822, 823, 824, 825, 1142, 1143, 129, 130,
-      131, 133, 137, 142, 143, 144, 154, 155, 188, 280, 381, 622, 623, 624, 625, 627,
-      630, 631, 632, 633, 634, 637, 646, 649, 669, 670, 754, 756, 757, 832, 834, 835,
-      836, 838, 839, 840, 845, 846, 847, 848, 849, 850, 920, 921, 922, 926, 927, 928,
-      1168, 1219, 1221, 1316, 1772, 391, 407, 408, 1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246,
-      1247, 1248, 1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1259, 1260, 1264, 1266,
-      1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274, 1275, 1278, 1281, 1282, 1283, 1286, 1287, 1288,
-      1289, 1295, 1296, 1297, 1298, 1299, 1300, 1301, 1302, 1303, 393, 395, 397, 406, 381, 438,
-      439, 443, 446, 470, 471, 473, 474, 475, 381, 590, 591, 593, 594, 1080, 1081, 1157,
-      1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165, 1166, 1167, 1169, 1170, 1171, 1172, 1173, 1174,
-      1175, 1176, 1177, 1178, 1179, 1180, 1181, 1182, 1183, 1184, 1185, 1186, 1187, 1188, 1189, 1190,
-      1191, 1192, 1193, 1194, 1195, 1196, 1197, 1198, 1201, 1220, 1233, 1234, 1235, 1236, 1237, 1238,
-      969, 971, 975, 977, 978, 970, 972, 976, 979, 980, 1025, 1027, 1028, 1030, 1030, 1029,
-      1034, 1035, 1037, 519, 521, 524, 525, 556, 557, 558, 559, 527, 529, 532, 533, 574,
-      575, 576, 577, 535, 537, 540, 541, 578, 579, 580, 581, 543, 545, 546, 548, 381,
-      755, 758, 864, 381, 1206, 1217, 1218, 865, 866, 867, 868, 869, 870, 1189, 1190, 1235,
-      858, 859, 860, 861, 381, 454, 455, 459, 381, 451, 452, 456, 457, 460, 461, 462,
-      463, 464, 465, 466, 467, 468, 469, 514, 515, 516, 381, 387, 381, 409, 410, 381,
-      389, 390, 381, 388, 381, 621, 381, 615, 616, 628, 629, 641, 643, 613, 381, 442,
-      476, 472, 444, 484, 7, 14, 16, 19, 25, 32, 50, 66, 67, 381, 411, 421,
-      431, 444, 600, 601, 602, 832, 833, 834, 835, 836, 837, 838, 839, 840, 841, 845,
-      848, 1020, 1261, 1262, 1263, 1265, 1276, 1277, 1207, 1208, 1209, 1210, 1212, 1214, 1199, 1200,
-      1016, 1017, 1015, 550, 552, 554, 1261, 1262, 1263, 1265, 1276, 1277, 1127, 1128, 1129, 1130,
-      854, 855, 856, 1053, 115, 117, 128, 116, 118, 128, 485, 566, 381, 444, 518, 592,
-      599, 603, 1137, 1138, 477, 478, 1284, 1285, 1290, 1291, 1292, 1293, 1294, 1094, 589, 563,
-      381, 486, 1042, 1284, 1285, 1290, 1291, 1292, 1293, 1294, 1043, 1040, 1041, 1095, 1296, 1297,
-      1298, 1299, 1300, 1301, 1302, 1303, 76, 77, 79, 80, 81, 82, 582, 583, 1228, 78,
-      83, 85, 89, 929, 930, 931, 932, 933, 1048, 381, 440, 441, 496, 491, 492, 493,
-      499, 500, 504, 509, 510, 511, 512, 494, 495, 497, 498, 501, 502, 503, 505, 506,
-      507, 508, 196, 279, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 334, 339,
-      356, 381, 1156, 1168, 1183, 1230, 1231, 1229, 598, 604, 605, 606, 611, 650, 651, 673,
-      674, 675, 676, 677, 678, 679, 680, 681, 682, 660, 661, 662, 663, 664, 668, 413,
-      1756, 1762, 1763, 1764, 1765, 1766, 1767, 1768, 1769, 1770, 1771, 141, 153, 160, 161, 162,
-      189, 190, 191, 192, 199, 200, 210, 211, 212, 213, 1547, 1548, 1551, 1552, 1553, 1554,
-      1555, 1556, 1557, 1550, 1368, 1369, 1765, 1766, 1767, 1768, 1769, 1770, 1773, 1774, 1775, 1776,
-      1777, 1778, 1779, 1781, 1782, 1783, 1784, 1785, 1786, 1789, 1790, 1683, 1685, 1791, 1792, 1793,
-      1794, 1795, 1393, 1394, 1400, 1404, 1405, 1406, 1407, 1408, 1409, 1410, 1411, 1454, 1455, 1456,
-      1458, 1459, 1460, 1461, 1462, 1463, 1464, 381, 1392, 1395, 1396, 1397, 1401, 1402, 1403, 1423,
-      1438, 1446, 1447, 1448, 1451, 1452, 1489, 1491, 1492, 1493, 1511, 1515, 1518, 1521, 1531, 1532,
-      1534, 1535, 1536, 1537, 1542, 1543, 1544, 1558, 1559, 1563, 1570, 1571, 1574, 1575, 1577, 1579,
-      1584, 1585, 1588, 1619, 1621, 1622, 1648, 1649, 1650, 1652, 1653, 1654, 1642, 1643, 1644, 1645,
-      0, 95, 97, 98, 134, 182, 201, 202, 203, 204, 205, 206, 207, 208, 209, 366,
-      381, 413, 779, 795, 798, 799, 1620, 1621, 1622, 583, 1732, 122, 123, 135, 197, 198,
-      754, 1470, 1471, 1472, 1474, 1457, 1418, 1419, 1420, 1421, 1422, 106, 108, 111, 112, 113,
-      1412, 1413, 513, 1634, 1637, 1638, 1639, 1640, 1641, 1655, 1657, 1672, 1675, 1731, 1724, 1729,
-      1730, 1658, 1664, 1665, 1671, 1673, 1677, 1678, 1680, 1682, 1684, 1687, 787, 788, 21, 84,
-      127, 148, 162, 177, 178, 179, 180, 181, 2, 582, 1632, 1635, 1636, 1437, 162, 219,
-      220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
-      236, 237, 238, 239, 647, 648, 654, 655, 1676, 665, 666, 1728, 796, 797, 381, 789,
-      886, 887, 888, 889, 890, 891, 0, 38, 41, 44, 49, 381, 413, 444, 487, 573,
-      607, 608, 609, 610, 652, 653, 668, 683, 685, 689, 690, 691, 692, 695, 696, 697,
-      698, 699, 700, 701, 702, 703, 704, 705, 727, 728, 729, 730, 731, 732, 733, 734,
-      735, 736, 737, 738, 739, 740, 741, 742, 743, 744, 745, 746, 747, 748, 749, 750,
-      751, 752, 753, 0, 693, 1631, 1633, 793, 792, 114, 1414, 1415, 1416, 1417, 1424, 1425,
-      1428, 1429, 1430, 1431, 1457, 1623, 1624, 1625, 1626, 1627, 1628, 1629, 1630, 0, 667, 684,
-      686, 687, 688, 694, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715, 716, 717,
-      718, 719, 720, 721, 722, 723, 724, 725, 726, 1279, 1743, 1744, 1745, 1746, 1747, 1748,
-      1749, 1750, 1751, 1752, 1753, 1754, 1755, 96, 1398, 1399, 1466, 1467, 1468, 1469, 1475, 1476,
-      1477, 1478, 1479, 1480, 1481, 1482, 1483, 1484, 1485, 1486, 1487, 1488, 381, 635, 636, 638,
-      639, 640, 1317, 1318, 1319, 1335, 1336, 1338, 1370, 1371, 1372, 1373, 1374, 1375, 1376, 1377,
-      1378, 1379, 1380, 1381, 1382, 1386, 1387, 1388, 1389, 1416, 0, 20, 65, 124, 125, 126,
-      385, 386, 387, 399, 400, 401, 402, 403, 404, 405, 413, 414, 415, 418, 419, 420,
-      422, 423, 424, 425, 426, 427, 430, 435, 436, 437, 560, 561, 569, 570, 934, 935,
-      936, 1125, 1576, 1594, 1595, 1596, 1597, 1598, 1599, 1600, 1601, 1465, 1390, 1688, 1691, 1692,
-      1337, 1693, 1694, 1695, 1696, 1703, 1704, 1705, 1706, 1707, 1708, 775, 776, 777, 1714, 1715,
-      1716, 1717, 780, 781, 782, 783, 784, 1222, 1223, 895, 893, 894, 895, 893, 894, 904,
-      905, 906, 893, 894, 895, 893, 894, 895, 893, 894, 895, 893, 894, 904, 905, 906,
-      893, 894, 895, 893, 894, 0, 5, 6, 69, 70, 71, 72, 73, 74, 75, 214,
-      215, 216, 217, 218, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251,
-      252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267,
-      268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 340, 341, 342, 343,
-      344, 362, 363, 364, 365, 381, 412, 432, 433, 585, 1787, 1091, 1092, 1082, 1083, 1084,
-      1085, 1086, 1087, 1088, 1089, 1090, 895, 893, 894, 895, 893, 894, 904, 905, 906, 893,
-      894, 895, 893, 894, 895, 893, 894, 895, 893, 894, 904, 905, 906, 893, 894, 895,
-      893, 894, 895, 893, 894, 895, 893, 894, 904, 905, 906, 893, 894, 895, 893, 894,
-      895, 893, 894, 895, 893, 894, 911, 911, 911, 911, 911, 911, 1, 162, 173, 181,
-      182, 368, 369, 370, 371, 372, 381, 434, 832, 834, 835, 836, 838, 839, 840, 1439,
-      1440, 1441, 1442, 1445, 1446, 1490, 1494, 1495, 1496, 1497, 1498, 1499, 1500, 1501, 1502, 1503,
-      1504, 1505, 1506, 1507, 1508, 1509, 1510, 1512, 1513, 1514, 1516, 1517, 1519, 1520, 1522, 1523,
-      1524, 1525, 1526, 1527, 1528, 1529, 1530, 1533, 1539, 1540, 1541, 1562, 911, 911, 911, 911,
-      911, 911, 3, 4, 15, 17, 23, 24, 176, 187, 281, 282, 284, 285, 286, 287,
-      288, 289, 290, 291, 345, 346, 347, 348, 349, 352, 353, 367, 374, 379, 380, 381,
-      383, 444, 754, 778, 827, 828, 829, 830, 831, 853, 896, 897, 903, 937, 938, 939,
-      940, 1008, 1009, 1010, 1011, 1056, 1057, 1058, 1059, 1063, 1064, 1065, 1066, 1067, 1102, 1103,
-      1104, 1105, 1106, 1107, 1115, 1116, 1117, 1118, 1119, 1120, 1121, 1122, 1123, 759, 760, 761,
-      762, 763, 764, 765, 766, 767, 768, 769, 911, 911, 911, 911, 911, 132, 134, 146,
-      147, 162, 183, 184, 185, 186, 193, 194, 195, 302, 303, 304, 305, 306, 307, 308,
-      309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 321, 323, 324, 325,
-      326, 327, 329, 330, 331, 332, 333, 335, 336, 337, 338, 354, 355, 357, 358, 359,
-      360, 361, 770, 771, 772, 1426, 1427, 1432, 1433, 1434, 1435, 1436, 1443, 1444, 1453, 1560,
-      1561, 1564, 1565, 1566, 1567, 1568, 1569, 1572, 1573, 1578, 1580, 1581, 1582, 1583, 1586, 1587,
-      1589, 1590, 1591, 1592, 1593, 1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610, 1611, 1612,
-      1613, 1614, 1615, 1616, 1617, 1618, 1757, 1758, 1759, 1760, 1761, 1796, 0, 8, 9, 10,
-      11, 12, 87, 99, 100, 101, 876, 877, 878, 892, 941, 942, 943, 944, 945, 946,
-      947, 948, 949, 950, 951, 952, 953, 954, 955, 1280, 1304, 1305, 1306, 1307,
+  static constexpr uint16_t kWrites[3257] = {
+      376, 380, 423, 440, 442, 443, 444, 445, 448, 453, 487, 488, 568, 569, 651, 652,
+      653, 654, 665, 666, 878, 879, 880, 1636, 1637, 1638, 1639, 1691, 376, 379, 579, 581,
+      583, 584, 585, 0, 26, 27, 28, 29, 30, 31, 33, 34, 35, 51, 52, 53,
+      54, 55, 56, 58, 59, 60, 61, 62, 63, 64, 317, 323, 345, 346, 376, 408,
+      411, 412, 424, 736, 789, 790, 798, 811, 812, 834, 859, 860, 861, 864, 867, 868,
+      870, 903, 908, 909, 1004, 1007, 1008, 1011, 1014, 1015, 1016, 1017, 1020, 1023, 1028, 1029,
+      1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046,
+      1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096, 1099, 1100, 1101, 1102, 1112,
+      1113, 1114, 1117, 1118, 1120, 1121, 1122, 1123, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1158,
+      1161, 1175, 1176, 1177, 1179, 1181, 1183, 1185, 1189, 1191, 1219, 1223, 1227, 1251, 1252, 1322,
+      1323, 1335, 1336, 1337, 1349, 1350, 1362, 1365, 1366, 1369, 1393, 1398, 1403, 1472, 1473, 1474,
+      1475, 1632, 1633, 1634, 1635, 1646, 1647, 1876, 867, 1177, 1362, 1383, 1384, 1398, 1401, 1463,
+      1528, 1528, 854, 855, 856, 857, 858, 1452, 1453, 386, 402, 403, 1563, 1564, 1565, 1566,
+      1567, 1568, 1569, 1570, 1571, 1572, 1573, 1574, 1575, 1576, 1577, 1578, 1579, 1580, 1581, 1582,
+      1583, 1584, 1588, 1590, 1591, 1592, 1593, 1594, 1595, 1596, 1597, 1598, 1599, 1602, 1605, 1606,
+      1607, 1610, 1611, 1612, 1613, 1619, 1620, 1621, 1622, 1623, 1624, 1625, 1626, 1627, 388, 390,
+      392, 401, 376, 433, 434, 438, 441, 465, 466, 468, 469, 470, 474, 475, 476, 477,
+      478, 474, 475, 476, 477, 478, 474, 475, 476, 477, 478, 474, 475, 476, 477, 478,
+      376, 587, 588, 590, 591, 867, 868, 870, 888, 895, 1177, 1179, 1398, 1403, 736, 864,
+      868, 881, 883, 886, 890, 893, 1004, 1007, 1008, 1011, 1014, 1015, 1016, 1017, 1020, 1023,
+      1028, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044,
+      1045, 1046, 1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096, 1099, 1100, 1101,
+      1102, 1112, 1113, 1114, 1117, 1118, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1158, 1161, 1179,
+      1189, 1191, 1322, 1335, 1336, 1337, 1347, 1369, 1403, 736, 864, 868, 881, 884, 887, 891,
+      894, 1004, 1007, 1008, 1011, 1014, 1015, 1016, 1017, 1020, 1023, 1028, 1029, 1030, 1032, 1033,
+      1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049,
+      1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096, 1099, 1100, 1101, 1102, 1112, 1113, 1114, 1117,
+      1118, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1158, 1161, 1179, 1189, 1191, 1322, 1335, 1336,
+      1337, 1347, 1369, 1403, 736, 864, 886, 1004, 1007, 1008, 1011, 1014, 1015, 1016, 1017, 1020,
+      1023, 1028, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043,
+      1044, 1045, 1046, 1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096, 1099, 1100,
+      1101, 1102, 1112, 1113, 1114, 1117, 1118, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1158, 1161,
+      1189, 1191, 1322, 1335, 1336, 1337, 1369, 736, 864, 887, 1004, 1007, 1008, 1011, 1014, 1015,
+      1016, 1017, 1020, 1023, 1028, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040,
+      1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091, 1092, 1093,
+      1096, 1099, 1100, 1101, 1102, 1112, 1113, 1114, 1117, 1118, 1134, 1135, 1136, 1137, 1138, 1139,
+      1140, 1158, 1161, 1189, 1191, 1322, 1335, 1336, 1337, 1369, 1290, 1291, 1292, 1293, 1294, 376,
+      736, 738, 739, 748, 792, 793, 794, 867, 1020, 1026, 1177, 1193, 1194, 1259, 1337, 1362,
+      1363, 1364, 1365, 1366, 1367, 1368, 1369, 1370, 1371, 1372, 1373, 1374, 1375, 1376, 1377, 1378,
+      1379, 1380, 1381, 1382, 1384, 1385, 1386, 1387, 1388, 1389, 1390, 1391, 1398, 1401, 1431, 1432,
+      1433, 1463, 376, 1477, 1478, 1479, 1480, 1481, 1482, 1483, 1484, 1485, 1486, 1487, 1489, 1490,
+      1491, 1492, 1493, 1494, 1495, 1496, 1497, 1498, 1499, 1500, 1501, 1502, 1503, 1504, 1505, 1506,
+      1507, 1508, 1509, 1510, 1511, 1512, 1513, 1514, 1515, 1516, 1517, 1518, 1521, 1543, 1557, 1558,
+      1559, 1560, 1561, 1562, 376, 768, 1147, 1188, 376, 768, 1147, 1188, 376, 768, 1147, 1188,
+      1050, 1052, 1054, 1056, 1058, 1061, 1063, 1064, 1051, 1053, 1055, 1057, 1059, 1062, 1065, 1066,
+      376, 739, 768, 1004, 1007, 1008, 1023, 1147, 1158, 1181, 1184, 1185, 1186, 1187, 1188, 1189,
+      1191, 1192, 1193, 1214, 1215, 1216, 1217, 1218, 1219, 1220, 1222, 1223, 1224, 1225, 1226, 1227,
+      1228, 1229, 1230, 1231, 1232, 1233, 1234, 1235, 1236, 1237, 1239, 1242, 1246, 1247, 1248, 1249,
+      1259, 1335, 1336, 1348, 1349, 1350, 1373, 1197, 1199, 1200, 1202, 1202, 1201, 1206, 1207, 1209,
+      518, 519, 522, 523, 550, 551, 552, 553, 525, 526, 529, 530, 571, 572, 573, 574,
+      532, 533, 536, 537, 575, 576, 577, 578, 539, 540, 541, 543, 376, 749, 752, 736,
+      819, 828, 829, 834, 837, 851, 859, 860, 910, 1004, 1007, 1008, 1011, 1014, 1015, 1016,
+      1017, 1020, 1023, 1028, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041,
+      1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096,
+      1099, 1100, 1101, 1102, 1112, 1113, 1114, 1117, 1118, 1134, 1135, 1136, 1137, 1138, 1139, 1140,
+      1158, 1161, 1189, 1191, 1322, 1335, 1336, 1337, 1369, 376, 1529, 1540, 1541, 911, 912, 913,
+      914, 915, 916, 1509, 1510, 1559, 376, 885, 1144, 1145, 1146, 1421, 376, 885, 1144, 1145,
+      1146, 1421, 376, 885, 1144, 1145, 1146, 1421, 904, 905, 906, 907, 376, 449, 450, 454,
+      376, 446, 447, 451, 452, 455, 456, 457, 458, 459, 460, 461, 462, 463, 464, 513,
+      514, 515, 376, 798, 808, 809, 810, 811, 812, 376, 736, 739, 741, 746, 1020, 1193,
+      1259, 1337, 1369, 1373, 376, 738, 767, 792, 794, 867, 878, 879, 880, 1026, 1142, 1177,
+      1374, 1375, 1377, 1398, 1401, 1402, 1404, 1417, 1420, 1424, 1427, 1430, 1431, 1432, 1433, 1454,
+      1457, 1460, 1463, 1464, 1465, 1466, 1467, 1484, 1439, 376, 738, 767, 792, 794, 867, 878,
+      879, 880, 1026, 1142, 1177, 1374, 1375, 1377, 1398, 1401, 1402, 1404, 1417, 1420, 1424, 1427,
+      1430, 1431, 1432, 1433, 1454, 1457, 1460, 1463, 1464, 1465, 1466, 1467, 1484, 1440, 376, 885,
+      1144, 1145, 1146, 1421, 376, 885, 1144, 1145, 1146, 1421, 376, 885, 1144, 1145, 1146, 1421,
+      376, 736, 864, 867, 868, 870, 1004, 1007, 1008, 1011, 1014, 1015, 1016, 1017, 1020, 1023,
+      1028, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044,
+      1045, 1046, 1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096, 1099, 1100, 1101,
+      1102, 1112, 1113, 1114, 1117, 1118, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1158, 1161, 1177,
+      1179, 1189, 1191, 1322, 1335, 1336, 1337, 1369, 1398, 1403, 376, 739, 1004, 1008, 1189, 1191,
+      1193, 1194, 1195, 1196, 1259, 1335, 1368, 1373, 376, 382, 376, 404, 405, 376, 384, 385,
+      376, 383, 376, 618, 376, 612, 613, 625, 626, 638, 640, 610, 376, 437, 471, 467,
+      439, 483, 556, 557, 556, 557, 556, 557, 556, 557, 556, 557, 556, 557, 556, 557,
+      556, 557, 556, 557, 556, 557, 556, 557, 556, 557, 556, 557, 556, 557, 556, 557,
+      556, 557, 556, 557, 7, 14, 16, 19, 25, 32, 50, 66, 67, 376, 406, 416,
+      426, 439, 597, 598, 599, 736, 737, 738, 739, 740, 741, 745, 746, 748, 768, 781,
+      782, 783, 787, 788, 792, 793, 794, 805, 806, 807, 812, 864, 867, 868, 869, 870,
+      871, 872, 873, 874, 875, 876, 877, 882, 885, 886, 887, 904, 905, 906, 907, 1004,
+      1007, 1008, 1011, 1014, 1015, 1016, 1017, 1020, 1023, 1026, 1028, 1029, 1030, 1031, 1032, 1033,
+      1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049,
+      1073, 1088, 1089, 1090, 1091, 1092, 1093, 1096, 1099, 1100, 1101, 1102, 1112, 1113, 1114, 1117,
+      1118, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1144, 1145, 1146, 1147, 1158, 1161, 1177, 1178,
+      1179, 1180, 1181, 1182, 1188, 1189, 1191, 1193, 1194, 1257, 1258, 1259, 1260, 1261, 1262, 1263,
+      1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273, 1318, 1322, 1335, 1336, 1337, 1338,
+      1339, 1340, 1341, 1342, 1343, 1344, 1345, 1346, 1347, 1348, 1362, 1363, 1364, 1365, 1366, 1367,
+      1368, 1369, 1370, 1371, 1372, 1373, 1374, 1375, 1376, 1377, 1378, 1379, 1398, 1403, 1407, 1421,
+      1431, 1432, 1433, 1585, 1586, 1587, 1589, 1600, 1601, 1530, 1531, 1532, 748, 1533, 1535, 1537,
+      1519, 1520, 1159, 1160, 1158, 376, 739, 1007, 1008, 1023, 1158, 1191, 1192, 1193, 1227, 1237,
+      1238, 1239, 1240, 1241, 1242, 1243, 1259, 1336, 1373, 545, 546, 548, 1585, 1586, 1587, 1589,
+      1600, 1601, 1363, 1365, 1394, 1395, 1396, 1397, 748, 1443, 1445, 748, 1444, 1446, 1447, 1449,
+      1448, 1450, 376, 738, 767, 792, 794, 867, 868, 878, 879, 880, 1026, 1142, 1146, 1177,
+      1178, 1179, 1374, 1375, 1377, 1398, 1401, 1402, 1403, 1404, 1407, 1410, 1411, 1414, 1417, 1420,
+      1421, 1430, 1431, 1432, 1433, 376, 738, 767, 792, 794, 867, 868, 878, 879, 880, 1026,
+      1142, 1146, 1177, 1178, 1179, 1374, 1375, 1377, 1398, 1401, 1402, 1403, 1404, 1407, 1410, 1411,
+      1414, 1417, 1420, 1421, 1430, 1431, 1432, 1433, 864, 867, 900, 901, 902, 1177, 1398, 748,
+      768, 1004, 1147, 1188, 1189, 1250, 1335, 115, 117, 128, 116, 118, 128, 484, 559, 560,
+      559, 560, 559, 560, 559, 560, 559, 560, 559, 560, 559, 560, 561, 562, 561, 562,
+      561, 562, 563, 376, 439, 517, 589, 596, 600, 736, 738, 767, 792, 794, 867, 868,
+      878, 879, 880, 1004, 1007, 1008, 1011, 1014, 1016, 1017, 1020, 1023, 1026, 1028, 1029, 1030,
+      1032, 1039, 1142, 1144, 1146, 1158, 1177, 1178, 1179, 1189, 1191, 1322, 1335, 1336, 1337, 1369,
+      1374, 1375, 1377, 1398, 1401, 1402, 1403, 1404, 1407, 1410, 1411, 1414, 1417, 1420, 1421, 1424,
+      1427, 1430, 1431, 1432, 1433, 1436, 1437, 472, 473, 1608, 1609, 1614, 1615, 1616, 1617, 1618,
+      1289, 1290, 1291, 1292, 1306, 1307, 1308, 1309, 1310, 1311, 1312, 1313, 1314, 1290, 1291, 1292,
+      1315, 376, 1007, 1158, 1336, 748, 791, 767, 867, 878, 879, 880, 1142, 1177, 1398, 1404,
+      1410, 1441, 1464, 1467, 1470, 767, 867, 878, 879, 880, 1142, 1177, 1398, 1404, 1410, 1442,
+      1464, 1467, 1471, 586, 479, 480, 481, 482, 479, 480, 481, 482, 479, 480, 481, 482,
+      479, 480, 481, 482, 558, 376, 485, 736, 969, 1004, 1008, 1011, 1016, 1020, 1023, 1039,
+      1067, 1068, 1069, 1070, 1071, 1072, 1074, 1075, 1076, 1077, 1078, 1079, 1080, 1081, 1082, 1084,
+      1085, 1088, 1089, 1090, 1092, 1093, 1096, 1099, 1100, 1101, 1102, 1104, 1105, 1106, 1109, 1110,
+      1111, 1113, 1117, 1118, 1119, 1125, 1128, 1129, 1130, 1131, 1132, 1133, 1141, 1144, 1149, 1173,
+      1174, 1189, 1191, 1219, 1322, 1335, 1337, 1369, 1608, 1609, 1614, 1615, 1616, 1617, 1618, 748,
+      1147, 1161, 1162, 1163, 1164, 1165, 1169, 1187, 1007, 1008, 1158, 1184, 1191, 1221, 1336, 1212,
+      1213, 748, 1260, 1262, 1290, 1291, 1292, 1316, 1620, 1621, 1622, 1623, 1624, 1625, 1626, 1627,
+      76, 77, 79, 80, 81, 82, 579, 580, 1551, 78, 83, 85, 89, 376, 739, 768,
+      976, 977, 978, 979, 980, 1004, 1007, 1008, 1147, 1158, 1185, 1186, 1187, 1188, 1189, 1191,
+      1192, 1193, 1194, 1195, 1196, 1221, 1245, 1259, 1335, 1336, 1345, 1350, 1368, 1373, 376, 435,
+      436, 495, 490, 491, 492, 498, 499, 503, 508, 509, 510, 511, 493, 494, 496, 497,
+      500, 501, 502, 504, 505, 506, 507, 192, 275, 287, 288, 289, 290, 291, 292, 293,
+      294, 295, 296, 329, 334, 351, 376, 1476, 1488, 1503, 1553, 1554, 1555, 1556, 1555, 1556,
+      1555, 1556, 1552, 595, 601, 602, 603, 608, 645, 646, 667, 668, 669, 670, 671, 672,
+      673, 674, 675, 676, 655, 656, 657, 658, 659, 663, 408, 2103, 2109, 2110, 2111, 2112,
+      2113, 2114, 2115, 2116, 2117, 2118, 140, 150, 157, 158, 159, 185, 186, 187, 188, 195,
+      196, 206, 207, 208, 209, 1872, 1873, 1874, 1875, 1878, 1879, 1880, 1881, 1882, 1883, 1884,
+      1877, 1692, 1693, 2112, 2113, 2114, 2115, 2116, 2117, 2120, 2121, 2122, 2123, 2124, 2125, 2126,
+      2128, 2129, 2130, 2131, 2132, 2133, 2136, 2137, 2010, 2012, 2138, 2139, 2140, 2141, 2142, 1718,
+      1719, 1725, 1729, 1730, 1731, 1732, 1733, 1734, 1735, 1736, 1779, 1780, 1781, 1783, 1784, 1785,
+      1786, 1787, 1788, 1789, 1798, 1799, 1800, 2143, 1717, 1720, 1721, 1722, 1726, 1727, 1728, 1748,
+      1763, 1771, 1772, 1773, 1774, 1775, 1776, 1777, 1816, 1818, 1819, 1820, 1838, 1842, 1845, 1848,
+      1858, 1859, 1861, 1862, 1863, 1864, 1865, 1869, 1870, 1871, 1885, 1886, 1890, 1897, 1898, 1901,
+      1902, 1904, 1906, 1911, 1912, 1915, 1946, 1948, 1949, 1975, 1976, 1977, 1979, 1980, 1981, 1969,
+      1970, 1971, 1972, 0, 95, 97, 98, 134, 178, 197, 198, 199, 200, 201, 202, 203,
+      204, 205, 361, 376, 408, 736, 745, 767, 768, 772, 773, 775, 781, 799, 801, 803,
+      804, 812, 815, 816, 821, 823, 826, 827, 877, 878, 879, 880, 1004, 1007, 1008, 1011,
+      1014, 1015, 1016, 1017, 1020, 1023, 1028, 1029, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038,
+      1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1073, 1088, 1089, 1090, 1091,
+      1092, 1093, 1096, 1099, 1100, 1101, 1102, 1112, 1113, 1114, 1117, 1118, 1134, 1135, 1136, 1137,
+      1138, 1139, 1140, 1142, 1147, 1158, 1161, 1188, 1189, 1191, 1257, 1322, 1335, 1336, 1337, 1362,
+      1369, 1947, 1948, 1949, 580, 2079, 122, 123, 135, 193, 194, 748, 1795, 1796, 1797, 1801,
+      1782, 1743, 1744, 1745, 1746, 1747, 106, 108, 111, 112, 113, 1737, 1738, 512, 1961, 1964,
+      1965, 1966, 1967, 1968, 1982, 1984, 1999, 2002, 2078, 2045, 2046, 2047, 2048, 2049, 2050, 2051,
+      2052, 2053, 2054, 2055, 2056, 2057, 2058, 2059, 2060, 2061, 2062, 2063, 2064, 2065, 2066, 2067,
+      2068, 2069, 2070, 2071, 2072, 2074, 2075, 2083, 2084, 2085, 2086, 2087, 2088, 2089, 2076, 2077,
+      1985, 1991, 1992, 1998, 2000, 2004, 2005, 2007, 2009, 2011, 2014, 781, 786, 787, 796, 797,
+      798, 799, 800, 801, 805, 806, 807, 808, 812, 814, 815, 816, 817, 818, 819, 820,
+      821, 822, 877, 1257, 21, 84, 127, 145, 159, 173, 174, 175, 176, 177, 2, 579,
+      1959, 1962, 1963, 1762, 159, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225,
+      226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 642, 643, 649, 650, 2003, 660,
+      661, 2073, 808, 809, 810, 812, 824, 825, 376, 788, 938, 939, 940, 941, 942, 943,
+      0, 38, 41, 44, 49, 376, 408, 439, 486, 570, 604, 605, 606, 607, 647, 648,
+      663, 677, 679, 683, 684, 685, 686, 689, 690, 691, 692, 693, 694, 695, 696, 697,
+      698, 699, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730, 731, 732, 733, 734,
+      735, 736, 737, 738, 739, 740, 741, 742, 743, 744, 745, 746, 747, 0, 687, 1958,
+      1960, 802, 795, 748, 791, 114, 1739, 1740, 1741, 1742, 1749, 1750, 1753, 1754, 1755, 1756,
+      1782, 1950, 1951, 1952, 1953, 1954, 1955, 1956, 1957, 0, 662, 678, 680, 681, 682, 688,
+      700, 701, 702, 703, 704, 705, 706, 707, 708, 709, 710, 711, 712, 713, 714, 715,
+      716, 717, 718, 719, 720, 1603, 2090, 2091, 2092, 2093, 2094, 2095, 2096, 2097, 2098, 2099,
+      2100, 2101, 2102, 96, 1723, 1724, 1791, 1792, 1793, 1794, 1802, 1803, 1804, 1805, 1806, 1807,
+      1808, 1809, 1810, 1811, 1812, 1813, 1814, 1815, 2143, 376, 632, 633, 635, 636, 637, 1641,
+      1642, 1643, 1645, 1648, 1649, 1650, 1651, 1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660,
+      1662, 1663, 1664, 1665, 1666, 1667, 1668, 1669, 1670, 1671, 1672, 1673, 1674, 1676, 1677, 1678,
+      1679, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1687, 1688, 1689, 1690, 1694, 1695, 1696, 1697,
+      1698, 1699, 1700, 1701, 1702, 1703, 1704, 1705, 1706, 1711, 1712, 1713, 1714, 1741, 0, 20,
+      65, 124, 125, 126, 376, 380, 381, 382, 394, 395, 396, 397, 398, 399, 400, 408,
+      409, 410, 413, 414, 415, 417, 418, 419, 420, 421, 422, 425, 430, 431, 432, 554,
+      555, 566, 567, 739, 867, 982, 983, 984, 1177, 1193, 1194, 1259, 1362, 1368, 1373, 1384,
+      1385, 1392, 1398, 1401, 1463, 1903, 1921, 1922, 1923, 1924, 1925, 1926, 1927, 1928, 1790, 1715,
+      2015, 2018, 2019, 1661, 2020, 2021, 2022, 2023, 2030, 2031, 2032, 2033, 2034, 2035, 769, 770,
+      771, 2041, 2042, 2043, 2044, 776, 777, 778, 779, 780, 1545, 1546, 947, 945, 946, 947,
+      945, 946, 956, 957, 958, 945, 946, 947, 945, 946, 947, 945, 946, 947, 945, 946,
+      956, 957, 958, 945, 946, 947, 945, 946, 0, 5, 6, 69, 70, 71, 72, 73,
+      74, 75, 210, 211, 212, 213, 214, 236, 237, 238, 239, 240, 241, 242, 243, 244,
+      245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260,
+      261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275, 335,
+      336, 337, 338, 339, 357, 358, 359, 360, 376, 407, 427, 428, 582, 2134, 1290, 1291,
+      1292, 1304, 1290, 1291, 1292, 1305, 1290, 1291, 1292, 1295, 1296, 1297, 1298, 1299, 1300, 1301,
+      1302, 1303, 947, 945, 946, 947, 945, 946, 956, 957, 958, 945, 946, 947, 945, 946,
+      947, 945, 946, 947, 945, 946, 956, 957, 958, 945, 946, 947, 945, 946, 947, 945,
+      946, 947, 945, 946, 956, 957, 958, 945, 946, 947, 945, 946, 947, 945, 946, 947,
+      945, 946, 963, 1434, 1435, 963, 1434, 1435, 963, 1434, 1435, 963, 1434, 1435, 963, 1434,
+      1435, 963, 1434, 1435, 1, 159, 170, 177, 178, 363, 364, 365, 366, 367, 376, 429,
+      868, 870, 871, 872, 874, 875, 876, 1150, 1764, 1765, 1766, 1767, 1770, 1771, 1817, 1821,
+      1822, 1823, 1824, 1825, 1826, 1827, 1828, 1829, 1830, 1831, 1832, 1833, 1834, 1835, 1836, 1837,
+      1839, 1840, 1841, 1843, 1844, 1846, 1847, 1849, 1850, 1851, 1852, 1853, 1854, 1855, 1856, 1857,
+      1860, 1866, 1867, 1868, 1889, 963, 1434, 1435, 963, 1434, 1435, 963, 1434, 1435, 963, 1434,
+      1435, 963, 1434, 1435, 963, 1434, 1435, 3, 4, 15, 17, 23, 24, 172, 183, 276,
+      277, 279, 280, 281, 282, 283, 284, 285, 286, 340, 341, 342, 343, 344, 347, 348,
+      362, 369, 374, 375, 376, 378, 439, 748, 767, 768, 774, 819, 828, 829, 834, 837,
+      851, 862, 863, 864, 865, 866, 867, 868, 870, 878, 879, 880, 881, 882, 885, 888,
+      889, 892, 895, 896, 897, 898, 899, 948, 949, 955, 985, 986, 987, 988, 1007, 1124,
+      1125, 1126, 1127, 1142, 1147, 1158, 1177, 1179, 1188, 1225, 1227, 1253, 1254, 1255, 1256, 1273,
+      1274, 1275, 1276, 1277, 1324, 1325, 1326, 1327, 1328, 1329, 1336, 1337, 1338, 1347, 1349, 1352,
+      1353, 1354, 1355, 1356, 1357, 1358, 1359, 1360, 1361, 1398, 1403, 753, 754, 755, 756, 757,
+      758, 759, 760, 761, 762, 763, 963, 1434, 1435, 963, 1434, 1435, 963, 1434, 1435, 963,
+      1434, 1435, 963, 1434, 1435, 132, 134, 143, 144, 159, 179, 180, 181, 182, 189, 190,
+      191, 297, 298, 299, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311,
+      312, 313, 314, 315, 316, 318, 319, 320, 321, 322, 324, 325, 326, 327, 328, 330,
+      331, 332, 333, 349, 350, 352, 353, 354, 355, 356, 376, 764, 765, 766, 1751, 1752,
+      1757, 1758, 1759, 1760, 1761, 1768, 1769, 1778, 1887, 1888, 1891, 1892, 1893, 1894, 1895, 1896,
+      1899, 1900, 1905, 1907, 1908, 1909, 1910, 1913, 1914, 1916, 1917, 1918, 1919, 1920, 1929, 1930,
+      1931, 1932, 1933, 1934, 1935, 1936, 1937, 1938, 1939, 1940, 1941, 1942, 1943, 1944, 1945, 2104,
+      2105, 2106, 2107, 2108, 2143, 1434, 1435, 0, 8, 9, 10, 11, 12, 87, 99, 100,
+      101, 928, 929, 930, 944, 989, 990, 991, 992, 993, 994, 995, 996, 997, 998, 999,
+      1000, 1001, 1002, 1003, 1604, 1628, 1629, 1630, 1631,
   };
   static constexpr uint16_t kWriteBegin[kSteps + 1] = {
-      0, 38, 45, 103, 103, 103, 103, 104, 105, 106, 108, 110, 165, 166, 168, 218,
-      219, 220, 221, 222, 232, 232, 232, 232, 232, 235, 237, 237, 237, 237, 237, 237,
-      239, 239, 288, 288, 288, 288, 288, 288, 288, 288, 288, 288, 288, 288, 289, 290,
-      290, 290, 291, 293, 293, 293, 294, 295, 295, 295, 296, 298, 298, 299, 301, 302,
-      303, 304, 306, 307, 310, 311, 315, 318, 319, 323, 326, 327, 331, 334, 335, 338,
-      339, 341, 343, 344, 349, 352, 352, 352, 352, 352, 352, 352, 356, 360, 376, 377,
-      378, 378, 378, 378, 378, 378, 378, 378, 378, 378, 378, 378, 380, 383, 386, 388,
-      390, 397, 398, 401, 402, 404, 404, 404, 404, 404, 404, 404, 404, 404, 404, 404,
-      404, 404, 404, 404, 404, 404, 404, 434, 440, 443, 444, 445, 446, 448, 450, 451,
-      451, 451, 451, 451, 452, 453, 454, 460, 460, 460, 464, 464, 464, 464, 464, 464,
-      464, 467, 468, 471, 474, 475, 475, 475, 475, 475, 475, 475, 475, 475, 475, 475,
-      476, 484, 486, 493, 493, 494, 494, 494, 494, 494, 494, 494, 494, 494, 495, 495,
-      495, 495, 495, 496, 499, 506, 506, 506, 507, 509, 509, 510, 518, 527, 537, 537,
-      537, 537, 537, 537, 537, 537, 537, 540, 541, 549, 551, 562, 577, 580, 581, 583,
-      583, 583, 583, 584, 589, 589, 601, 604, 607, 608, 619, 634, 634, 636, 643, 644,
-      667, 674, 695, 742, 748, 752, 777, 778, 779, 779, 784, 789, 790, 790, 795, 802,
-      803, 804, 809, 812, 813, 814, 815, 817, 822, 828, 830, 830, 830, 840, 842, 845,
-      846, 868, 872, 873, 875, 876, 876, 876, 878, 880, 880, 880, 880, 880, 880, 880,
-      880, 886, 947, 949, 951, 952, 953, 953, 953, 973, 1015, 1036, 1066, 1115, 1116, 1117,
-      1120, 1124, 1125, 1131, 1134, 1138, 1141, 1145, 1146, 1148, 1149, 1151, 1154, 1156, 1157, 1159,
-      1160, 1162, 1163, 1165, 1168, 1170, 1171, 1173, 1243, 1244, 1245, 1254, 1255, 1257, 1258, 1260,
-      1263, 1265, 1266, 1268, 1269, 1271, 1272, 1274, 1277, 1279, 1280, 1282, 1283, 1285, 1286, 1288,
-      1291, 1293, 1294, 1296, 1297, 1299, 1300, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1372, 1373,
-      1374, 1375, 1376, 1377, 1378, 1453, 1464, 1465, 1466, 1467, 1468, 1469, 1580, 1580, 1614,
+      0, 28, 35, 184, 192, 193, 194, 195, 196, 197, 199, 201, 201, 202, 204, 254,
+      255, 256, 257, 258, 268, 273, 278, 283, 288, 291, 293, 302, 377, 452, 519, 586,
+      591, 642, 692, 692, 692, 696, 696, 700, 700, 704, 704, 704, 704, 704, 705, 706,
+      708, 709, 710, 712, 712, 712, 713, 714, 716, 717, 718, 720, 775, 776, 778, 779,
+      780, 781, 783, 784, 787, 788, 792, 795, 796, 800, 803, 804, 808, 811, 812, 815,
+      889, 891, 893, 894, 899, 902, 902, 908, 914, 920, 920, 920, 924, 928, 944, 945,
+      946, 953, 964, 1000, 1001, 1037, 1038, 1044, 1050, 1056, 1130, 1144, 1146, 1149, 1152, 1154,
+      1156, 1163, 1164, 1167, 1168, 1170, 1172, 1174, 1176, 1178, 1180, 1182, 1184, 1186, 1188, 1190,
+      1192, 1194, 1196, 1198, 1200, 1202, 1204, 1395, 1401, 1404, 1406, 1407, 1408, 1410, 1412, 1413,
+      1413, 1413, 1413, 1433, 1434, 1435, 1436, 1442, 1442, 1442, 1448, 1451, 1454, 1456, 1458, 1493,
+      1528, 1535, 1543, 1546, 1549, 1550, 1552, 1554, 1556, 1558, 1560, 1562, 1564, 1566, 1568, 1570,
+      1571, 1639, 1641, 1648, 1661, 1665, 1665, 1665, 1665, 1669, 1671, 1671, 1685, 1699, 1700, 1704,
+      1708, 1712, 1716, 1717, 1784, 1791, 1800, 1800, 1807, 1809, 1812, 1816, 1824, 1833, 1870, 1870,
+      1870, 1870, 1870, 1870, 1870, 1870, 1870, 1873, 1874, 1882, 1884, 1895, 1910, 1913, 1914, 1916,
+      1918, 1920, 1922, 1923, 1928, 1928, 1940, 1943, 1946, 1947, 1958, 1973, 1973, 1977, 1984, 1985,
+      2008, 2015, 2040, 2089, 2095, 2099, 2212, 2213, 2214, 2214, 2219, 2224, 2225, 2225, 2230, 2237,
+      2238, 2239, 2244, 2247, 2248, 2249, 2286, 2288, 2293, 2299, 2324, 2324, 2324, 2334, 2336, 2339,
+      2340, 2362, 2366, 2367, 2369, 2370, 2374, 2374, 2376, 2378, 2378, 2378, 2378, 2378, 2378, 2378,
+      2378, 2384, 2445, 2447, 2449, 2450, 2451, 2451, 2453, 2473, 2515, 2537, 2606, 2670, 2671, 2672,
+      2675, 2679, 2680, 2686, 2689, 2693, 2696, 2700, 2701, 2703, 2704, 2706, 2709, 2711, 2712, 2714,
+      2715, 2717, 2718, 2720, 2723, 2725, 2726, 2728, 2798, 2802, 2806, 2818, 2819, 2821, 2822, 2824,
+      2827, 2829, 2830, 2832, 2833, 2835, 2836, 2838, 2841, 2843, 2844, 2846, 2847, 2849, 2850, 2852,
+      2855, 2857, 2858, 2860, 2861, 2863, 2864, 2866, 2869, 2872, 2875, 2878, 2881, 2884, 2949, 2952,
+      2955, 2958, 2961, 2964, 2967, 3083, 3094, 3097, 3100, 3103, 3106, 3109, 3221, 3223, 3257,
   };
 
   // Steps that run on every pass: they read the engine's own copies, or
   // their calls could not be followed.
-  static constexpr Mask kAlways = {{0x0ull, 0x1248ull, 0x0ull, 0x0ull, 0x0ull, 0x10000000000000ull}};
+  static constexpr Mask kAlways = {{0x200000801ull, 0x1248ull, 0x18000000002000ull, 0x9b80c010000500ull, 0x1a808c01845bfull, 0x10000000000300ull}};
 
   // What the host's clock tick writes, compared on every evaluation.
   static constexpr uint16_t kTickUnits[2] = {103, 105};

@@ -59,6 +59,8 @@ FAMILIES = {
         "exclude": ["families/ka/device.cpp", "families/ka/schedule.cpp"],
         "schedule_header": "families/ka/schedule.h",
         "out": "families/ka/access_sets.h",
+        # Where the functions the steps call live (filters of the dumps).
+        "namespaces": ["ka::", "kivo::", "qix::", "(anonymous namespace)"],
         "tick": "__Vdpiexp_sim_top__DOT__dpiTick_TOP",
         "engine_fields": ["clock_trigger_copy", "clock_net_delayed", "change_copy"],
         "bounds": ("state_begin_", "state_end_"),
@@ -70,7 +72,9 @@ FAMILIES = {
 
 # Functions of the model runtime that steps may call (fatal-error reporting,
 # simulated time); they touch no state of the model.
-EXTERNAL = ("VL_FATAL_MT", "sc_time_stamp", "vl_fatal", "VL_PRINTF")
+EXTERNAL = ("VL_FATAL_MT", "sc_time_stamp", "vl_fatal", "VL_PRINTF", "memcpy", "memset", "memcmp",
+            "__builtin_memcpy", "__builtin_memset", "__builtin_memcmp", "__builtin_ctz", "__builtin_clz",
+            "__builtin_popcount", "__builtin_expect")
 
 CAST_KINDS = ("ImplicitCastExpr", "CStyleCastExpr", "CXXStaticCastExpr", "CXXFunctionalCastExpr",
               "ParenExpr", "MaterializeTemporaryExpr", "SubstNonTypeTemplateParmExpr", "ExprWithCleanups",
@@ -134,7 +138,8 @@ class Analyzer:
         self.model = fam["model"]
         self.tus = []
         self.fields = {}        # field name -> (order, type string)
-        self.field_ids = {}     # (tu index, id) -> field name
+        self.field_ids = {}     # (tu index, id) -> (field name, alias index)
+        self.aliases = {}       # members of an anonymous union -> (field name, index)
         self.defs = {}          # mangled name -> (tu, function node)
         self.memo = {}
         self.active = set()
@@ -182,7 +187,9 @@ class Analyzer:
                         byte_array = first_type.replace(" ", "").startswith("uint8_t[")
                         pos = 0
                         for mid, mname, mtype, in members[1:]:
-                            self.field_ids[(ti, mid)] = (first_name, pos if byte_array and mtype == "uint8_t" else None)
+                            alias = (first_name, pos if byte_array and mtype == "uint8_t" else None)
+                            self.field_ids[(ti, mid)] = alias
+                            self.aliases[mname] = alias
                             pos += 1
             if k in ("FunctionDecl", "CXXMethodDecl") and n.get("mangledName") and self.has_body(n):
                 self.defs.setdefault(n["mangledName"], (ti, n))
@@ -361,7 +368,26 @@ class Analyzer:
     def call(self, ti, ref, args, acc):
         """Follows a reference to a function declared in file ti."""
         d = self.tus[ti].nodes.get(ref.get("id"))
-        mangled = d.get("mangledName") if d else None
+        if d is None:
+            # Declared in a part of the file no dump holds: look it up by name
+            # and type among the definitions, else it cannot be followed.
+            found = [m for m, (_t, fn) in self.defs.items()
+                     if fn.get("name") == ref.get("name") and (ref.get("type") in (None, fn.get("type")))]
+            if found:
+                # Every definition of that name counts (a superset).
+                for m in found:
+                    res = self.analyze(m, tuple(args) if len(found) == 1 else ())
+                    if res is None:
+                        return False
+                    self.merge(acc, res)
+                return True
+            if ref.get("name") in EXTERNAL or (ref.get("name") or "").startswith("operator"):
+                # The runtime's functions; an operator of a library type (the
+                # project's own operators are among the definitions).
+                return True
+            self.unresolved.add(ref.get("name", "?"))
+            return False
+        mangled = d.get("mangledName")
         if not mangled:
             return True
         if mangled not in self.defs:
@@ -393,7 +419,7 @@ class Analyzer:
         if n.get("kind") == "DeclRefExpr":
             return n.get("referencedDecl")
         if n.get("kind") == "MemberExpr":
-            return {"id": n.get("referencedMemberDecl")}
+            return {"id": n.get("referencedMemberDecl"), "name": n.get("name")}
         return None
 
     def walk(self, ti, n, env, write, acc, returns_ref):
@@ -403,7 +429,7 @@ class Analyzer:
         inner = n.get("inner", [])
         ok = True
         if k == "MemberExpr":
-            field = self.field_ids.get((ti, n.get("referencedMemberDecl")))
+            field = self.model_field(ti, n)
             if field is not None:
                 self.note(acc, field[0], field[1], write)
                 for c in inner:  # the object expression
@@ -416,7 +442,7 @@ class Analyzer:
         if k == "ArraySubscriptExpr":
             base = self.strip(inner[0])
             if base is not None and base.get("kind") == "MemberExpr":
-                field = self.field_ids.get((ti, base.get("referencedMemberDecl")))
+                field = self.model_field(ti, base)
                 if field is not None and field[1] is None:
                     idx = self.const(ti, inner[1], env)
                     self.note(acc, field[0], idx, write)
@@ -578,6 +604,23 @@ class Analyzer:
                 pass
             stack.extend(x.get("inner", []))
         return False
+
+    def model_field(self, ti, member):
+        """The model field (name, alias index) a member expression names, or
+        None. Node ids agree between the dumps of one file only as long as the
+        compiler lays out its heap alike, so a member of a model object is
+        also found by its name."""
+        field = self.field_ids.get((ti, member.get("referencedMemberDecl")))
+        if field is not None:
+            return field
+        obj = member.get("inner", [None])[0]
+        if obj is not None and self.is_model_base(obj):
+            name = member.get("name")
+            if name in self.fields:
+                return (name, None)
+            if name in self.aliases:
+                return self.aliases[name]
+        return None
 
     def note(self, acc, field, idx, write):
         if field in (self.fam["bounds"]):
@@ -815,23 +858,24 @@ def main():
             rel = os.path.relpath(s, ROOT)
             if rel not in fam["exclude"]:
                 srcs.append(rel)
-    jobs = [(s, f, flags) for s in srcs for f in (fam["model"], ns + "::", "kivo::", "(anonymous namespace)")]
+    jobs = [(s, f, flags) for s in srcs for f in [fam["model"]] + fam["namespaces"]]
     jobs += [(fam["schedule_header"], f, flags) for f in (fam["model"], ns + "::Schedule")]
     srcs.append(fam["schedule_header"])
     an = Analyzer(fam)
-    results = {}
+    results, done = {}, set()
     if a.cache and os.path.exists(a.cache):
         import pickle
         with open(a.cache, "rb") as f:
-            results = pickle.load(f)
-    else:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as ex:
-            for src, objs in ex.map(dump, jobs):
-                results.setdefault(src, []).extend(objs)
-        if a.cache:
-            import pickle
-            with open(a.cache, "wb") as f:
-                pickle.dump(results, f)
+            results, done = pickle.load(f)
+    todo = [j for j in jobs if (j[0], j[1]) not in done]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as ex:
+        for job, (src, objs) in zip(todo, ex.map(dump, todo)):
+            results.setdefault(src, []).extend(objs)
+            done.add((job[0], job[1]))
+    if a.cache and todo:
+        import pickle
+        with open(a.cache, "wb") as f:
+            pickle.dump((results, done), f)
     for src in srcs:
         an.add(src, results[src])
     _ti, steps = an.find_steps()
