@@ -312,11 +312,56 @@ class Engine {
 
   // One pass: every step in order under its guard, then the copy update.
   static void pass(Model& m, Syms* syms) {
+    NoActivity none;
+    pass(m, syms, none);
+  }
+
+  // One pass driven by activity (eval_activity.h): a combinational step runs
+  // when its dirty bit or its always bit is set, and every step that runs
+  // has its written units compared afterwards. With NoActivity, the whole
+  // pass.
+  template <class Act>
+  static void pass(Model& m, Syms* syms, Act& act) {
     Due due;
     noteDelayed(m, due, std::make_index_sequence<kPlan.windowCount>{});
-    runSteps(m, syms, due, std::make_index_sequence<kStepCount>{});
+    runSteps(m, syms, due, act, std::make_index_sequence<kStepCount>{});
     updateCopies(m);
   }
+
+  // The steps that run every pass (combinational and inline logic without
+  // edges): the ones the activity engine may skip.
+  static constexpr StepBits<kStepCount> combinationalSteps() {
+    StepBits<kStepCount> b{};
+    for (std::size_t i = 0; i < kStepCount; ++i)
+      if (Schedule::kSteps[i].guard.everyPass) b.set(i);
+    return b;
+  }
+
+  // True when a pass would change nothing through the copies: every trigger
+  // copy equals the value its slot is tested on, and every delayed copy its
+  // net (then no edge is seen, and the copy update writes what is there).
+  static bool copiesSettled(const Model& m) {
+    uint8_t diff = 0;
+    for (std::size_t d = 0; d < kDelayed; ++d) {
+      const std::size_t s = kPlan.delayedSlot[d];
+      diff |= static_cast<uint8_t>(m.clock_trigger_copy[s] ^ m.clock_net_delayed[d]);
+      diff |= static_cast<uint8_t>(m.clock_net_delayed[d] ^ m.clock_net[s]);
+    }
+    for (std::size_t k = 0; k < kPlan.kDirect; ++k) {
+      const std::size_t s = kPlan.directSlot[k];
+      diff |= static_cast<uint8_t>(m.clock_trigger_copy[s] ^ m.clock_net[s]);
+    }
+    return diff == 0;
+  }
+
+  // No activity: every step under its guard alone.
+  struct NoActivity {
+    static constexpr bool kActive = false;
+    template <std::size_t I>
+    bool due() const { return true; }
+    template <std::size_t I>
+    void after(const Model&) {}
+  };
 
   // The end-of-pass update: each trigger copy takes its slot's tested value
   // (for a delayed slot the delayed copy as tested), then each delayed copy
@@ -503,28 +548,40 @@ class Engine {
       noteProduced<I>(m, due, std::make_index_sequence<kWindows<I>.count>{});
   }
 
-  template <std::size_t Head, std::size_t... J>
-  [[gnu::always_inline]] static inline void runGroup(Syms* syms, const Due& due, std::index_sequence<J...>) {
-    ((due.test(Head + J) ? Schedule::kSteps[Head + J].fn(syms) : (void)0), ...);
+  template <std::size_t I, class Act>
+  [[gnu::always_inline]] static inline void runGuarded(const Model& m, Syms* syms, const Due& due, Act& act) {
+    if (due.test(I)) {
+      Schedule::kSteps[I].fn(syms);
+      act.template after<I>(m);
+    }
+  }
+  template <std::size_t Head, class Act, std::size_t... J>
+  [[gnu::always_inline]] static inline void runGroup(const Model& m, Syms* syms, const Due& due, Act& act,
+                                                     std::index_sequence<J...>) {
+    (runGuarded<Head + J>(m, syms, due, act), ...);
   }
 
-  template <std::size_t I>
-  [[gnu::always_inline]] static inline void runStep(Model& m, Syms* syms, Due& due) {
+  template <std::size_t I, class Act>
+  [[gnu::always_inline]] static inline void runStep(Model& m, Syms* syms, Due& due, Act& act) {
     if constexpr (!guarded(I)) {
-      Schedule::kSteps[I].fn(syms);
+      if (act.template due<I>()) {
+        Schedule::kSteps[I].fn(syms);
+        act.template after<I>(m);
+      }
       noteAfter<I>(m, due);
     } else if constexpr (groupHead(I)) {
       constexpr std::size_t length = groupLength(I);
-      if (due.w[I >> 6] & groupMask(I)) runGroup<I>(syms, due, std::make_index_sequence<length>{});
+      if (due.w[I >> 6] & groupMask(I)) runGroup<I>(m, syms, due, act, std::make_index_sequence<length>{});
       // Only a group's last step can compute direct slots.
       noteAfter<I + length - 1>(m, due);
     }
     // Other members of a group run from its head.
   }
 
-  template <std::size_t... I>
-  [[gnu::always_inline]] static inline void runSteps(Model& m, Syms* syms, Due& due, std::index_sequence<I...>) {
-    (runStep<I>(m, syms, due), ...);
+  template <class Act, std::size_t... I>
+  [[gnu::always_inline]] static inline void runSteps(Model& m, Syms* syms, Due& due, Act& act,
+                                                     std::index_sequence<I...>) {
+    (runStep<I>(m, syms, due, act), ...);
   }
 };
 
