@@ -151,7 +151,9 @@ TEST_F(MaMapTest, IoSpaceServesExactlyTheListedRegisters) {
     for (uint32_t segment : {1u, 4u}) {
       const Access r = peek(segment, a);
       ASSERT_EQ(r.length, listed ? 1u : 0u) << std::hex << "read 0x" << a << " segment " << segment;
-      if (!listed) ASSERT_EQ(r.data, 0u) << std::hex << a;
+      if (!listed) {
+        ASSERT_EQ(r.data, 0u) << std::hex << a;
+      }
       // Write back what was read: served exactly where the map takes writes.
       ASSERT_EQ(poke(segment, a, r.data), writable ? 1u : 0u) << std::hex << "write 0x" << a;
     }

@@ -223,8 +223,8 @@ inline Comb comb(V& v) {
     return freeRun ? kSampleFree : kSampleSingle;
   };
   switch (s) {
-    case kIdle: n = pending ? begin(false) : kIdle; break;
-    case kDone: n = pending ? begin(true) : kDone; break;
+    case kIdle: n = pending ? begin(false) : uint8_t{kIdle}; break;
+    case kDone: n = pending ? begin(true) : uint8_t{kDone}; break;
     // The charge phase ends with the front end's charge phases.
     case kChargeSingle: n = touch::chargeEnds(c.fe) ? kSampleSingle : kChargeSingle; break;
     case kChargeFree: n = touch::chargeEnds(c.fe) ? kSampleFree : kChargeFree; break;
