@@ -7,46 +7,7 @@
 
 namespace {
 
-using V = Vsim_top;
-using kivo::bridge::Bits;
-using kivo::bridge::Element;
-using kivo::bridge::Field;
-using kivo::bridge::IoRegister;
-using kivo::bridge::Reg;
-using kivo::bridge::Region;
-using kivo::bridge::segmentBit;
-
-template <auto M>
-using F = Field<M>;
-template <auto M, std::size_t I>
-using E = Element<M, I>;
-// Width bits of a field (from field bit FieldLsb) at register bit RegLsb.
-template <class A, unsigned RegLsb, unsigned Width, unsigned FieldLsb = 0>
-using B = Bits<A, RegLsb, Width, FieldLsb>;
-// The same, read inverted.
-template <class A, unsigned RegLsb, unsigned Width, unsigned FieldLsb = 0>
-using NotB = Bits<A, RegLsb, Width, FieldLsb, true>;
-// A whole byte of a field, from field bit FieldLsb.
-template <class A, unsigned FieldLsb = 0>
-using Byte = Bits<A, 0, 8, FieldLsb>;
-
-// A piece that a read shows but a debug write leaves alone.
-template <class P>
-struct ReadOnly {
-  static uint8_t read(const V& m) { return P::read(m); }
-  static void write(V&, uint8_t) {}
-};
-// A piece that a debug write also stores but no read shows.
-template <class P>
-struct AlsoWrite {
-  static uint8_t read(const V&) { return 0; }
-  static void write(V& m, uint8_t d) { P::write(m, d); }
-};
-
-#define RW(addr, ...) \
-  IoRegister<V> { addr, &Reg<__VA_ARGS__>::read<V>, &Reg<__VA_ARGS__>::write<V> }
-#define RO(addr, ...) \
-  IoRegister<V> { addr, &Reg<__VA_ARGS__>::read<V>, nullptr }
+#include "families/common/bridge_map_terms.inc"
 
 // Bit n of lane s of the IO write bus.
 inline uint32_t laneBit(const V& m, unsigned lane, unsigned bit) {

@@ -83,7 +83,9 @@ TEST(MaDevice, Properties) {
   for (const Case& c : deviceCases) {
     unsigned long value = 0;
     EXPECT_EQ(device->getIntProperty(c.id, &value, nullptr), c.size) << c.id;
-    if (c.size > 0) EXPECT_EQ(value, c.value) << c.id;
+    if (c.size > 0) {
+      EXPECT_EQ(value, c.value) << c.id;
+    }
   }
   Core* core = device->getCore(0);
   ASSERT_NE(core, nullptr);
@@ -94,7 +96,9 @@ TEST(MaDevice, Properties) {
   for (const Case& c : coreCases) {
     unsigned long value = 0;
     EXPECT_EQ(core->getIntProperty(c.id, &value, "register_file"), c.size) << c.id;
-    if (c.size > 0) EXPECT_EQ(value, c.value) << c.id;
+    if (c.size > 0) {
+      EXPECT_EQ(value, c.value) << c.id;
+    }
   }
 }
 
