@@ -104,8 +104,9 @@ struct Arbiter {
     Vsim_top& m = h.m();
     m.watch_monitor =
         cpuAddress ? ((uint64_t{cpuAddress} << 17) | (cpuRead ? 1u << 8 : 1u << 7)) : 0;
-    m.debug_master_request =
-        debugAddress ? ((uint64_t{debugAddress} << 26) | (debugRead ? 1u << 9 : 1u << 7)) : 0;
+    // The access engine reads in its sequencer's state 2 and writes in state 1.
+    m.gdx_sys_addr = debugAddress;
+    m.seq_a_state = debugAddress ? (debugRead ? 2 : 1) : 0;
     ka::dbus::masterRequests(m);
     ka::dbus::arbitrate(m);
   }

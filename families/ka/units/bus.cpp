@@ -10,6 +10,7 @@
 // (pending_data_write), decoded into one of 40 unit slots.
 #include <cstring>
 
+#include "families/common/units/access_engine.h"
 #include "families/ka/constants.h"
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
@@ -18,6 +19,7 @@
 #include "families/ka/units/nvm_logic.h"
 #include "families/ka/units/per_support.h"
 #include "families/ka/units/ports_logic.h"
+#include "families/ka/units/rstctrl_inputs.h"
 #include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sys_logic.h"
 
@@ -25,24 +27,21 @@ namespace ka {
 
 namespace {
 
-// Request-word fields (42 bits).
-constexpr uint64_t kReqTag = 1ull << 0;
-constexpr uint64_t kReqLane0 = 1ull << 7;
-constexpr uint64_t kReqLane1 = 1ull << 8;
-constexpr uint64_t kReqRead = 1ull << 9;
-constexpr uint64_t kReqStrobes = kReqLane0 | kReqLane1 | kReqRead;
-constexpr uint64_t kReqWrite = kReqLane0 | kReqLane1;
-inline uint16_t reqAddress(uint64_t w) { return static_cast<uint16_t>(w >> 26); }
-inline bool reqActive(uint64_t w) { return (w & kReqStrobes) != 0; }
+namespace eng = kivo::units::access_engine;
 
-// The port a master's address decodes to; only master 2 reaches port 1.
+// Request-word fields (42 bits).
+constexpr uint64_t kReqTag = eng::kReqTag;
+constexpr uint64_t kReqLane0 = eng::kReqLaneEven;
+constexpr uint64_t kReqLane1 = eng::kReqLaneOdd;
+constexpr uint64_t kReqRead = eng::kReqRead;
+constexpr uint64_t kReqWrite = kReqLane0 | kReqLane1;
+inline uint16_t reqAddress(uint64_t w) { return eng::requestAddress(w); }
+inline bool reqActive(uint64_t w) { return eng::requestActive(w); }
+
+// The port a master's address decodes to (its region; only master 2
+// reaches port 1).
 inline unsigned portOf(uint16_t a, bool master2) {
-  unsigned p = 0;
-  if ((a & 0x8000u) == 0x8000u) p = 4;
-  if ((a & 0xF800u) == 0x1000u) p = 3;
-  if ((a & 0xF000u) == 0) p = 2;
-  if (master2 && (a & 0xFFC0u) == 0x0F80u) p = 1;
-  return p;
+  return kivo::units::firstSetBit(eng::regionCode(a, master2), 5);
 }
 
 // The five ports' master_next tables, by port.
@@ -111,17 +110,83 @@ constexpr SlotDecodeTable kSlotDecode = makeSlotDecodeTable();
 
 unsigned ioSlotOf(unsigned a) { return kSlotDecode.slot[a & 0xFFFu]; }
 
+// ---- memory-access engine --------------------------------------------------------------
+
+namespace engine {
+
+namespace {
+
+// The engine over the KA state. The command word, start, repeat and access
+// size are the debug interface's (read through sysin: 0 while it is in
+// reset); S is its start register or the start bit of its handshake word,
+// H the hold bit of that word. The engine's address and data registers are
+// the interface system side's gdx_sys_addr and gdx_sys_data, which the CRC
+// scan uses as its address counter and checksum.
+struct KaEngineView {
+  Vsim_top& m;
+  uint8_t seqAState() const { return m.seq_a_state & 7u; }
+  uint8_t seqBState() const { return m.seq_b_state & 3u; }
+  uint16_t command() const { return static_cast<uint16_t>(sysin::access_cmd(m)); }
+  bool start() const { return (sysin::access_start(m) & 1u) || ((m.misc_word_b >> 2) & 1u); }
+  bool hold() const { return m.misc_word_b & 1u; }
+  bool repeat() const { return sysin::access_repeat(m) & 1u; }
+  // The flash path has not served the read-port request.
+  bool portBusy() const { return (m.read_port_busy >> 1) & 1u; }
+  uint16_t engineAddress() const { return m.gdx_sys_addr; }
+  uint16_t engineData() const { return m.gdx_sys_data; }
+  uint8_t engineSize() const { return static_cast<uint8_t>(sysin::engine_size(m) & 7u); }
+  bool scanBusy() const { return m.crc_status & 1u; }
+  bool scanRequest() const { return m.crc_scan_req & 1u; }
+  bool scanInhibit() const { return sysin::crc_scan_inhibit(m) & 1u; }
+  bool engineFlag() const { return sysin::engine_flag(m) & 1u; }
+  bool seqBIdle() const { return m.seq_b_idle & 1u; }
+  bool seqBDone() const { return m.seq_b_done & 1u; }
+  uint64_t& engineWord() { return m.engine_word; }
+  uint64_t& engineRequest() { return m.engine_request; }
+  void store(const eng::Next& n) {
+    const eng::Strobes& s = n.s;
+    m.seq_a_next = n.a;
+    m.seq_b_next = n.b;
+    m.seq_a_write = s.write, m.seq_a_read = s.read, m.seq_a_done = s.done;
+    m.seq_a_handover = s.handover, m.seq_a_idle = s.idle, m.seq_a_grant = s.grant;
+    m.seq_a_plain_start = s.plainStart, m.seq_a_flagged_start = s.flaggedStart, m.seq_a_finish = s.finish;
+    m.seq_a_wait = s.wait, m.seq_a_hold = s.hold, m.seq_a_release = s.release;
+    m.seq_b_issue = s.issue, m.seq_b_repeat = s.repeat, m.seq_b_done = s.bDone, m.seq_b_idle = s.bIdle;
+  }
+};
+
+}  // namespace
+
+// The sequencers, the engine word and master 2's request word. The
+// read-port busy flag is the one the bus read network left on the previous
+// pass (it changes only with the memory path's read words).
+void evaluate(Vsim_top& m) {
+  KaEngineView v{m};
+  eng::evaluate(v);
+}
+
+// The sequencers' states on a rising edge of the interface system side's
+// clock, or cleared while that side is in reset.
+void clockStates(Vsim_top& m, bool reset) {
+  m.seq_a_state = reset ? 0 : m.seq_a_next & 7u;
+  m.seq_b_state = reset ? 0 : m.seq_b_next & 3u;
+}
+
+}  // namespace engine
+
 namespace dbus {
 
 void masterRequests(Vsim_top& m) {
   const uint64_t w = m.watch_monitor;
-  const uint16_t address = static_cast<uint16_t>(w >> 17);
-  const uint64_t byte = (w >> 9) & 0xFFu;
-  uint64_t r1 = (w & 0x7Full) | (((w >> 8) & 1u) ? kReqRead : 0) | (byte << 10) | (byte << 18) |
-                (static_cast<uint64_t>(address) << 26);
-  if (((w >> 7) & 1u) && !cpu::resetLine(m, cpu::kResetPeripheral))
-    r1 |= (address & 1u) ? kReqLane1 : kReqLane0;
-  const uint64_t r2 = (m.debug_master_request & 0x3FFFFFFFFFFull) | kReqTag;
+  const uint64_t r1 = eng::cpuRequest(w, cpu::resetLine(m, cpu::kResetPeripheral));
+  engine::evaluate(m);
+  // Master 2 is the access engine. The CRC scan's reads stay off the bus:
+  // the scan takes its words from the memories itself, and a CPU load that
+  // meets a scan read at the flash port would lose its byte (the core ends
+  // a load's access cycle without waiting for a port the arbiter gave to
+  // master 2).
+  const bool scanRead = (m.crc_status & 1u) && !(sysin::crc_scan_inhibit(m) & 1u);
+  const uint64_t r2 = scanRead ? (m.engine_request & ~kReqRead) : m.engine_request;
   m.dbus_master_req[0] = r1;
   m.dbus_master_req[1] = r2;
   m.dbus_master_write = static_cast<uint8_t>(((w >> 7) & 1u) | ((r2 & kReqLane0) ? 2u : 0u));

@@ -98,6 +98,14 @@ void controlRegistersClock(Vsim_top& m, const ControlIn& in);
 
 }  // namespace cpu
 
+// The memory-access engine (master 2 of the data bus): its sequencers, its
+// word and its request word; and its sequencers' state registers, taken on
+// the interface system side's clock (cleared while that side is in reset).
+namespace engine {
+void evaluate(Vsim_top& m);
+void clockStates(Vsim_top& m, bool reset);
+}  // namespace engine
+
 namespace dbus {
 
 void masterRequests(Vsim_top& m);  // master request words, port decode and requests

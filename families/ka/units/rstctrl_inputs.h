@@ -83,6 +83,17 @@ KA_SYS_INPUT(misc_word_a, 0)
 KA_SYS_INPUT(misc_word_c, 0)
 KA_SYS_INPUT(nvm_in_a, 0)
 
+// Memory-access engine: the debug interface's command word, start and
+// repeat registers and its access size, the one-bit flag it places in the
+// engine's request, and the flash path's scan inhibit. The interface stays
+// in reset in an ordinary run, so all are 0.
+KA_SYS_INPUT(access_cmd, 0)
+KA_SYS_INPUT(access_start, 0)
+KA_SYS_INPUT(access_repeat, 0)
+KA_SYS_INPUT(engine_size, 0)
+KA_SYS_INPUT(engine_flag, 0)
+KA_SYS_INPUT(crc_scan_inhibit, 0)
+
 #undef KA_SYS_INPUT
 
 }  // namespace sysin
