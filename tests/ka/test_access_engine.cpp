@@ -1,7 +1,6 @@
 // The memory-access engine (the data bus's second master): its two
 // sequencers pass by pass, the request words of both masters, the region
-// decode; and on a booted KA device, a CRC scan beside CPU loads from the
-// flash window.
+// decode; the KA binding's registers and master 2's word.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "families/common/units/access_engine.h"
-#include "families/common/units/crc_scan.h"
 #include "families/ka/units/cpu_logic.h"
 #include "tests/ka/ka_cpu_harness.h"
 
@@ -262,73 +260,6 @@ TEST(KaAccessEngine, StatesAndMasterTwoRequest) {
   EXPECT_EQ(m.seq_a_state, 4);
   ka::engine::clockStates(m, true);
   EXPECT_EQ(m.seq_a_state, 0);
-}
-
-// Firmware scans the flash while it keeps reading a table from the flash
-// window: the engine forms the scan's reads, the bus carries none of them
-// (the scan reads the memories itself), the CPU's loads read the right
-// bytes throughout and the checksum is good.
-TEST(KaAccessEngine, ScanBesideCpuFlashLoads) {
-  KaCpuHarness h;
-  h.load(R"(
-        .org 0
-        jmp start
-        jmp nmi
-start:  ldi r16, 0
-        st  [0x0121], r16
-        ldi r16, 0x03          ; start, NMI enable
-        st  [0x0120], r16
-        ldi r20, 0             ; wrong bytes read
-        ldi r21, 0             ; rounds
-poll:   ld  r18, [0x8100]
-        ld  r19, [0x8101]
-        cmpi r18, 0x5A
-        bfs 1, ok1
-        subi r20, -1
-ok1:    cmpi r19, 0xC3
-        bfs 1, ok2
-        subi r20, -1
-ok2:    subi r21, -1
-        ld  r17, [0x0122]
-        skbc r17, 0
-        bra poll
-        st  [0x3800], r17
-        st  [0x3803], r20
-        st  [0x3804], r21
-        ldi r16, 1
-        st  [0x3802], r16
-loop:   bra loop
-nmi:    ldi r16, 1
-        st  [0x3801], r16
-        bra nmi
-        .org 0x100
-        .db 0x5A, 0xC3
-)");
-  Vsim_top& m = h.m();
-  uint16_t crc = kivo::units::crcscan::kCrcStart;
-  for (unsigned a = 0; a < 0x7FFE; ++a) {
-    const uint16_t w = m.flash_array[a >> 1];
-    crc = kivo::units::crcscan::crc16Step(crc, static_cast<uint8_t>(a & 1u ? w >> 8 : w));
-  }
-  m.flash_array[0x3FFF] = static_cast<uint16_t>((crc >> 8) | (crc & 0xFFu) << 8);
-
-  bool scanRead = false, onBus = false, lane = false;
-  ASSERT_TRUE(runUntil(h, 200000, [&] {
-    if ((m.crc_status & 1u) && (m.engine_request & eng::kReqRead)) {
-      scanRead = true;
-      EXPECT_EQ(eng::requestAddress(m.engine_request), m.gdx_sys_addr);
-    }
-    if (eng::requestActive(m.dbus_master_req[1])) onBus = true;
-    if (m.engine_request & (eng::kReqLaneEven | eng::kReqLaneOdd)) lane = true;
-    return h.sram(0x3802) == 1;
-  }));
-  EXPECT_TRUE(scanRead) << "the engine forms the scan's reads";
-  EXPECT_FALSE(onBus);
-  EXPECT_FALSE(lane) << "the scan never writes";
-  EXPECT_EQ(h.sram(0x3800), 0x02) << "done and good";
-  EXPECT_EQ(h.sram(0x3801), 0) << "no NMI";
-  EXPECT_EQ(h.sram(0x3803), 0) << "every table byte read right";
-  EXPECT_GT(h.sram(0x3804), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "families/common/units/access_engine.h"
 #include "families/common/units/crc_scan.h"
 #include "framework/model_verilated.h"
 #include "tests/ka/ka_cpu_harness.h"
@@ -419,6 +420,49 @@ TEST(KaCrcFirmware, WrongChecksumRaisesTheNmi) {
   EXPECT_EQ(peekIo(h, 0x0122), 0x02) << "the stored status";
   // While the request stands the control registers are frozen.
   EXPECT_EQ(h.m().crc_nmi, 1);
+}
+
+// A scan beside CPU loads from the flash window: the access engine forms
+// the scan's reads at its address, the bus carries none of them (the scan
+// reads the memories itself), every byte the CPU loads is right and the
+// checksum is good.
+TEST(KaCrcFirmware, ScanBesideCpuFlashLoads) {
+  namespace eng = kivo::units::access_engine;
+  KaCpuHarness h;
+  const std::string loads = R"(ldi r20, 0
+poll:   ld  r18, [0x8100]
+        ld  r19, [0x8101]
+        cmpi r18, 0x5A
+        bfs 1, ok1
+        subi r20, -1
+ok1:    cmpi r19, 0xC3
+        bfs 1, ok2
+        subi r20, -1
+ok2:    st  [0x3803], r20
+        ld  r17, [0x0122])";
+  h.load(with(with(with(kScan, "SOURCE", "0"), "START", "0x03"), "poll:   ld  r17, [0x0122]", loads) +
+         "        .org 0x100\n        .db 0x5A, 0xC3\n");
+  Vsim_top& m = h.m();
+  sealFlash(m, false);
+  bool scanRead = false, cpuLoad = false, onBus = false, lane = false;
+  ASSERT_TRUE(runUntil(h, 200000, [&] {
+    const bool busy = m.crc_status & 1u;
+    if (busy && (m.engine_request & eng::kReqRead)) {
+      scanRead = true;
+      EXPECT_EQ(eng::requestAddress(m.engine_request), m.gdx_sys_addr);
+    }
+    if (busy && ((m.watch_monitor >> 17) & 0xFFFEu) == 0x8100u && ((m.watch_monitor >> 8) & 1u)) cpuLoad = true;
+    if (eng::requestActive(m.dbus_master_req[1])) onBus = true;
+    if (m.engine_request & (eng::kReqLaneEven | eng::kReqLaneOdd)) lane = true;
+    return h.sram(0x3802) == 1;
+  }));
+  EXPECT_TRUE(scanRead) << "the engine forms the scan's reads";
+  EXPECT_TRUE(cpuLoad) << "the CPU loaded from the flash while scanning";
+  EXPECT_FALSE(onBus);
+  EXPECT_FALSE(lane) << "the scan never writes";
+  EXPECT_EQ(h.sram(0x3800), 0x02) << "done and good";
+  EXPECT_EQ(h.sram(0x3801), 0) << "no NMI";
+  EXPECT_EQ(h.sram(0x3803), 0) << "every table byte read right";
 }
 
 // The real-time counter's overflow and compare events are generators 8 and
