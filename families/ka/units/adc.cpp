@@ -15,7 +15,11 @@
 // The standby request pair (adc_irq_standby) is formed but adds no request:
 // the interrupt controller takes one request word, whose bits 19-22 carry
 // adc_irq already, and wakes the chip from it. Both units answer at their
-// normal register map, which every KA device's configuration selects.
+// normal register map. The unit at 0x0600 could also answer at an alternate
+// map (other offsets, permuted bits) and keep its touch control and result
+// at a second position (0x20, 0x38), each chosen by configuration inputs
+// that the configuration load does not provide; the model runs the normal
+// configuration, so those maps are not built.
 #include "families/common/units/adc.h"
 #include "families/common/units/touch.h"
 #include "families/ka/state.h"

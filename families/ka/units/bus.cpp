@@ -1,13 +1,14 @@
 // Data bus and peripheral address decoder: the blocks and the evaluation-step logic of this unit.
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 //
-// The data bus connects two masters (1: the CPU, 2: the programming and debug
-// interface) to five ports: 0 the SRAM side (every address no other port
-// claims), 1 the debug register window 0x0F80-0x0FBF (master 2 only), 2 the
-// peripheral bus 0x0000-0x0FFF, 3 the NVM window 0x1000-0x17FF, 4 the flash
-// window 0x8000-0xFFFF. Each port has its own arbiter (the master_next
-// tables). Port 2's slave is the peripheral bus: one latched access
-// (pending_data_write), decoded into one of 40 unit slots.
+// The data bus connects two masters (1: the CPU, 2: the memory-access engine
+// of the programming and debug interface and the CRC scan) to five ports: 0
+// the SRAM side (every address no other port claims), 1 the debug register
+// window 0x0F80-0x0FBF (master 2 only), 2 the peripheral bus 0x0000-0x0FFF,
+// 3 the NVM window 0x1000-0x17FF, 4 the flash window 0x8000-0xFFFF. Each
+// port has its own arbiter (the master_next tables). Port 2's slave is the
+// peripheral bus: one latched access (pending_data_write), decoded into one
+// of 40 unit slots.
 #include <cstring>
 
 #include "families/common/units/access_engine.h"
