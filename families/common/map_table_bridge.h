@@ -55,11 +55,6 @@ uint8_t* unitByte(typename kivo::bridge::MemberTraits<decltype(Array)>::Class& m
   return &a[offset % n];
 }
 
-template <class V>
-constexpr IoStore<V> unitStore(uint16_t first, uint16_t last, uint8_t* (*byte)(V&, uint32_t)) {
-  return IoStore<V>{first, last, byte};
-}
-
 // Bytes of the model's memories for the region rows, every index masked to
 // its array. Sram asks the binding for the cell of the address.
 template <class B>

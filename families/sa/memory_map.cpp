@@ -228,22 +228,8 @@ constexpr auto kRules =
 
 }  // namespace
 
-const qix::map::RegionRow (&MapBinding::rows())[kRegionCount] { return regions; }
-const qix::map::IoSpan* MapBinding::findIo(uint32_t address) { return sa::findIo(address); }
-const kivo::bridge::IoRegister<Vsim_top>* MapBinding::rules(std::size_t* count) {
-  *count = kRules.size();
-  return kRules.data();
-}
-const qix::map::IoStore<Vsim_top>* MapBinding::stores(std::size_t* count) {
-  *count = sizeof(kStores) / sizeof(kStores[0]);
-  return kStores;
-}
-uint32_t MapBinding::sramCell(const Vsim_top& m, uint32_t address) { return address & m.sram_addr_mask; }
 bool MapBinding::sramServes(const Vsim_top& m, uint32_t address) { return address >= m.sram_base; }
 
-const MemoryMap& memoryMap() {
-  static const MemoryMap map;
-  return map;
-}
+#include "families/common/map_table_binding.inc"
 
 }  // namespace sa

@@ -125,14 +125,15 @@ TEST_F(SaModel, IoSpaceServesTheMapsRegistersAndNothingElse) {
 
 TEST_F(SaModel, RegistersWithRulesOfTheirOwn) {
   expectSharedRegisterRules();
-  // 0x611 is written together with 0x60D and reads it unless the bus
-  // selects the written byte.
+  // 0x611 is written together with 0x60D and reads the written byte while
+  // the bus line the start-up sets selects it, 0x60D's byte otherwise.
+  EXPECT_EQ(m().adc_read_select, 1);
   EXPECT_EQ(poke(4, 0x611, 0x77), 1u);
   EXPECT_EQ(m().adc_regs[0x0D], 0x77);
   m().adc_regs[0x0D] = 0x11;
-  EXPECT_EQ(peek(4, 0x611), (Access{1, 0x11}));
-  m().adc_read_select = 1;
   EXPECT_EQ(peek(4, 0x611), (Access{1, 0x77}));
+  m().adc_read_select = 0;
+  EXPECT_EQ(peek(4, 0x611), (Access{1, 0x11}));
   // 0xA41: a write clears the mode field's bits 2:1.
   m().capt_regs[0x01] = 0x06;
   EXPECT_EQ(poke(4, 0xA41, 0xFF), 1u);
