@@ -22,7 +22,9 @@ template <class V>
 using Row = kivo::bridge::IoRegister<V>;
 
 // ---------------------------------------------------------------------------
-// CPU: configuration-change protection state, stack pointer, status register.
+// CPU: configuration-change protection state, stack pointer, status
+// register; and the oscillator select at 0x071, a field of its own because
+// the clock-input tick reads it.
 
 template <class V>
 struct Cpu {
