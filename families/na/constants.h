@@ -35,4 +35,7 @@ constexpr uint32_t kSramBase = 0x4000 - kSramBytes;
 // Rows of the fuse port: 32 cells each.
 constexpr uint32_t kRowCells = 32;
 
+// IO 0x0F01, the system configuration's revision byte.
+constexpr uint8_t kRevision = 0x01;
+
 }  // namespace na

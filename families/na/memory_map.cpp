@@ -2,27 +2,20 @@
 // (the first that holds the address serves it) and the IO table. Flash
 // appears twice (program memory and data space from 0x8000); the
 // configuration row only in the fuse segment; the signature row two bytes a
-// cell. A debug write into the boot-ROM window stores there until the CPU
-// clock's next edge rebuilds the window.
+// cell. The boot-ROM window is read only: the CPU clock's next edge would
+// rebuild it, so a debug write there is refused rather than lost. IO
+// registers are bound to the model's unit register arrays and to the rules
+// of families/common/map_table_rules.h.
 #include "families/na/memory_map.h"
+
+#include "families/common/map_table_rules.h"
+#include "families/na/state.h"
 
 namespace na {
 
 namespace {
 
-using qix::map::IoAccess;
-using qix::map::IoSpan;
-using qix::map::RegionRow;
-using qix::map::Store;
-using kivo::bridge::segmentBit;
-
-constexpr uint32_t kData = segmentBit(1);
-constexpr uint32_t kIo = segmentBit(1) | segmentBit(4);
-
-constexpr IoAccess Plain = IoAccess::Plain;
-constexpr IoAccess Own = IoAccess::Own;
-constexpr IoAccess ReadOnly = IoAccess::ReadOnly;
-constexpr IoAccess Inert = IoAccess::Inert;
+#include "families/common/map_table_terms.inc"
 
 // Served IO addresses by unit: first, last, bits read, bits written, access.
 // Registers with rules of their own: the set and clear registers of the
@@ -184,7 +177,7 @@ const RegionRow regions[kRegionCount] = {
     {kData, kFuseDataBase, 0x12A0, Store::Fuse, true},
     {kData, kUserRowDataBase, 0x1320, Store::UserRow, true},
     {kData, kEepromDataBase, 0x1480, Store::Eeprom, true},
-    {kData, kBootRomDataBase, 0x2000, Store::RomWindow, true},
+    {kData, kBootRomDataBase, 0x2000, Store::RomWindow, false},
     {kData, kSramDataBase, 0x4000, Store::Sram, true},
     {kData, kFlashDataBase, 0xA000, Store::Flash, true},
     {segmentBit(2), 0x00, 0x80, Store::Eeprom, true},
@@ -192,11 +185,70 @@ const RegionRow regions[kRegionCount] = {
     {segmentBit(5), 0x00, 0x20, Store::Fuse, true},
 };
 
+
 const IoSpan* ioSpans(std::size_t* count) {
   *count = sizeof(kIoSpans) / sizeof(kIoSpans[0]);
   return kIoSpans;
 }
 
 const IoSpan* findIo(uint32_t address) { return qix::map::findIo(kIoSpans, address); }
+
+// ---------------------------------------------------------------------------
+// The map bound to the model state.
+
+namespace {
+
+using V = Vsim_top;
+using qix::map::IoStore;
+using qix::map::unitByte;
+namespace rules = qix::map::rules;
+
+// Runs of plain registers: the unit register arrays, from each unit's base.
+const IoStore<V> kStores[] = {
+    {0x01C, 0x01F, &unitByte<&V::gpio_reg>},     {0x040, 0x042, &unitByte<&V::rstctrl_regs>},
+    {0x050, 0x050, &unitByte<&V::slpctrl_regs>}, {0x060, 0x07D, &unitByte<&V::clkctrl_regs>},
+    {0x080, 0x092, &unitByte<&V::bod_regs>},     {0x0A0, 0x0A1, &unitByte<&V::vref_regs>},
+    {0x100, 0x100, &unitByte<&V::wdt_regs>},     {0x110, 0x113, &unitByte<&V::irqctrl_regs>},
+    {0x120, 0x122, &unitByte<&V::crc_regs>},     {0x140, 0x155, &unitByte<&V::rtc_regs>},
+    {0x180, 0x1A3, &unitByte<&V::evsys_regs>},   {0x1C0, 0x1CC, &unitByte<&V::ccl_regs>},
+    {0x200, 0x203, &unitByte<&V::portmux_regs>}, {0x600, 0x62D, &unitByte<&V::adc_regs>},
+    {0x670, 0x677, &unitByte<&V::ac_regs>},      {0x680, 0x682, &unitByte<&V::dac_regs>},
+    {0x800, 0x80E, &unitByte<&V::uart_regs>},    {0x810, 0x81F, &unitByte<&V::twi_regs>},
+    {0x820, 0x822, &unitByte<&V::spi_regs>},     {0xA00, 0xA3D, &unitByte<&V::timer_regs>},
+    {0xA40, 0xA4D, &unitByte<&V::capt_regs>},    {0xA80, 0xAAF, &unitByte<&V::psc_regs>},
+    {0xF00, 0xF19, &unitByte<&V::syscfg_regs>},  {0x1000, 0x100F, &unitByte<&V::nvmctrl_regs>},
+};
+
+// The converter's 0x610 also sets the low byte of the window comparison's
+// value.
+struct Converter {
+  static uint8_t result(const V& m) { return m.adc_regs[0x10]; }
+  static void resultWrite(V& m, uint8_t d) {
+    m.adc_regs[0x10] = d;
+    m.adc_compare_value = static_cast<uint16_t>((m.adc_compare_value & 0xFF00u) | d);
+  }
+};
+
+// 0x621 takes a write together with the byte at 0x60D and reads that byte
+// unless the converter selects its own. Registers read at two addresses:
+// 0x606 shows bits 4:0 of the converter's byte at 0x62A; the 16-bit timer's 0xA05, 0xA07 and 0xA0C repeat 0xA04,
+// 0xA06 and 0xA0B; the waveform timer's 0xA89 repeats 0xA88.
+constexpr std::array<rules::Row<V>, 7> kNaRows = {{
+    rules::SameBits<&V::adc_regs, 0x2A, 0x1F>::row<V>(0x606),
+    {0x610, &Converter::result, &Converter::resultWrite},
+    rules::TwinByte<&V::adc_regs, 0x21, 0x0D, &V::adc_read_select>::row<V>(0x621),
+    rules::SameBits<&V::timer_regs, 0x04, 0x0F>::row<V>(0xA05),
+    rules::SameBits<&V::timer_regs, 0x06, 0x0F>::row<V>(0xA07),
+    rules::SameBits<&V::timer_regs, 0x0B, 0x73>::row<V>(0xA0C),
+    rules::SameBits<&V::psc_regs, 0x08, 0xD5>::row<V>(0xA89),
+}};
+
+constexpr auto kRules =
+    rules::join(rules::kCpuRows<V>, rules::portRows<V, 0, 8, 0x400>(), rules::portRows<V, 1, 8, 0x420>(),
+                rules::portRows<V, 2, 6, 0x440>(), rules::kSharedRows<V>, kNaRows);
+
+}  // namespace
+
+#include "families/common/map_table_binding.inc"
 
 }  // namespace na

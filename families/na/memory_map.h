@@ -7,6 +7,9 @@
 #include <cstdint>
 
 #include "families/common/map_table.h"
+#include "families/common/map_table_bridge.h"
+
+class Vsim_top;
 
 namespace na {
 
@@ -44,5 +47,23 @@ const qix::map::IoSpan* ioSpans(std::size_t* count);
 
 // The IO span holding `address`, or null for a hole.
 const qix::map::IoSpan* findIo(uint32_t address);
+
+// The map bound to the model (families/common/map_table_bridge.h). Every
+// address of the SRAM window reaches SRAM: on a smaller SRAM its cells
+// repeat, as the CPU sees them.
+struct MapBinding {
+  using Model = Vsim_top;
+  static constexpr uint32_t kIoEnd = na::kIoEnd;
+  static constexpr std::size_t kRowCount = kRegionCount;
+  static constexpr uint32_t kSramRowBegin = kSramDataBase;
+  static const qix::map::RegionRow (&rows())[kRegionCount];
+  static const qix::map::IoSpan* findIo(uint32_t address);
+  static const kivo::bridge::IoRegister<Vsim_top>* rules(std::size_t* count);
+  static const qix::map::IoStore<Vsim_top>* stores(std::size_t* count);
+  static uint32_t sramCell(const Vsim_top& m, uint32_t address);
+  static bool sramServes(const Vsim_top&, uint32_t) { return true; }
+};
+using MemoryMap = qix::map::TableMap<MapBinding>;
+const MemoryMap& memoryMap();
 
 }  // namespace na

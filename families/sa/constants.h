@@ -29,10 +29,17 @@ constexpr uint8_t kConfig3 = 0xD4;
 constexpr uint8_t kConfig0_SB = 0xAA;
 
 // The model's memories: one generated model for the six devices, with the
-// SA devices' sizes; the SB devices use the upper half of the SRAM.
+// SA devices' sizes; the SB devices use SRAM cells 0-511 (data address AND
+// the SRAM index mask) from 0x3E00.
 constexpr uint32_t kFlashBytes = 16384;
 constexpr uint32_t kEepromBytes = 256;
 constexpr uint32_t kSramBytes = 1024;
 constexpr uint32_t kSramBase = 0x4000 - kSramBytes;
+
+// Rows of the fuse port: 32 cells each.
+constexpr uint32_t kRowCells = 32;
+
+// IO 0x0F01, the system configuration's revision byte.
+constexpr uint8_t kRevision = 0x00;
 
 }  // namespace sa

@@ -3,26 +3,19 @@
 // appears twice (program memory and data space from 0x8000); the
 // configuration row only in the fuse segment; the signature row two bytes a
 // cell. The boot-ROM window is read only: the CPU clock's next edge would
-// rebuild it, so a debug write there is refused rather than lost.
+// rebuild it, so a debug write there is refused rather than lost. IO
+// registers are bound to the model's unit register arrays and to the rules
+// of families/common/map_table_rules.h.
 #include "families/sa/memory_map.h"
+
+#include "families/common/map_table_rules.h"
+#include "families/sa/state.h"
 
 namespace sa {
 
 namespace {
 
-using kivo::bridge::segmentBit;
-using qix::map::IoAccess;
-using qix::map::IoSpan;
-using qix::map::RegionRow;
-using qix::map::Store;
-
-constexpr uint32_t kData = segmentBit(1);
-constexpr uint32_t kIo = segmentBit(1) | segmentBit(4);
-
-constexpr IoAccess Plain = IoAccess::Plain;
-constexpr IoAccess Own = IoAccess::Own;
-constexpr IoAccess ReadOnly = IoAccess::ReadOnly;
-constexpr IoAccess Inert = IoAccess::Inert;
+#include "families/common/map_table_terms.inc"
 
 // Served IO addresses by unit: first, last, bits read, bits written, access.
 // Registers with rules of their own: 0x101 (bit 0 the inverted ready flag,
@@ -177,11 +170,66 @@ const RegionRow regions[kRegionCount] = {
     {segmentBit(5), 0x00, 0x20, Store::Fuse, true},
 };
 
+
 const IoSpan* ioSpans(std::size_t* count) {
   *count = sizeof(kIoSpans) / sizeof(kIoSpans[0]);
   return kIoSpans;
 }
 
 const IoSpan* findIo(uint32_t address) { return qix::map::findIo(kIoSpans, address); }
+
+// ---------------------------------------------------------------------------
+// The map bound to the model state.
+
+namespace {
+
+using V = Vsim_top;
+using qix::map::IoStore;
+using qix::map::unitByte;
+namespace rules = qix::map::rules;
+
+// Runs of plain registers: the unit register arrays, from each unit's base.
+const IoStore<V> kStores[] = {
+    {0x01C, 0x01F, &unitByte<&V::gpio_reg>},     {0x040, 0x042, &unitByte<&V::rstctrl_regs>},
+    {0x050, 0x050, &unitByte<&V::slpctrl_regs>}, {0x060, 0x07A, &unitByte<&V::clkctrl_regs>},
+    {0x080, 0x092, &unitByte<&V::bod_regs>},     {0x0A0, 0x0A1, &unitByte<&V::vref_regs>},
+    {0x0B0, 0x0B1, &unitByte<&V::unit_b0_regs>}, {0x100, 0x100, &unitByte<&V::wdt_regs>},
+    {0x110, 0x113, &unitByte<&V::irqctrl_regs>}, {0x120, 0x122, &unitByte<&V::crc_regs>},
+    {0x140, 0x155, &unitByte<&V::rtc_regs>},     {0x180, 0x1A3, &unitByte<&V::evsys_regs>},
+    {0x1C0, 0x1CC, &unitByte<&V::ccl_regs>},     {0x200, 0x203, &unitByte<&V::portmux_regs>},
+    {0x600, 0x617, &unitByte<&V::adc_regs>},     {0x680, 0x687, &unitByte<&V::ac_regs>},
+    {0x6A0, 0x6A2, &unitByte<&V::dac_regs>},     {0x800, 0x80E, &unitByte<&V::uart_regs>},
+    {0x810, 0x81F, &unitByte<&V::twi_regs>},     {0x820, 0x822, &unitByte<&V::spi_regs>},
+    {0xA00, 0xA3D, &unitByte<&V::timer_regs>},   {0xA40, 0xA4D, &unitByte<&V::capt_regs>},
+    {0xF00, 0xF19, &unitByte<&V::syscfg_regs>},  {0x1000, 0x100F, &unitByte<&V::nvmctrl_regs>},
+};
+
+// 0xA41: bit 0 shows bit 0 of the 3-bit mode field; a write stores data bit
+// 0 there and clears its bits 2:1; bits 4-6 are plain.
+struct CaptureMode {
+  static uint8_t read(const V& m) { return m.capt_regs[0x01] & 0x71u; }
+  static void write(V& m, uint8_t d) { m.capt_regs[0x01] = d & 0x71u; }
+};
+
+// 0x611 takes a write together with the byte at 0x60D and reads that byte
+// unless the bus selects the written one. Timer A's 0xA05, 0xA07 and 0xA0C
+// repeat 0xA04, 0xA06 and 0xA0B.
+constexpr std::array<rules::Row<V>, 5> kSaRows = {{
+    rules::TwinByte<&V::adc_regs, 0x11, 0x0D, &V::adc_read_select>::row<V>(0x611),
+    rules::SameBits<&V::timer_regs, 0x04, 0x0F>::row<V>(0xA05),
+    rules::SameBits<&V::timer_regs, 0x06, 0x0F>::row<V>(0xA07),
+    rules::SameBits<&V::timer_regs, 0x0B, 0x73>::row<V>(0xA0C),
+    {0xA41, &CaptureMode::read, &CaptureMode::write},
+}};
+
+constexpr auto kRules =
+    rules::join(rules::kCpuRows<V>, rules::portRows<V, 0, 8, 0x400>(), rules::portRows<V, 1, 8, 0x420>(),
+                rules::portRows<V, 2, 6, 0x440>(), rules::kSharedRows<V>, kSaRows);
+
+}  // namespace
+
+bool MapBinding::sramServes(const Vsim_top& m, uint32_t address) { return address >= m.sram_base; }
+
+#include "families/common/map_table_binding.inc"
 
 }  // namespace sa

@@ -58,8 +58,8 @@ TEST_F(NaMap, SmallerSramRepeatsThroughTheWindow) {
 }
 
 // Writes store the bytes they serve, one lane of a word at a time, at most
-// four; the boot-ROM window takes a write (until the next CPU clock edge
-// rebuilds it); the configuration row is reached only through segment 5.
+// four; the boot-ROM window refuses a write (the next CPU clock edge would
+// rebuild it); the configuration row is reached only through segment 5.
 TEST_F(NaMap, WritesStoreTheServedBytesOnly) {
   struct Case {
     int segment;
@@ -67,7 +67,7 @@ TEST_F(NaMap, WritesStoreTheServedBytesOnly) {
   };
   const Case cases[] = {
       {0, 0x0001, 1, 0xAB, 1}, {1, 0x9FFF, 2, 0x5C5C, 1}, {2, 0x7F, 1, 0x12, 1}, {1, 0x1101, 1, 0x34, 1},
-      {1, 0x1200, 1, 0x99, 0}, {5, 0x80, 1, 0x99, 1},     {1, 0x1800, 1, 0x00, 1}, {1, 0x1404, 6, 0x44332211, 4},
+      {1, 0x1200, 1, 0x99, 0}, {5, 0x80, 1, 0x99, 1},     {1, 0x1800, 1, 0x5A, 0}, {1, 0x1404, 6, 0x44332211, 4},
       {3, 0x00, 1, 0x55, 0},   {1, 0x4000, 1, 0x55, 0},
   };
   for (const Case& c : cases)
@@ -78,7 +78,7 @@ TEST_F(NaMap, WritesStoreTheServedBytesOnly) {
   EXPECT_EQ(s.eeprom[0x7F], 0x12);
   EXPECT_EQ(s.signature[0], 0x3401);
   EXPECT_EQ(s.config[0], 0x99);
-  EXPECT_EQ(s.rom[0], 0x00);
+  EXPECT_EQ(s.rom[0], 0x00) << "the boot-ROM window is not written";
   EXPECT_EQ(s.eeprom[4], 0x11);
   EXPECT_EQ(s.eeprom[7], 0x44);
   EXPECT_EQ(s.eeprom[8], 0x80 ^ 8) << "bytes past the fourth are not written";

@@ -1,0 +1,12 @@
+// The SA family's device configuration, its reset parameters and the
+// creation of its generated model.
+#include "families/sa/device_table.h"
+#include "families/sa/state.h"
+#include "framework/family_hooks.h"
+#include "framework/model_device.h"
+
+namespace {
+const qix::DeviceFamily& family() { return sa::deviceFamily; }
+}  // namespace
+
+#include "families/common/device_hooks.inc"
