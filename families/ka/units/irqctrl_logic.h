@@ -2,13 +2,16 @@
 // share.
 #pragma once
 
+#include "families/common/units/irq_ctrl.h"
 #include "families/ka/state.h"
 
 namespace ka {
 namespace irqctrl {
 
 // Classes of the selected request (compact vector numbers).
-constexpr uint8_t kClassNmi = 1, kClassLevel1 = 2, kClassLevel0 = 3;
+using qix::irqctrl::kClassLevel0;
+using qix::irqctrl::kClassLevel1;
+using qix::irqctrl::kClassNmi;
 
 // On each rising main-clock edge (_sequent__TOP__7): the executing flags of
 // IO 0x0111, the level-0 priority pointer IO 0x0112 and the selection of
