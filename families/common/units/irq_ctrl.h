@@ -15,6 +15,7 @@
 //   using Model                      the family's Vsim_top
 //   kLane                            IO slot of IO 0x0110-0x0113
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
+//   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
 // and the family's state carries the int_* and irq_* fields named below, the
 // core's irq_entry, cpu_wait, reti_done, sreg_next, more_cycles,
@@ -65,6 +66,16 @@ struct Controller {
       if (w & (kProtected | kOverride)) v = static_cast<uint8_t>((v & 1u) | (d & 0x60u));
       m.int_control_a = v;
     }
+  }
+
+  // The read answer of IO 0x0110-0x0113.
+  static void readAnswer(M& m) {
+    const unsigned o = kivo::units::slot::address(B::lane(m, B::kLane)) & 3u;
+    const unsigned byte = o == 0   ? m.int_control_a & 0x61u
+                          : o == 1 ? m.int_status & 0x83u
+                          : o == 2 ? m.int_rr_start & 31u
+                                   : m.int_lvl1_vector & 31u;
+    B::setSlotAnswer(m, B::kLane, static_cast<uint16_t>(byte << 1));
   }
 
   // On each rising main-clock edge: the executing flags of IO 0x0111, the

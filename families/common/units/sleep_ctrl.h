@@ -16,6 +16,7 @@
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static bool mainClock(const Model&)                 the main clock net
 //   static uint32_t wakeRequest(const Model&)           the wake-up event
+//   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
 // and the family's state carries the slpctrl_* and sleep_* fields named
 // below, reset_lines, instr_strobes, the voltage monitor's mon_mode80 and
@@ -55,6 +56,13 @@ struct Controller {
       m.slpctrl_enable = d & 1u;
       m.slpctrl_mode = (d >> 1) & 3u;
     }
+  }
+
+  // The read answer of IO 0x0050 (0x0051 holds no register).
+  static void readAnswer(M& m) {
+    const unsigned o = kivo::units::slot::address(B::lane(m, B::kLane)) & 1u;
+    const unsigned byte = o == 0 ? (m.slpctrl_enable & 1u) | (m.slpctrl_mode & 3u) << 1 : 0u;
+    B::setSlotAnswer(m, B::kLane, static_cast<uint16_t>(byte << 1));
   }
 
   // The controller's event flag and state copy.

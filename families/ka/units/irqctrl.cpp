@@ -5,6 +5,7 @@
 
 #include "families/common/units/irq_ctrl.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/irqctrl_logic.h"
 
@@ -14,6 +15,7 @@ struct KaIrqBinding {
   using Model = Vsim_top;
   static constexpr unsigned kLane = 15;  // IO 0x0110-0x0113
   static uint32_t lane(const Vsim_top& m, unsigned s) { return ka::io::lane(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { ka::setSlotAnswer(m, s, answer); }
 };
 using Controller = qix::irqctrl::Controller<KaIrqBinding>;
 
@@ -27,6 +29,7 @@ namespace irqctrl {
 
 void statusRegisters(Vsim_top& m) { Controller::statusRegisters(m); }
 void accept(Vsim_top& m) { Controller::accept(m); }
+void readAnswer(Vsim_top& m) { Controller::readAnswer(m); }
 
 }  // namespace irqctrl
 }  // namespace ka

@@ -20,6 +20,8 @@ void statusRegisters(Vsim_top& m);
 // The acceptance decision and the vector address (_combo__TOP__585, before
 // the core finishes its cycle).
 void accept(Vsim_top& m);
+// The read answer of IO 0x0110-0x0113 (_combo__TOP__431).
+void readAnswer(Vsim_top& m);
 
 }  // namespace irqctrl
 }  // namespace ka

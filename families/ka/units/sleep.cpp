@@ -5,6 +5,7 @@
 
 #include "families/common/units/sleep_ctrl.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/slot_edges.h"
@@ -17,6 +18,7 @@ struct KaSleepBinding {
   static constexpr unsigned kSlotResetAsync = ka::slot::kResetLine10;
   static constexpr unsigned kLane = 6;  // IO 0x50-0x51
   static uint32_t lane(const Vsim_top& m, unsigned s) { return ka::io::lane(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { ka::setSlotAnswer(m, s, answer); }
   static bool mainClock(const Vsim_top& m) { return m.main_clock & 1u; }
   // The wake-up event is the controller's own latch.
   static uint32_t wakeRequest(const Vsim_top& m) { return m.sleep_wake_latch & 1u; }
@@ -42,6 +44,7 @@ void clockNet(Vsim_top& m) { Controller::clockNet(m); }
 void requestDecode(Vsim_top& m) { Controller::requestDecode(m); }
 void nextState(Vsim_top& m) { Controller::nextState(m); }
 void statusDecode(Vsim_top& m) { Controller::statusDecode(m); }
+void readAnswer(Vsim_top& m) { Controller::readAnswer(m); }
 
 }  // namespace sleep
 }  // namespace ka

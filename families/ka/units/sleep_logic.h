@@ -28,6 +28,8 @@ void requestDecode(Vsim_top& m);
 void nextState(Vsim_top& m);
 // Decode of the next state into the two status vectors (_combo__TOP__431).
 void statusDecode(Vsim_top& m);
+// The read answer of IO 0x0050 (_combo__TOP__431).
+void readAnswer(Vsim_top& m);
 
 }  // namespace sleep
 }  // namespace ka
