@@ -26,7 +26,7 @@
 
 #include <cstdint>
 
-#include "families/common/units/io_slots.h"
+#include "families/common/units/qix_lane.h"
 #include "families/common/units/sys_inputs.h"
 
 namespace qix {
@@ -39,14 +39,9 @@ template <class B>
 struct Controller {
   using M = typename B::Model;
   static constexpr unsigned kLinePeriph = 9;
-  // Write qualifiers of an IO slot word: the debug master's override and the
-  // open protection window.
-  static constexpr uint32_t kOverride = 1u << 0, kProtected = 1u << 1;
 
   static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
-  static bool writeAt(uint32_t w, unsigned offset) {
-    return kivo::units::slot::writes(w) && (kivo::units::slot::address(w) & 3u) == offset;
-  }
+  static bool writeAt(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 3u, offset); }
 
   // Control registers IO 0x0110 and 0x0113, on the controller's clock: the
   // round-robin enable and the level-1 vector take any write; the
@@ -59,18 +54,18 @@ struct Controller {
       return;
     }
     const uint32_t w = B::lane(m, B::kLane);
-    const uint8_t d = kivo::units::slot::data(w);
+    const uint8_t d = lane::data(w);
     if (writeAt(w, 3u)) m.int_lvl1_vector = d & 31u;
     if (writeAt(w, 0u)) {
       uint8_t v = static_cast<uint8_t>((m.int_control_a & 0x60u) | (d & 1u));
-      if (w & (kProtected | kOverride)) v = static_cast<uint8_t>((v & 1u) | (d & 0x60u));
+      if (w & (lane::kProtected | lane::kOverride)) v = static_cast<uint8_t>((v & 1u) | (d & 0x60u));
       m.int_control_a = v;
     }
   }
 
   // The read answer of IO 0x0110-0x0113.
   static void readAnswer(M& m) {
-    const unsigned o = kivo::units::slot::address(B::lane(m, B::kLane)) & 3u;
+    const unsigned o = lane::address(B::lane(m, B::kLane)) & 3u;
     const unsigned byte = o == 0   ? m.int_control_a & 0x61u
                           : o == 1 ? m.int_status & 0x83u
                           : o == 2 ? m.int_rr_start & 31u
@@ -114,7 +109,7 @@ struct Controller {
     }
     m.int_status = status;
     const uint32_t w = B::lane(m, B::kLane);
-    if (writeAt(w, 2u)) m.int_rr_start = kivo::units::slot::data(w) & 31u;
+    if (writeAt(w, 2u)) m.int_rr_start = lane::data(w) & 31u;
 
     // Selection of the request that an acceptance in this cycle takes, on
     // the same edges on which the core registers the acceptance as irq_entry

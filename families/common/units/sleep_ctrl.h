@@ -27,7 +27,7 @@
 #include <cstdint>
 
 #include "families/common/qix_tables.h"
-#include "families/common/units/io_slots.h"
+#include "families/common/units/qix_lane.h"
 
 namespace qix {
 namespace sleep {
@@ -51,8 +51,8 @@ struct Controller {
       return;
     }
     const uint32_t w = B::lane(m, B::kLane);
-    if (kivo::units::slot::writes(w) && (kivo::units::slot::address(w) & 1u) == 0) {
-      const uint8_t d = kivo::units::slot::data(w);
+    if (lane::selectedWrite(w, 1u, 0u)) {
+      const uint8_t d = lane::data(w);
       m.slpctrl_enable = d & 1u;
       m.slpctrl_mode = (d >> 1) & 3u;
     }
@@ -60,7 +60,7 @@ struct Controller {
 
   // The read answer of IO 0x0050 (0x0051 holds no register).
   static void readAnswer(M& m) {
-    const unsigned o = kivo::units::slot::address(B::lane(m, B::kLane)) & 1u;
+    const unsigned o = lane::address(B::lane(m, B::kLane)) & 1u;
     const unsigned byte = o == 0 ? (m.slpctrl_enable & 1u) | (m.slpctrl_mode & 3u) << 1 : 0u;
     B::setSlotAnswer(m, B::kLane, static_cast<uint16_t>(byte << 1));
   }

@@ -33,7 +33,7 @@
 
 #include <cstdint>
 
-#include "families/common/units/io_slots.h"
+#include "families/common/units/qix_lane.h"
 #include "families/common/units/sys_inputs.h"
 
 namespace qix {
@@ -53,14 +53,9 @@ struct Watchdog {
   using M = typename B::Model;
   static constexpr unsigned kLinePeriph = 9;
   static constexpr unsigned kLineSystem = 10;
-  // Write qualifiers of an IO slot word: the debug master's override and the
-  // open protection window.
-  static constexpr uint32_t kOverride = 1u << 0, kProtected = 1u << 1;
 
   static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
-  static bool writeAt(uint32_t w, unsigned offset) {
-    return kivo::units::slot::writes(w) && (kivo::units::slot::address(w) & 1u) == offset;
-  }
+  static bool writeAt(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 1u, offset); }
 
   // Control sample, transfer and domain register: the control value crosses
   // into the watchdog clock domain as an inverted masked sample while the
@@ -139,9 +134,9 @@ struct Watchdog {
       return;
     }
     const uint32_t w = B::lane(m, B::kLane);
-    const uint8_t d = kivo::units::slot::data(w);
-    const bool debug = w & kOverride;
-    const bool prot = w & kProtected;
+    const uint8_t d = lane::data(w);
+    const bool debug = w & lane::kOverride;
+    const bool prot = w & lane::kProtected;
     const bool ctrlWrite = writeAt(w, 0u);
     const bool lockWrite = writeAt(w, 1u);
     const bool accepted = ctrlWrite && (debug || (prot && !(m.wdt_lock & 1u)));
@@ -219,7 +214,7 @@ struct Watchdog {
 
   // The read answer of IO 0x0100-0x0101.
   static void readAnswer(M& m) {
-    const unsigned o = kivo::units::slot::address(B::lane(m, B::kLane)) & 1u;
+    const unsigned o = lane::address(B::lane(m, B::kLane)) & 1u;
     const unsigned byte = o == 0 ? m.wdt_ctrl_reg : (!(m.wdt_idle_b & 1u)) | (m.wdt_lock & 1u) << 7;
     B::setSlotAnswer(m, B::kLane, static_cast<uint16_t>(byte << 1));
   }
