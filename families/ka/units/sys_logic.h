@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "families/common/units/sys_config.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_view.h"
 
@@ -17,27 +18,18 @@ constexpr unsigned kSlotSyscfg = 37;
 
 namespace syscfg {
 
-// Bits of a slot word that the configuration registers test.
-constexpr uint32_t kAttrUnlocked = 1u << 1;    // u: privileged or the IO protection window open
-constexpr uint32_t kAttrQualified = 1u << cpu::kAttrBootRom;  // q: code running in the boot ROM
-constexpr uint32_t kAttrPrivileged = 1u << 6;  // p: the boot phase
-constexpr uint32_t kSelect = 1u << 7;
-constexpr uint32_t kWriteStrobe = 1u << 8;
+// Bits of a slot word, the geometry decode and the row masks: the shared
+// system configuration's (families/common/units/sys_config.h).
+using qix::syscfg::decodeGeometry;
+using qix::syscfg::eepromRowMask;
+using qix::syscfg::flashRowMask;
+using qix::syscfg::Geometry;
+using qix::syscfg::kAttrPrivileged;
+using qix::syscfg::kAttrQualified;
+using qix::syscfg::kAttrUnlocked;
+using qix::syscfg::kSelect;
+using qix::syscfg::kWriteStrobe;
 
-// Memory geometry from the size and page-size selects (IO 0x0F10, 0x0F11).
-struct Geometry {
-  uint16_t flashMask;     // byte mask: 0x1FFF, 0x3FFF or 0x7FFF
-  uint8_t flashPageSel;   // 0x0F, 0x1F or 0x3F
-  uint8_t eepromPageSel;  // 0x0F, 0x1F or 0x3F
-  uint8_t eepromMask;     // 0x3F, 0x7F or 0xFF
-  uint16_t sramMask;      // 0x1FF, 0x3FF or 0x7FF
-  uint16_t sramStart;     // 0x3E00, 0x3C00 or 0x3800
-};
-Geometry decodeGeometry(unsigned flashSize, unsigned eepromSize, unsigned sramSize, unsigned flashPage,
-                        unsigned eepromPage);
-// The size masks mapped to the NVM row layout.
-uint16_t eepromRowMask(uint8_t sizeMask, uint8_t pageSel);
-uint16_t flashRowMask(uint16_t sizeMask, uint8_t pageSel);
 // Recomputes every derived geometry field from the registers.
 void applyGeometry(Vsim_top& m);
 
