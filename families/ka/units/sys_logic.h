@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "families/common/units/debug_ctrl.h"
 #include "families/common/units/sys_config.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_view.h"
@@ -55,28 +56,12 @@ namespace ocd {
 // _combo__TOP__585 (CPU sequencing): the next state and outputs of the core
 // control. Its inputs from the core are given as arguments until the core
 // forms them as fields.
-struct CoreInputs {
-  bool breakRequest;  // bit 2 of instr_strobes
-  bool cpuWait;
-  bool canStop;       // ocd_can_stop
-  bool breakCond;     // ocd_break_cond
-  bool quiet;         // ocd_quiet, registered by the core
-  bool sleeping;      // bit 0 of the sleep controller's sleep_depth
-};
+using qix::ocd::CoreInputs;
 void nextState(Vsim_top& m, const CoreInputs& in);
 // Inline at each rising clk_cpu (after the core's nets of the previous pass
 // are final): ocd_status, ocd_idle_state, ocd_cause_b/c and debug_halt; then
 // the request terms.
-struct ClockInputs {
-  bool breakRequest;  // bit 2 of instr_strobes
-  bool cpuWait;
-  bool canStop;       // ocd_can_stop
-  bool bp0Match, bp1Match;  // the breakpoint matches of the bus monitor
-  bool eventBreak1;         // the cause flag behind status bit 7
-  bool controlWordAny;      // OR of bits 1-3 of the core's control word
-  bool holdPending;         // the hold-pending net behind ocd_cause_c
-  bool coreStopped;
-};
+using qix::ocd::ClockInputs;
 void statusClock(Vsim_top& m, const ClockInputs& in);
 // The nets formed after the clock edges: ocd_request, ocd_halt_entered,
 // ocd_halt_left, ocd_enable, ocd_stop_cmd, ocd_run_cmd.
