@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "families/common/units/debug_ctrl.h"
+#include "families/common/units/prog_interface.h"
 #include "families/common/units/sys_config.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_view.h"
@@ -77,12 +78,7 @@ namespace progif {
 
 // _combo__TOP__451: the programming interface's instruction decode. The
 // link-layer nets come from _combo__TOP__431.
-struct LinkNets {
-  bool inE;        // dbgif_in_e
-  bool take;       // dbgif_take
-  bool valid;      // dbgif_valid
-  uint32_t word;   // dbgif_word
-};
+using qix::progif::LinkNets;
 void decodeInstruction(Vsim_top& m, const LinkNets& link);
 // Inline on the interface clock: test_mode, cleared while the power-on latch
 // (reset line 13) is set.
