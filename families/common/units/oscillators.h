@@ -34,6 +34,7 @@
 #include <cstdint>
 
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/sync_cells.h"
 
 namespace qix {
 namespace osc {
@@ -46,44 +47,6 @@ struct Oscillators {
   static bool resetLine(const M& m, unsigned bit) { return (m.reset_lines >> (bit & 15u)) & 1u; }
   // The level of a net, as its producer last left it.
   static bool net(const M& m, unsigned slot) { return m.clock_net[slot] & 1u; }
-
-  // Stages of a cell: element 0 the first stage, element 1 the output.
-  using Stages = uint8_t[2];
-
-  // Set-type reset synchroniser: set at once while its request is high, else
-  // a 0 shifts in on its clock edge.
-  static void setCell(Stages& s, bool request) {
-    if (request) {
-      s[0] = 1;
-      s[1] = 1;
-    } else {
-      s[1] = s[0];
-      s[0] = 0;
-    }
-  }
-
-  // Clear-type reset synchroniser: cleared at once while its reset is high,
-  // else a 1 shifts in on its clock edge.
-  static void clearCell(Stages& s, bool reset) {
-    if (reset) {
-      s[0] = 0;
-      s[1] = 0;
-    } else {
-      s[1] = s[0];
-      s[0] = 1;
-    }
-  }
-
-  // Two-stage data synchroniser, cleared while its reset is high.
-  static void dataCell(Stages& s, bool reset, bool in) {
-    if (reset) {
-      s[0] = 0;
-      s[1] = 0;
-    } else {
-      s[1] = s[0];
-      s[0] = in;
-    }
-  }
 
   // One bit of a ripple counter, on its stage clock or the counter's reset:
   // cleared while the reset is high, else it takes its complement, the
@@ -132,16 +95,16 @@ struct Oscillators {
 
   // Set- and clear-type reset synchronisers of clock input 0.
   static void input0Cells(M& m) {
-    if (B::template rose<B::kSlotInput[0]>(m) || B::template rose<B::kSlotLine12Cells>(m)) setCell(m.oscrst_in0_set, net(m, B::kSlotLine12Cells));
+    if (B::template rose<B::kSlotInput[0]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in0_set, net(m, B::kSlotLine12Cells));
     if (B::template rose<B::kSlotInput[0]>(m) || B::template rose<B::kSlotOscRun[0]>(m)) {
-      clearCell(m.oscrst_in0_clr, net(m, B::kSlotOscRun[0]));
+      cells::clearCell(m.oscrst_in0_clr, net(m, B::kSlotOscRun[0]));
       m.oscrst_in0_clr_copy = m.oscrst_in0_clr[0];
     }
   }
 
   // Run-request synchroniser of clock input 0.
   static void input0Sync(M& m) {
-    dataCell(m.oscsync_in0, net(m, B::kSlotInputSet[0]), m.osc_run_request & 1u);
+    cells::dataCell(m.oscsync_in0, net(m, B::kSlotInputSet[0]), m.osc_run_request & 1u);
   }
 
   // Start-up counter of oscillator 0.
@@ -167,16 +130,16 @@ struct Oscillators {
 
   // Set- and clear-type reset synchronisers of clock input 1.
   static void input1Cells(M& m) {
-    if (B::template rose<B::kSlotInput[1]>(m) || B::template rose<B::kSlotLine12Cells>(m)) setCell(m.oscrst_in1_set, net(m, B::kSlotLine12Cells));
+    if (B::template rose<B::kSlotInput[1]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in1_set, net(m, B::kSlotLine12Cells));
     if (B::template rose<B::kSlotInput[1]>(m) || B::template rose<B::kSlotOscRun[1]>(m)) {
-      clearCell(m.oscrst_in1_clr, net(m, B::kSlotOscRun[1]));
+      cells::clearCell(m.oscrst_in1_clr, net(m, B::kSlotOscRun[1]));
       m.oscrst_in1_clr_copy = m.oscrst_in1_clr[0];
     }
   }
 
   // Run-request synchroniser of clock input 1.
   static void input1Sync(M& m) {
-    dataCell(m.oscsync_in1, net(m, B::kSlotInputSet[1]), (m.osc_run_request >> 1) & 1u);
+    cells::dataCell(m.oscsync_in1, net(m, B::kSlotInputSet[1]), (m.osc_run_request >> 1) & 1u);
   }
 
   // Start-up of the fast oscillator (clock input 1): its enable passes two
@@ -206,16 +169,16 @@ struct Oscillators {
 
   // Set- and clear-type reset synchronisers of clock input 2.
   static void input2Cells(M& m) {
-    if (B::template rose<B::kSlotInput[2]>(m) || B::template rose<B::kSlotLine12Cells>(m)) setCell(m.oscrst_in2_set, net(m, B::kSlotLine12Cells));
+    if (B::template rose<B::kSlotInput[2]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in2_set, net(m, B::kSlotLine12Cells));
     if (B::template rose<B::kSlotInput[2]>(m) || B::template rose<B::kSlotOscRun[2]>(m)) {
-      clearCell(m.oscrst_in2_clr, net(m, B::kSlotOscRun[2]));
+      cells::clearCell(m.oscrst_in2_clr, net(m, B::kSlotOscRun[2]));
       m.oscrst_in2_clr_copy = m.oscrst_in2_clr[0];
     }
   }
 
   // Run-request synchroniser of clock input 2.
   static void input2Sync(M& m) {
-    dataCell(m.oscsync_in2, net(m, B::kSlotInputSet[2]), (m.osc_run_request >> 2) & 1u);
+    cells::dataCell(m.oscsync_in2, net(m, B::kSlotInputSet[2]), (m.osc_run_request >> 2) & 1u);
   }
 
   // Start-up of the ultra-low-power oscillator (clock input 2): the enable
@@ -244,14 +207,14 @@ struct Oscillators {
 
   // Reset synchronisers of clock input 3.
   static void input3Cells(M& m) {
-    if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotLine12Cells>(m)) setCell(m.oscrst_in3_set, net(m, B::kSlotLine12Cells));
-    if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotInput3Request>(m)) setCell(m.oscrst_in3_set2, net(m, B::kSlotInput3Request));
-    if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotOscRun[3]>(m)) clearCell(m.oscrst_in3_clr, net(m, B::kSlotOscRun[3]));
+    if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in3_set, net(m, B::kSlotLine12Cells));
+    if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotInput3Request>(m)) cells::setCell(m.oscrst_in3_set2, net(m, B::kSlotInput3Request));
+    if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotOscRun[3]>(m)) cells::clearCell(m.oscrst_in3_clr, net(m, B::kSlotOscRun[3]));
   }
 
   // Run-request synchroniser of clock input 3.
   static void input3Sync(M& m) {
-    dataCell(m.oscsync_in3, net(m, B::kSlotInputSet[3]), (m.osc_run_request >> 3) & 1u);
+    cells::dataCell(m.oscsync_in3, net(m, B::kSlotInputSet[3]), (m.osc_run_request >> 3) & 1u);
   }
 
   // Oscillator calibration registers IO 0x75 and 0x79.
@@ -341,27 +304,27 @@ struct Oscillators {
   static void osc2Ready(M& m) {
     const bool ready = !(m.osc2_ctrl2_b0 & 1u) && (m.osc2_run & 1u) &&
                        ((m.osc2_ctrl2_b2 & 1u) || (m.osc2_select & 1u) || (m.osc2_startup_done & 1u));
-    dataCell(m.osc2_ready_sync, net(m, B::kSlotOsc2GatedSet), ready);
+    cells::dataCell(m.osc2_ready_sync, net(m, B::kSlotOsc2GatedSet), ready);
   }
 
   // Set-type reset synchroniser of the oscillator 2 gated clock.
   static void osc2GatedCell(M& m) {
-    setCell(m.oscrst_g2_set, net(m, B::kSlotLine12Cells));
+    cells::setCell(m.oscrst_g2_set, net(m, B::kSlotLine12Cells));
   }
 
   // Synchroniser of clock input 4's control bit.
   static void input4Sync(M& m) {
-    dataCell(m.oscsync_in4, net(m, B::kSlotLine12), (m.osc_in4_control >> 4) & 1u);
+    cells::dataCell(m.oscsync_in4, net(m, B::kSlotLine12), (m.osc_in4_control >> 4) & 1u);
   }
 
   // Set-type reset synchroniser of the auxiliary clock.
   static void auxCell(M& m) {
-    setCell(m.oscrst_aux_set, net(m, B::kSlotAuxRequest));
+    cells::setCell(m.oscrst_aux_set, net(m, B::kSlotAuxRequest));
   }
 
   // Enable synchroniser of clock divider B.
   static void dividerBEnableSync(M& m) {
-    dataCell(m.clkdiv_b_enable_sync, net(m, B::kSlotLine12), !(m.clkdiv_b_hold & 1u) || (m.clkdiv_b_run & 1u));
+    cells::dataCell(m.clkdiv_b_enable_sync, net(m, B::kSlotLine12), !(m.clkdiv_b_hold & 1u) || (m.clkdiv_b_run & 1u));
   }
 
   // Next value of the crystal divider: its complement, from which each stage

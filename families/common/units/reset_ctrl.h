@@ -38,6 +38,7 @@
 #include <cstdint>
 
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/sync_cells.h"
 #include "families/common/units/sys_inputs.h"
 
 namespace qix {
@@ -66,15 +67,7 @@ struct Controller {
   // One step of a set-type reset synchroniser, on a rising edge of its request
   // or of its clock: set at once while the request is high, else a 0 shifts
   // in, so the output falls on the second clock edge after the request fell.
-  static void syncStep(uint8_t (&stage)[2], bool request) {
-    if (request) {
-      stage[0] = 1;
-      stage[1] = 1;
-    } else {
-      stage[1] = stage[0];
-      stage[0] = 0;
-    }
-  }
+  static void syncStep(uint8_t (&stage)[2], bool request) { cells::setCell(stage, request); }
 
   // Synchroniser of the clock-controller reset request (reset line 11).
   static void clkctrlSync(M& m) {
