@@ -110,7 +110,8 @@ TEST_F(SharedResetController, EndingTheBootPhaseResetsTheCpuDomainAlone) {
   settle(c);
   EXPECT_EQ(c.clock_net[Binding::kSlotRequestLine[7]], 1);
   for (unsigned i = 0; i < 9; ++i) {
-    if (i != 7) EXPECT_EQ(c.clock_net[Binding::kSlotRequestLine[i]], 0) << i;
+    if (i == 7) continue;
+    EXPECT_EQ(c.clock_net[Binding::kSlotRequestLine[i]], 0) << i;
   }
   EXPECT_EQ(c.reset_flags, 0u) << "the second reset records no cause";
 }
