@@ -47,13 +47,20 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   // Does nothing; kept for the generated-model interface.
   void final();
 
-  // Evaluation.
+  // Evaluation (schedule.cpp): the convergence loops, one pass of the
+  // schedule and the change detection.
   void eval() override;
+  static void _eval_initial_loop(Vsim_top__Syms* symbols);
   static void _eval_initial(Vsim_top__Syms* symbols);
   static void _eval_settle(Vsim_top__Syms* symbols);
+  static void _eval(Vsim_top__Syms* symbols);
+  static uint64_t _change_request(Vsim_top__Syms* symbols);
   // The initial block: memories, rows, boot ROM, oscillator table and toggle
   // times (run once, by the first evaluation).
   static void _initial__TOP__1(Vsim_top__Syms* symbols);
+
+  // The steps of the schedule (families/ma/schedule.h).
+#include "families/ma/steps.inc"
 
 #include "families/common/dpi_members.inc"
 };

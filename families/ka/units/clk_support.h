@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "families/common/units/qix_lane.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
 #include "families/ka/units/io_lanes.h"
@@ -80,30 +81,9 @@ inline bool fell(const Vsim_top& m) {
 
 constexpr unsigned kLaneCount = io::kLaneCount;
 
-// The access a lane carries, and the two kinds of register write.
-struct LaneAccess {
-  uint32_t bits;
-
-  bool overrides() const { return bits & 1u; }
-  bool isProtected() const { return (bits >> 1) & 1u; }
-  bool bootRom() const { return (bits >> cpu::kAttrBootRom) & 1u; }
-  bool select() const { return (bits >> 7) & 1u; }
-  bool strobe() const { return (bits >> 8) & 1u; }
-  uint8_t data() const { return static_cast<uint8_t>(bits >> 10); }
-  bool dataBit(unsigned n) const { return (data() >> (n & 7u)) & 1u; }
-  // The register offset: the low address bits, as many as the slave decodes.
-  unsigned offset(unsigned offsetMask) const { return (bits >> 18) & offsetMask; }
-
-  // A write by code running in the boot ROM: strobe, select and the
-  // boot-ROM attribute.
-  bool bootRomWrite(unsigned offsetMask, unsigned n) const {
-    return strobe() && select() && bootRom() && offset(offsetMask) == n;
-  }
-  // A write to a protected register: override, or protected while unlocked.
-  bool protectedWrite(unsigned offsetMask, unsigned n, bool locked) const {
-    return strobe() && select() && offset(offsetMask) == n && (overrides() || (isProtected() && !locked));
-  }
-};
+// The access a lane carries, and the two kinds of register write: the
+// shared decode of families/common/units/qix_lane.h.
+using LaneAccess = qix::lane::Access;
 
 inline LaneAccess lane(const Vsim_top& m, unsigned s) { return LaneAccess{io::lane(m, s)}; }
 
@@ -114,8 +94,8 @@ constexpr unsigned kLaneOsc0 = 8;      // IO 0x70-0x73
 constexpr unsigned kLaneOscA = 9;      // IO 0x74-0x77
 constexpr unsigned kLaneOsc1 = 10;     // IO 0x78-0x7B
 constexpr unsigned kLaneOsc2 = 11;     // IO 0x7C-0x7F
-constexpr unsigned kOffset4 = 3;       // a four-register slave
-constexpr unsigned kOffset8 = 7;       // an eight-register slave
+using qix::lane::kOffset4;           // a four-register slave
+using qix::lane::kOffset8;           // an eight-register slave
 
 }  // namespace clk
 }  // namespace ka

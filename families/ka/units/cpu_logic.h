@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "families/common/units/cpu_registers.h"
 #include "families/common/units/io_slots.h"
 #include "families/ka/units/cpu_view.h"
 
@@ -39,9 +40,9 @@ namespace cpu {
 
 // The configuration-change protection keys: the IO-register window, the
 // NVM command window and the third protection mode.
-constexpr uint8_t kCcpKeyIo = 0xC3;
-constexpr uint8_t kCcpKeyNvm = 0x3C;
-constexpr uint8_t kCcpKeyThird = 0x69;
+using qix::cpureg::kCcpKeyIo;
+using qix::cpureg::kCcpKeyNvm;
+using qix::cpureg::kCcpKeyThird;
 
 // One access of the debug interface's register port to the on-chip-debug
 // registers.

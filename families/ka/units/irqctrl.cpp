@@ -1,163 +1,38 @@
 // Interrupt controller: the blocks and the evaluation-step logic of this unit.
-// Each function runs where the schedule (families/ka/schedule.h) places it.
+// Each function runs where the schedule (families/ka/schedule.h) places it;
+// the controller is families/common/units/irq_ctrl.h, bound here to KA.
 #include <cstdint>
 
+#include "families/common/units/irq_ctrl.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/irqctrl_logic.h"
-#include "families/ka/units/rstctrl_inputs.h"
 
 namespace {
-constexpr unsigned kIrqSlave = 15;  // IO 0x0110-0x0113
-constexpr unsigned kLinePeriph = 9;
-inline unsigned line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+
+struct KaIrqBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kLane = 15;  // IO 0x0110-0x0113
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return ka::io::lane(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { ka::setSlotAnswer(m, s, answer); }
+};
+using Controller = qix::irqctrl::Controller<KaIrqBinding>;
+
 }  // namespace
 
-// Control registers IO 0x0110 and 0x0113, on the interrupt controller's
-// clock: the round-robin enable and the level-1 vector take any write; the
-// compact-table and vector-select bits only a write with the protection
-// window open (or one by the debug master).
-void Vsim_top::_sequent__TOP__89(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  if (line(m, kLinePeriph)) {
-    m.int_control_a = 0;
-    m.int_lvl1_vector = 0;
-    return;
-  }
-  const uint32_t lane = ka::io::lane(m, kIrqSlave);
-  const uint8_t d = ka::io::data(lane);
-  if (ka::io::selectedWrite(lane, 3u, 3u)) m.int_lvl1_vector = d & 31u;
-  if (ka::io::selectedWrite(lane, 3u, 0u)) {
-    uint8_t v = static_cast<uint8_t>((m.int_control_a & 0x60u) | (d & 1u));
-    if (lane & (ka::io::kProtected | ka::io::kOverride)) v = static_cast<uint8_t>((v & 1u) | (d & 0x60u));
-    m.int_control_a = v;
-  }
-}
+// Control registers IO 0x0110 and 0x0113, on the interrupt controller's clock.
+void Vsim_top::_sequent__TOP__89(Vsim_top__Syms* vlSymsp) { Controller::controlRegisters(*vlSymsp->top_model); }
 
 namespace ka {
 namespace irqctrl {
 
-void statusRegisters(Vsim_top& m) {
-  if (line(m, kLinePeriph)) {
-    m.int_status = 0;
-    m.int_rr_start = 0;
-    m.int_taken_vector = 0;
-    m.int_taken_level = 0;
-    return;
-  }
-  const bool entry = (m.irq_entry & 1u) && !(m.cpu_wait & 1u);
-  const bool reti = m.reti_done & 1u;
-  uint8_t status = m.int_status & 0x83u;
-  const unsigned cls = m.int_taken_level & 3u;
-  if (reti) {
-    // The return ends the handler of the highest class executing.
-    if (status & 0x80u)
-      status &= 0x03u;
-    else if (status & 0x02u)
-      status &= 0x81u;
-    else
-      status &= 0x82u;
-  }
-  if (entry) {
-    if (cls == kClassNmi)
-      status |= 0x80u;
-    else if (cls == kClassLevel1)
-      status |= 0x02u;
-    else
-      status |= 0x01u;
-    // Round robin: the vector just entered at level 0 becomes the pointer.
-    if (cls == kClassLevel0 && (m.int_control_a & 1u)) m.int_rr_start = m.int_taken_vector & 31u;
-  }
-  m.int_status = status;
-  const uint32_t lane = io::lane(m, kIrqSlave);
-  if (io::selectedWrite(lane, 3u, 2u)) m.int_rr_start = io::data(lane) & 31u;
-
-  // Selection of the request that an acceptance in this cycle takes, on
-  // the same edges on which the core registers the acceptance as irq_entry
-  // (those without a CPU wait), so the entry always jumps to the vector the
-  // acceptance chose. cpu_hold would not do: it is registered, one edge
-  // late, and after a waiting cycle it would keep the selection of an edge
-  // at which nothing was pending (vector 0, word 0 of the table).
-  if (!(m.cpu_wait & 1u)) {
-    if (m.irq_nmi_req & 1u) {
-      m.int_taken_level = kClassNmi;
-      m.int_taken_vector = 1;
-    } else if (m.int_cpu_request & 2u) {
-      m.int_taken_level = kClassLevel1;
-      m.int_taken_vector = m.int_lvl1_pending & 31u;
-    } else {
-      m.int_taken_level = kClassLevel0;
-      m.int_taken_vector = m.int_lvl0_vector & 31u;
-    }
-  }
-}
-
-void accept(Vsim_top& m) {
-  const bool enabled = ((m.sreg_next >> 7) & 1u) && !(sysin::nvm_irq_hold(m) & 3u);
-  const bool entering = m.irq_entry & 1u;
-  m.irq_nmi_req = (sysin::crc_nmi(m) & 1u) && !entering && !(m.int_status & 0x80u);
-  const bool request = (enabled && (m.int_cpu_request & 3u)) || (m.irq_nmi_req & 1u);
-  // No acceptance while an entry runs, inside a multi-cycle instruction, in a
-  // push cycle of the stack sequencer, or while the CPU blocks interrupts.
-  m.irq_accept = request && !entering && !(m.more_cycles & 1u) && (m.stack_seq_state & 7u) == 0 &&
-                 !(m.irq_block & 1u);
-  // Vectors at the start of flash, or after the boot section (its end counts
-  // 256-byte pages, 128 words each).
-  const uint16_t offset = m.int_vector_offset;
-  m.irq_vector = ((m.int_control_a >> 6) & 1u) ? offset
-                                                : static_cast<uint16_t>((uint32_t{m.section_boot_end} << 7) | offset);
-}
+void statusRegisters(Vsim_top& m) { Controller::statusRegisters(m); }
+void accept(Vsim_top& m) { Controller::accept(m); }
+void readAnswer(Vsim_top& m) { Controller::readAnswer(m); }
 
 }  // namespace irqctrl
 }  // namespace ka
 
-// Interrupt request vector, priority selection and vector offset: the pending
-// vector, the level-1 and the rotating-priority level-0 choice, the requests
-// to the CPU and the offset of the vector being entered.
-void Vsim_top::irq_lines_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  // Bit k of the pending vector requests vector k + 2; request line 0
-  // (vector 1) never takes part in the selection.
-  const uint32_t pending = (m.irq_request >> 1) & 0x1FFFFFFFu;
-  m.irq_pending = pending;
-  m.irq_request_b15 = (m.irq_request >> 15) & 1u;
-
-  const unsigned status = m.int_status;
-  const unsigned lvl1 = m.int_lvl1_vector & 31u;
-  const bool lvl0Free = (status & 0x83u) == 0;
-  const bool lvl1Free = lvl1 != 0 && (status & 0x82u) == 0;
-  m.int_allow = static_cast<uint8_t>((lvl0Free ? 1u : 0u) | (lvl1Free ? 2u : 0u));
-
-  // Level 1: vector numbers 0 and 1 have no pending bit (vector 1 would look
-  // at bit -1), so they never match.
-  m.int_lvl1_pending = (lvl1 >= 2 && ((pending >> (lvl1 - 2)) & 1u)) ? static_cast<uint8_t>(lvl1) : 0;
-
-  // Level 0: the lowest pending vector above the last one served, else the
-  // lowest pending vector at or below it.
-  const unsigned start = m.int_rr_start & 31u;
-  unsigned above = 0, below = 0, found = 0;
-  for (int k = 29; k >= 0; --k) {
-    if (!((pending >> k) & 1u)) continue;
-    const unsigned v = static_cast<unsigned>(k) + 2;
-    if (v <= start) {
-      below = v;
-    } else {
-      above = v;
-      found = 1;
-    }
-  }
-  // Vectors above 31 (pending bits 30 and 31 are always 0) cannot occur.
-  m.int_rr_above = static_cast<uint8_t>(above & 31u);
-  m.int_rr_below = static_cast<uint8_t>(below & 31u);
-  m.int_rr_found = static_cast<uint8_t>(found);
-  m.int_lvl0_vector = found ? m.int_rr_above : m.int_rr_below;
-
-  const bool block = m.irq_block & 1u;
-  m.int_cpu_request = static_cast<uint8_t>(((m.int_lvl0_vector != 0 && !block && lvl0Free) ? 1u : 0u) |
-                                           ((m.int_lvl1_pending != 0 && !block && lvl1Free) ? 2u : 0u));
-
-  m.int_vector_number = static_cast<uint8_t>(((m.int_control_a >> 5) & 1u) ? m.int_taken_level & 3u
-                                                                             : m.int_taken_vector & 31u);
-  m.int_vector_offset = static_cast<uint16_t>((m.vector_size_flag & 1u) ? m.int_vector_number
-                                                                          : m.int_vector_number * 2u);
-}
+// Interrupt request vector, priority selection and vector offset.
+void Vsim_top::irq_lines_update(Vsim_top__Syms* vlSymsp) { Controller::lines(*vlSymsp->top_model); }

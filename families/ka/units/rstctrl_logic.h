@@ -4,18 +4,19 @@
 // inline units of rstctrl.cpp.
 #pragma once
 
+#include "families/common/units/reset_ctrl.h"
 #include "families/ka/state.h"
 
 namespace ka {
 namespace rstctrl {
 
 // Reset-line bits of reset_lines.
-constexpr unsigned kLineCpu = 7;
-constexpr unsigned kLinePeriph = 9;
-constexpr unsigned kLineSystem = 10;
-constexpr unsigned kLineSlow = 11;
-constexpr unsigned kLinePorBod = 12;
-constexpr unsigned kLinePor = 13;
+using qix::rstctrl::kLineCpu;
+using qix::rstctrl::kLinePeriph;
+using qix::rstctrl::kLinePor;
+using qix::rstctrl::kLinePorBod;
+using qix::rstctrl::kLineSlow;
+using qix::rstctrl::kLineSystem;
 
 // Start of every pass (_combo__TOP__4): the previous-pass copies of the two
 // source latches, the brown-out source and the register clock of IO

@@ -1,14 +1,21 @@
 // The sleep controller's statements inside blocks that several units share.
 #pragma once
 
+#include "families/common/units/sleep_ctrl.h"
 #include "families/ka/state.h"
 
 namespace ka {
 namespace sleep {
 
 // States of the sleep controller's state machine.
-constexpr uint8_t SLP_RESET = 0, SLP_ACTIVE = 1, SLP_MODE0 = 2, SLP_MODE1 = 3, SLP_MODE2 = 4, SLP_WAKE1 = 5,
-                  SLP_WAKE2 = 6, SLP_WAKE3 = 7;
+using qix::sleep::SLP_RESET;
+using qix::sleep::SLP_ACTIVE;
+using qix::sleep::SLP_MODE0;
+using qix::sleep::SLP_MODE1;
+using qix::sleep::SLP_MODE2;
+using qix::sleep::SLP_WAKE1;
+using qix::sleep::SLP_WAKE2;
+using qix::sleep::SLP_WAKE3;
 
 // The controller's clock net (slot 98), formed with the other gated main
 // clocks at the start of every pass (_combo__TOP__4). The controller must see
@@ -21,6 +28,8 @@ void requestDecode(Vsim_top& m);
 void nextState(Vsim_top& m);
 // Decode of the next state into the two status vectors (_combo__TOP__431).
 void statusDecode(Vsim_top& m);
+// The read answer of IO 0x0050 (_combo__TOP__431).
+void readAnswer(Vsim_top& m);
 
 }  // namespace sleep
 }  // namespace ka

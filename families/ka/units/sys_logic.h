@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "families/common/units/debug_ctrl.h"
+#include "families/common/units/prog_interface.h"
+#include "families/common/units/sys_config.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_view.h"
 
@@ -17,27 +20,18 @@ constexpr unsigned kSlotSyscfg = 37;
 
 namespace syscfg {
 
-// Bits of a slot word that the configuration registers test.
-constexpr uint32_t kAttrUnlocked = 1u << 1;    // u: privileged or the IO protection window open
-constexpr uint32_t kAttrQualified = 1u << cpu::kAttrBootRom;  // q: code running in the boot ROM
-constexpr uint32_t kAttrPrivileged = 1u << 6;  // p: the boot phase
-constexpr uint32_t kSelect = 1u << 7;
-constexpr uint32_t kWriteStrobe = 1u << 8;
+// Bits of a slot word, the geometry decode and the row masks: the shared
+// system configuration's (families/common/units/sys_config.h).
+using qix::syscfg::decodeGeometry;
+using qix::syscfg::eepromRowMask;
+using qix::syscfg::flashRowMask;
+using qix::syscfg::Geometry;
+using qix::syscfg::kAttrPrivileged;
+using qix::syscfg::kAttrQualified;
+using qix::syscfg::kAttrUnlocked;
+using qix::syscfg::kSelect;
+using qix::syscfg::kWriteStrobe;
 
-// Memory geometry from the size and page-size selects (IO 0x0F10, 0x0F11).
-struct Geometry {
-  uint16_t flashMask;     // byte mask: 0x1FFF, 0x3FFF or 0x7FFF
-  uint8_t flashPageSel;   // 0x0F, 0x1F or 0x3F
-  uint8_t eepromPageSel;  // 0x0F, 0x1F or 0x3F
-  uint8_t eepromMask;     // 0x3F, 0x7F or 0xFF
-  uint16_t sramMask;      // 0x1FF, 0x3FF or 0x7FF
-  uint16_t sramStart;     // 0x3E00, 0x3C00 or 0x3800
-};
-Geometry decodeGeometry(unsigned flashSize, unsigned eepromSize, unsigned sramSize, unsigned flashPage,
-                        unsigned eepromPage);
-// The size masks mapped to the NVM row layout.
-uint16_t eepromRowMask(uint8_t sizeMask, uint8_t pageSel);
-uint16_t flashRowMask(uint16_t sizeMask, uint8_t pageSel);
 // Recomputes every derived geometry field from the registers.
 void applyGeometry(Vsim_top& m);
 
@@ -63,28 +57,12 @@ namespace ocd {
 // _combo__TOP__585 (CPU sequencing): the next state and outputs of the core
 // control. Its inputs from the core are given as arguments until the core
 // forms them as fields.
-struct CoreInputs {
-  bool breakRequest;  // bit 2 of instr_strobes
-  bool cpuWait;
-  bool canStop;       // ocd_can_stop
-  bool breakCond;     // ocd_break_cond
-  bool quiet;         // ocd_quiet, registered by the core
-  bool sleeping;      // bit 0 of the sleep controller's sleep_depth
-};
+using qix::ocd::CoreInputs;
 void nextState(Vsim_top& m, const CoreInputs& in);
 // Inline at each rising clk_cpu (after the core's nets of the previous pass
 // are final): ocd_status, ocd_idle_state, ocd_cause_b/c and debug_halt; then
 // the request terms.
-struct ClockInputs {
-  bool breakRequest;  // bit 2 of instr_strobes
-  bool cpuWait;
-  bool canStop;       // ocd_can_stop
-  bool bp0Match, bp1Match;  // the breakpoint matches of the bus monitor
-  bool eventBreak1;         // the cause flag behind status bit 7
-  bool controlWordAny;      // OR of bits 1-3 of the core's control word
-  bool holdPending;         // the hold-pending net behind ocd_cause_c
-  bool coreStopped;
-};
+using qix::ocd::ClockInputs;
 void statusClock(Vsim_top& m, const ClockInputs& in);
 // The nets formed after the clock edges: ocd_request, ocd_halt_entered,
 // ocd_halt_left, ocd_enable, ocd_stop_cmd, ocd_run_cmd.
@@ -100,12 +78,7 @@ namespace progif {
 
 // _combo__TOP__451: the programming interface's instruction decode. The
 // link-layer nets come from _combo__TOP__431.
-struct LinkNets {
-  bool inE;        // dbgif_in_e
-  bool take;       // dbgif_take
-  bool valid;      // dbgif_valid
-  uint32_t word;   // dbgif_word
-};
+using qix::progif::LinkNets;
 void decodeInstruction(Vsim_top& m, const LinkNets& link);
 // Inline on the interface clock: test_mode, cleared while the power-on latch
 // (reset line 13) is set.

@@ -1,325 +1,46 @@
 // System configuration: the blocks and the evaluation-step logic of this unit.
-// Each function runs where the schedule (families/ka/schedule.h) places it.
+// Each function runs where the schedule (families/ka/schedule.h) places it;
+// the configuration is families/common/units/sys_config.h, bound here to KA.
 #include <cstdint>
 
-#include "families/ka/constants.h"
+#include "families/common/units/sys_config.h"
 #include "families/ka/state.h"
-#include "families/ka/tables.h"
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/slot_edges.h"
 #include "families/ka/units/sys_logic.h"
 
-namespace ka {
-namespace syscfg {
-
 namespace {
 
-inline bool line(const Vsim_top& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
-inline unsigned bit(unsigned v, unsigned n) { return (v >> n) & 1u; }
-
-// A debugger write may only lower a size or page select.
-inline uint8_t lowerOnly(uint8_t current, unsigned wanted) {
-  return wanted < current ? static_cast<uint8_t>(wanted) : current;
-}
-// A debugger write may only clear an option bit.
-inline uint8_t clearOnly(uint8_t current, unsigned wanted) {
-  return (current & 1u) ? static_cast<uint8_t>(wanted & 1u) : current;
-}
-
-// A section boundary beyond the configured flash disables the boundary.
-uint8_t boundary(const Vsim_top& m, uint8_t old, uint8_t d) {
-  const bool beyond = bit(d, 7) || ((m.flash_is_16k & 1u) && bit(d, 6)) ||
-                      ((m.flash_is_8k & 1u) && (bit(d, 6) || bit(d, 5)));
-  return beyond ? 0 : static_cast<uint8_t>((old & 0x80u) | (d & 0x7Fu));
-}
-
-void powerOnValues(Vsim_top& m) {
-  m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
-  m.cfg_io_b0 = 0;
-  m.cfg_03 = 8;
-  m.cfg_eeprom_keep = 0;
-  m.cfg_pin_mode = 0;
-  m.cfg_05_hi = 3;
-  m.section_app_end = m.section_boot_end = 0;
-  m.cfg_0c_b0 = m.cfg_0c_b1 = m.cfg_0c_b32 = m.cfg_0c_b4 = 0;
-  m.cfg_0d_b0 = m.cfg_0d_b1 = 0;
-  m.flash_size_sel = m.eeprom_size_sel = m.sram_size_sel = 3;
-  m.flash_page_size_sel = m.eeprom_page_size_sel = 3;
-  m.cfg12_b0 = m.cfg12_b2 = m.cfg12_b3 = m.cfg12_b4 = m.cfg12_b5 = m.cfg12_b6 = m.cfg12_b7 = 1;
-  m.cfg13_b0 = m.cfg13_b1 = m.cfg13_b2 = m.cfg13_b3 = 1;
-  m.cfg13_b4 = m.cfg13_b5 = m.cfg13_b6 = m.cfg13_b7 = 1;
-  m.pd_long_wake = 0;
-  m.cfg14_b1 = m.cfg14_b2 = 1;
-  m.cfg14_b3 = 0;
-  m.cfg14_b54 = 3;
-  m.cfg14_b6 = m.cfg14_b7 = 1;
-  m.nvm_key_config_bit = 0;
+struct KaConfigBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kLane = ka::kSlotSyscfg;
+  static constexpr unsigned kSlotMainClock = ka::slot::kMainClock;
   // The comparators' common enable (their window mode and window state) is
   // on in every KA device.
-  m.ac_global_enable = 1;
-  m.cfg_once = 0;
-  m.cfg_lock_next = 0;
-  m.cfg_lock_written = 0;
-}
-
-// One write of the slot's latched access, under its attributes.
-void writeRegister(Vsim_top& m, unsigned index, uint8_t d, uint32_t word) {
-  const bool p = word & kAttrPrivileged, q = word & kAttrQualified, u = word & kAttrUnlocked;
-  const bool dbg = m.dbg_access & 1u;
-  switch (index) {
-    case 0x00:
-      if (p) m.sysstat_b5 = bit(d, 5), m.sysstat_b6 = bit(d, 6), m.sysstat_b7 = bit(d, 7);
-      break;
-    case 0x02:
-      if (u) m.cfg_io_b0 = bit(d, 0);
-      break;
-    case 0x03:
-      if (p || dbg) m.cfg_03 = d & 15u;
-      break;
-    case 0x05:
-      if (p) m.cfg_eeprom_keep = bit(d, 0), m.cfg_05_hi = (d >> 6) & 3u, m.cfg_pin_mode = (d >> 2) & 3u;
-      break;
-    case 0x07:
-      if (p) m.section_app_end = boundary(m, m.section_app_end, d);
-      break;
-    case 0x08:
-      if (p) m.section_boot_end = boundary(m, m.section_boot_end, d);
-      break;
-    case 0x0C:
-      if (q) {
-        m.cfg_0c_b0 = bit(d, 0), m.cfg_0c_b1 = bit(d, 1);
-        m.cfg_0c_b32 = (d >> 2) & 3u, m.cfg_0c_b4 = bit(d, 4);
-      }
-      break;
-    case 0x0D:
-      if (q) m.cfg_0d_b0 = bit(d, 0), m.cfg_0d_b1 = bit(d, 1);
-      break;
-    case 0x10:
-      if (p) {
-        m.flash_size_sel = d & 3u, m.eeprom_size_sel = (d >> 2) & 3u, m.sram_size_sel = (d >> 4) & 3u;
-      } else if (dbg) {
-        m.flash_size_sel = lowerOnly(m.flash_size_sel, d & 3u);
-        m.eeprom_size_sel = lowerOnly(m.eeprom_size_sel, (d >> 2) & 3u);
-        m.sram_size_sel = lowerOnly(m.sram_size_sel, (d >> 4) & 3u);
-      }
-      break;
-    case 0x11:
-      if (p) {
-        m.flash_page_size_sel = d & 3u, m.eeprom_page_size_sel = (d >> 2) & 3u;
-      } else if (dbg) {
-        m.flash_page_size_sel = lowerOnly(m.flash_page_size_sel, d & 3u);
-        m.eeprom_page_size_sel = lowerOnly(m.eeprom_page_size_sel, (d >> 2) & 3u);
-      }
-      break;
-    case 0x12: {
-      uint8_t* const bits[8] = {&m.cfg12_b0, nullptr, &m.cfg12_b2, &m.cfg12_b3,
-                                &m.cfg12_b4, &m.cfg12_b5, &m.cfg12_b6, &m.cfg12_b7};
-      for (unsigned k = 0; k < 8; ++k)
-        if (bits[k] && (p || dbg)) *bits[k] = p ? static_cast<uint8_t>(bit(d, k)) : clearOnly(*bits[k], bit(d, k));
-      break;
-    }
-    case 0x13: {
-      uint8_t* const bits[8] = {&m.cfg13_b0, &m.cfg13_b1, &m.cfg13_b2, &m.cfg13_b3,
-                                &m.cfg13_b4, &m.cfg13_b5, &m.cfg13_b6, &m.cfg13_b7};
-      for (unsigned k = 0; k < 8; ++k)
-        if (p || dbg) *bits[k] = p ? static_cast<uint8_t>(bit(d, k)) : clearOnly(*bits[k], bit(d, k));
-      break;
-    }
-    case 0x14:
-      if (p) {
-        m.pd_long_wake = !bit(d, 0);
-        m.cfg14_b1 = bit(d, 1), m.cfg14_b2 = bit(d, 2), m.cfg14_b3 = bit(d, 3);
-        m.cfg14_b54 = (d >> 4) & 3u, m.cfg14_b6 = bit(d, 6), m.cfg14_b7 = bit(d, 7);
-      } else if (dbg) {
-        m.cfg14_b1 = bit(d, 1);
-      }
-      break;
-    case 0x15:
-      if (p) m.nvm_key_config_bit = d == kConfigMarker;
-      break;
-    case 0x18:
-      if (!(m.cfg_lock_written & 1u) && !(m.cfg_lock_dbg & 1u)) {
-        m.cfg_once = d;
-        m.cfg_lock_next = 1;
-      }
-      break;
-    default:
-      break;
-  }
-}
+  static constexpr uint8_t kAnalogEnable = 1;
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return ka::io::lane(m, s); }
+  static bool rose(const Vsim_top& m, unsigned s) { return ka::edges::rose(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { ka::setIoSlotResponse(m, s, answer); }
+};
+using Config = qix::syscfg::Config<KaConfigBinding>;
 
 }  // namespace
 
-Geometry decodeGeometry(unsigned flashSize, unsigned eepromSize, unsigned sramSize, unsigned flashPage,
-                        unsigned eepromPage) {
-  flashSize &= 3u, eepromSize &= 3u, sramSize &= 3u, flashPage &= 3u, eepromPage &= 3u;
-  Geometry g{};
-  // Flash: the page size bounds the size (small pages only on small flashes).
-  unsigned kb = 8;
-  if (flashPage == 2 && flashSize == 3) kb = 16;
-  if (flashPage == 3) kb = flashSize == 3 ? 32 : flashSize == 2 ? 16 : 8;
-  g.flashMask = static_cast<uint16_t>(kb * 1024u - 1u);
-  g.flashPageSel = flashPage < 2 ? 0x0F : flashPage == 2 ? 0x1F : 0x3F;
-  g.eepromPageSel = eepromPage < 2 ? 0x0F : eepromPage == 2 ? 0x1F : 0x3F;
-  if (eepromPage < 2)
-    g.eepromMask = 0x3F;
-  else if (eepromPage == 2)
-    g.eepromMask = eepromSize == 3 ? 0x7F : 0x3F;
-  else
-    g.eepromMask = eepromSize == 3 ? 0xFF : eepromSize == 2 ? 0x7F : 0x3F;
-  g.sramMask = sramSize < 2 ? 0x1FF : sramSize == 2 ? 0x3FF : 0x7FF;
-  g.sramStart = static_cast<uint16_t>(0x4000u - (g.sramMask + 1u));
-  return g;
-}
+namespace ka {
+namespace syscfg {
 
-uint16_t eepromRowMask(uint8_t m, uint8_t pageSel) {
-  switch ((pageSel >> 3) & 7u) {
-    case 0: return static_cast<uint16_t>(((m & 0x18u) << 3) | (m & 7u));
-    case 1: return static_cast<uint16_t>(((m & 0x30u) << 2) | (m & 0x0Fu));
-    case 3: return static_cast<uint16_t>(((m << 1) & 0xC0u) | (m & 0x1Fu));
-    default: return m;
-  }
-}
-
-uint16_t flashRowMask(uint16_t m, uint8_t pageSel) {
-  switch ((pageSel >> 3) & 7u) {
-    case 0: return static_cast<uint16_t>((m & 0x800Fu) | ((m & 0x0FF0u) << 3));
-    case 1: return static_cast<uint16_t>((m & 0x801Fu) | ((m & 0x1FE0u) << 2));
-    case 3: return static_cast<uint16_t>((m & 0x803Fu) | ((m << 1) & 0x7F80u));
-    default: return m;
-  }
-}
-
-void applyGeometry(Vsim_top& m) {
-  const Geometry g = decodeGeometry(m.flash_size_sel, m.eeprom_size_sel, m.sram_size_sel,
-                                    m.flash_page_size_sel, m.eeprom_page_size_sel);
-  m.size_mask_flash = g.flashMask;
-  m.size_mask_flash_bytes = g.flashMask;
-  m.flash_size_bytes = static_cast<uint16_t>(g.flashMask + 1u);
-  // The CPU fetches by word address: the word mask is the byte mask halved,
-  // so a program counter never indexes past the flash array.
-  m.flash_word_mask = static_cast<uint16_t>(g.flashMask >> 1);
-  m.flash_is_8k = g.flashMask == 0x1FFF;
-  m.flash_is_16k = g.flashMask == 0x3FFF;
-  m.flash_page_sel = g.flashPageSel;
-  m.eeprom_page_sel = g.eepromPageSel;
-  m.size_mask_eeprom = g.eepromMask;
-  m.sram_size_mask = g.sramMask;
-  m.sram_start = g.sramStart;
-  m.eeprom_addr_mask = eepromRowMask(g.eepromMask, g.eepromPageSel);
-  m.flash_addr_mask = flashRowMask(g.flashMask, g.flashPageSel);
-  m.gdx_en_fuse = ::__Vtable6_sim_top__DOT__ISYNT__DOT__gdx_en_fuse[m.cfg_pin_mode & 3u];
-  m.extrst_en_fuse = ::__Vtable6_sim_top__DOT__ISYNT__DOT__extrst_en_fuse[m.cfg_pin_mode & 3u];
-}
-
-void writePulses(Vsim_top& m) {
-  const uint32_t w = io::lane(m, kSlotSyscfg);
-  const bool write = (w & (kSelect | kWriteStrobe)) == (kSelect | kWriteStrobe) && (io::address(w) & 0x7Fu) == 0x02;
-  const uint8_t d = io::data(w);
-  m.cfg_02_pulse_b1 = write && bit(d, 1);
-  m.cfg_02_pulse_b2 = write && bit(d, 2);
-}
-
-void statusSync(Vsim_top& m) {
-  if (line(m, 10)) {
-    m.sysstat_rank1 = 0;
-    m.sysstat_b0 = m.sysstat_b1 = m.sysstat_b2 = m.sysstat_b3 = 0;
-    return;
-  }
-  if (!edges::rose(m, slot::kMainClock)) return;
-  const unsigned r = m.sysstat_rank1;
-  m.sysstat_b0 = bit(r, 0);
-  m.sysstat_b1 = bit(r, 1);
-  m.sysstat_b3 = bit(r, 2);
-  m.sysstat_b2 = bit(r, 3);
-  const unsigned keys = m.gdx_key_flags_copy;
-  m.sysstat_rank1 = static_cast<uint8_t>(bit(keys, 3) | (bit(keys, 5) << 1) | (bit(keys, 4) << 2) |
-                                         ((m.gdx_cs10_b & 1u) << 3));
-}
-
-void stickyStatus(Vsim_top& m) {
-  // The flop that could set the bit is loaded with 0 at every edge, so only
-  // the debug bridge ever sets it; a peripheral reset clears it.
-  if (line(m, 9)) m.sysstat_b4 = 0;
-}
-
-uint8_t readByte(const Vsim_top& m, unsigned index, bool p) {
-  switch (index & 0x7Fu) {
-    case 0x00:
-      return p ? static_cast<uint8_t>((m.sysstat_b0 & 1u) | (m.sysstat_b1 & 1u) << 1 | (m.sysstat_b2 & 1u) << 2 |
-                                      (m.sysstat_b3 & 1u) << 3 | (m.sysstat_b4 & 1u) << 4)
-               : 0;
-    case 0x01: return m.chip_revision;
-    case 0x02: return m.cfg_io_b0 & 1u;
-    case 0x03: return p ? m.cfg_03 & 15u : 0;
-    case 0x05:
-      return p ? static_cast<uint8_t>((m.cfg_05_hi & 3u) << 6 | (m.cfg_pin_mode & 3u) << 2 | (m.cfg_eeprom_keep & 1u))
-               : 0;
-    case 0x0C:
-      return static_cast<uint8_t>((m.cfg_0c_b4 & 1u) << 4 | (m.cfg_0c_b32 & 3u) << 2 | (m.cfg_0c_b1 & 1u) << 1 |
-                                  (m.cfg_0c_b0 & 1u));
-    case 0x0D: return static_cast<uint8_t>((m.cfg_0d_b1 & 1u) << 1 | (m.cfg_0d_b0 & 1u));
-    case 0x12:
-      return p ? static_cast<uint8_t>((m.cfg12_b7 & 1u) << 7 | (m.cfg12_b6 & 1u) << 6 | (m.cfg12_b5 & 1u) << 5 |
-                                      (m.cfg12_b4 & 1u) << 4 | (m.cfg12_b3 & 1u) << 3 | (m.cfg12_b2 & 1u) << 2 |
-                                      (m.cfg12_b0 & 1u))
-               : 0;
-    case 0x13:
-      return p ? static_cast<uint8_t>((m.cfg13_b7 & 1u) << 7 | (m.cfg13_b6 & 1u) << 6 | (m.cfg13_b5 & 1u) << 5 |
-                                      (m.cfg13_b4 & 1u) << 4 | (m.cfg13_b3 & 1u) << 3 | (m.cfg13_b2 & 1u) << 2 |
-                                      (m.cfg13_b1 & 1u) << 1 | (m.cfg13_b0 & 1u))
-               : 0;
-    case 0x14:
-      return p ? static_cast<uint8_t>((m.cfg14_b7 & 1u) << 7 | (m.cfg14_b6 & 1u) << 6 | (m.cfg14_b54 & 3u) << 4 |
-                                      (m.cfg14_b3 & 1u) << 3 | ((m.cfg14_b2 | m.dbg_access) & 1u) << 2 |
-                                      (m.cfg14_b1 & 1u) << 1 | (m.pd_long_wake & 1u))
-               : 0;
-    case 0x15: return p ? m.nvm_key_config_bit & 1u : 0;
-    case 0x19: return (m.cfg_lock_written | m.cfg_lock_dbg) & 1u;
-    default: return 0;  // 0x07, 0x08, 0x10, 0x11 and 0x18 among them
-  }
-}
-
-void readResponse(Vsim_top& m) {
-  const uint32_t w = io::lane(m, kSlotSyscfg);
-  const uint8_t b = readByte(m, io::address(w), w & kAttrPrivileged);
-  setIoSlotResponse(m, kSlotSyscfg, static_cast<uint16_t>(b << 1));
-}
+void applyGeometry(Vsim_top& m) { Config::applyGeometry(m); }
+void writePulses(Vsim_top& m) { Config::writePulses(m); }
+void statusSync(Vsim_top& m) { Config::statusSync(m); }
+void stickyStatus(Vsim_top& m) { Config::stickyStatus(m); }
+uint8_t readByte(const Vsim_top& m, unsigned index, bool p) { return Config::readByte(m, index, p); }
+void readResponse(Vsim_top& m) { Config::readResponse(m); }
 
 }  // namespace syscfg
 }  // namespace ka
 
-using namespace ka;
-
 // System configuration (IO 0x0F00-0x0F19): the register writes at each main
 // clock edge, the power-on values, and the geometry and pin enables decoded
 // from them. The registers keep their values through every reset but power-on.
-void Vsim_top::_sequent__TOP__466(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  if (syscfg::line(m, 13)) {
-    syscfg::powerOnValues(m);
-  } else if (edges::rose(m, slot::kMainClock)) {
-    // The lock register of IO 0x0F19 takes the lock decided at the edge before.
-    m.cfg_lock_written = m.cfg_lock_next & 1u;
-    if (syscfg::line(m, 9)) {
-      m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
-      m.cfg_once = 0;
-      m.cfg_lock_next = 0;
-    } else {
-      const uint32_t w = io::lane(m, kSlotSyscfg);
-      constexpr uint32_t need = syscfg::kSelect | syscfg::kWriteStrobe;
-      if ((w & need) == need) syscfg::writeRegister(m, io::address(w) & 0x7Fu, io::data(w), w);
-      if (m.cfg_lock_dbg & 1u) m.cfg_lock_next = 0;
-    }
-    // Voltage-reference selections follow their sources while enabled.
-    const bool vref = m.cfg13_b1 & 1u;
-    m.vref_sel_a = vref ? m.vref_set_a & 7u : 2;
-    m.vref_sel_d = vref ? m.vref_set_d & 7u : 2;
-    m.vref_sel_b = vref ? m.vref_set_b & 7u : 2;
-    m.vref_sel_e = vref ? m.vref_set_e & 7u : 2;
-    m.vref_sel_c = vref ? m.vref_set_c & 7u : 2;
-  }
-  syscfg::applyGeometry(m);
-  m.pc_opt_b1 = !(m.boot_phase_latched & 1u) && (m.cfg14_b1 & 1u);
-}
+void Vsim_top::_sequent__TOP__466(Vsim_top__Syms* vlSymsp) { Config::registers(*vlSymsp->top_model); }

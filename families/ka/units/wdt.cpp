@@ -2,9 +2,11 @@
 // Each function runs where the schedule (families/ka/schedule.h) places it.
 #include <cstdint>
 
+#include "families/common/units/watchdog.h"
 #include "families/ka/state.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
+#include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/rstctrl_inputs.h"
 #include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/slot_edges.h"
@@ -24,175 +26,52 @@ constexpr unsigned kSlotRtcPrescReset = 222;
 inline unsigned rstreqExternal(const Vsim_top& m) { return m.clock_net[ka::slot::kRstreqExternal] & 1u; }
 }  // namespace
 
-// Watchdog control sample, transfer and domain register: the control value
-// crosses into the watchdog clock domain as an inverted masked sample while
-// the register block's toggles differ.
-void Vsim_top::wdt_transfer_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  const uint8_t sample = m.wdt_ctrl_sample;
-  const bool transfer = m.wdt_transfer & 1u;
-  // Control register of the watchdog domain, from the sample taken before
-  // this edge.
-  if (line(m, 0)) {
-    m.wdt_ctrl = 0;
-    m.wdt_transfer = (m.wdt_toggle_a ^ m.wdt_toggle_b) & 1u;
-  } else if (ka::edges::rose(m, ka::slot::kWdtClock)) {
-    if (transfer) m.wdt_ctrl = static_cast<uint8_t>(~sample);
-    m.wdt_transfer = (m.wdt_toggle_a ^ m.wdt_toggle_b) & 1u;
-  }
-  // Sample on both clocks: bit k = NOT (register bit k AND transfer).
-  m.wdt_ctrl_sample = static_cast<uint8_t>(~(m.wdt_ctrl_reg & (transfer ? 0xFFu : 0u)));
-}
+// The watchdog is families/common/units/watchdog.h, bound here to KA.
+namespace {
+
+struct KaWdtBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kLane = ka::wdt::kSlave;
+  static constexpr unsigned kSlotClock = ka::slot::kWdtClock;
+  static constexpr unsigned kSlotCountClear = ka::slot::kWdtCountClear;
+  static constexpr unsigned kSlotExternalReset = ka::slot::kRstreqExternal;
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return ka::io::lane(m, s); }
+  static bool rose(const Vsim_top& m, unsigned s) { return ka::edges::rose(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { ka::setSlotAnswer(m, s, answer); }
+};
+using Watchdog = qix::wdt::Watchdog<KaWdtBinding>;
+
+}  // namespace
+
+// Watchdog control sample, transfer and domain register.
+void Vsim_top::wdt_transfer_update(Vsim_top__Syms* vlSymsp) { Watchdog::transferUpdate(*vlSymsp->top_model); }
 
 // Watchdog halt and timeout synchronisers.
-void Vsim_top::wdt_sync_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  if (line(m, 0) && !(m.nvm_mode_latch & 1u)) {
-    m.wdt_halt_sync1 = 0;
-    m.wdt_halt_sync2 = 0;
-  } else if (ka::edges::rose(m, ka::slot::kWdtClock)) {
-    // The CPU held by the debugger stops the count.
-    m.wdt_halt_sync2 = m.wdt_halt_sync1;
-    m.wdt_halt_sync1 = m.cpu_halted & 1u;
-  }
-  m.wdt_timeout_sync = (m.wdt_timeout & 1u) && !rstreqExternal(m);
-}
+void Vsim_top::wdt_sync_update(Vsim_top__Syms* vlSymsp) { Watchdog::syncUpdate(*vlSymsp->top_model); }
 
-// Watchdog bit of the reset source: only a watchdog with a period selected
-// can request a reset.
+// Watchdog bit of the reset source.
 void Vsim_top::wdt_reset_source_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  const unsigned bit = ((m.wdt_ctrl_reg & 15u) != 0) && (m.wdt_timeout_sync & 1u);
-  m.reset_source_vector = static_cast<uint8_t>((m.reset_source_vector & ~(1u << 3) & 0x3Fu) | (bit << 3));
+  Watchdog::resetSourceUpdate(*vlSymsp->top_model);
 }
 
 // Watchdog request toggles and idle flags.
-void Vsim_top::wdt_request_toggles(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  m.wdt_req_a = m.wdt_req_a_next & 1u;
-  m.wdt_req_b = m.wdt_req_b_next & 1u;
-  m.wdt_idle_a = m.wdt_req_a == (m.wdt_ack_a & 1u);
-  m.wdt_idle_b = m.wdt_req_b == (m.wdt_ack_b & 1u);
-}
+void Vsim_top::wdt_request_toggles(Vsim_top__Syms* vlSymsp) { Watchdog::requestToggles(*vlSymsp->top_model); }
 
-// The 14-bit ripple counter: bit 0 counts on the watchdog clock and bit k
-// toggles when bit k-1 falls; the clear holds every bit at 0. The stages
-// ripple within this one update, so the count is settled when the pass that
-// took the clock edge ends.
-void Vsim_top::wdt_counter_update(Vsim_top__Syms* vlSymsp) {
-  Vsim_top& m = *vlSymsp->top_model;
-  const bool clear = m.clock_net[ka::slot::kWdtCountClear] & 1u;
-  uint16_t next = m.wdt_count & 0x3FFFu;
-  if (clear) {
-    next = 0;
-  } else if (ka::edges::rose(m, ka::slot::kWdtClock) && (m.wdt_ctrl & 15u) != 0 && !(m.wdt_halt_sync2 & 1u)) {
-    for (unsigned k = 0; k < 14; ++k) {
-      next = static_cast<uint16_t>(next ^ (1u << k));
-      if ((next >> k) & 1u) break;  // this stage rose: the next one sees no falling edge
-    }
-  }
-  m.wdt_count_next = next;
-  m.wdt_count = next;
-}
+// The watchdog's 14-bit ripple counter.
+void Vsim_top::wdt_counter_update(Vsim_top__Syms* vlSymsp) { Watchdog::counterUpdate(*vlSymsp->top_model); }
 
 namespace ka {
 namespace wdt {
 namespace {
-constexpr unsigned kLinePeriph = 9;
-constexpr unsigned kLineSystem = 10;
 constexpr unsigned kRstSlave = 5;     // IO 0x0040-0x0043
-constexpr unsigned kSleepSlave = 6;   // IO 0x0050-0x0051
-constexpr unsigned kIrqSlave = 15;    // IO 0x0110-0x0113
 }  // namespace
 
-int compareValue(unsigned code) {
-  code &= 15u;
-  if (code == 0) return -1;
-  if (code > 11) code = 11;
-  return (8 << (code - 1)) - 1;
-}
-
-void registers(Vsim_top& m) {
-  if (line(m, kLinePeriph)) {
-    m.wdt_ctrl_reg = 0;
-    m.wdt_lock = 0;
-    m.wdt_wr_pending = 0;
-    m.wdt_clk_req = 0;
-    return;
-  }
-  const uint32_t lane = io::lane(m, kSlave);
-  const uint8_t d = io::data(lane);
-  const bool debug = lane & io::kOverride;
-  const bool prot = lane & io::kProtected;
-  const bool ctrlWrite = io::selectedWrite(lane, 1u, 0u);
-  const bool lockWrite = io::selectedWrite(lane, 1u, 1u);
-  const bool accepted = ctrlWrite && (debug || (prot && !(m.wdt_lock & 1u)));
-  // The boot code's configuration of the watchdog locks it.
-  const bool bootLock = (m.wdt_idle_b & 1u) && ctrlWrite && (m.boot_phase_latched & 1u) && prot && (d & 15u);
-  if (accepted) m.wdt_ctrl_reg = d;
-  // The CPU can set the lock but never clear it; the debug master can do both.
-  if (bootLock || (lockWrite && prot && !debug && (d & 0x80u)))
-    m.wdt_lock = 1;
-  else if (lockWrite && debug)
-    m.wdt_lock = (d >> 7) & 1u;
-  m.wdt_wr_pending = accepted || bootLock;
-  m.wdt_clk_req = !(m.wdt_idle_b & 1u) || (m.wdt_wr_pending & 1u) || (m.wdt_ctrl_reg & 15u) != 0;
-}
-
-void mainHandshake(Vsim_top& m) {
-  if (line(m, kLineSystem)) {
-    m.wdt_req_a_next = 0;
-    m.wdt_req_b_next = 0;
-    m.wdt_ack_a_sync1 = m.wdt_ack_b_sync1 = 0;
-    m.wdt_ack_a = m.wdt_ack_b = 0;
-    return;
-  }
-  // A configuration write flips toggle B, a restart instruction toggle A,
-  // each only while its previous transfer has come back; a restart issued
-  // while the previous one is still crossing is lost.
-  const bool restart = m.instr_strobes & 1u;
-  m.wdt_req_b_next = (m.wdt_req_b ^ ((m.wdt_wr_pending & 1u) && (m.wdt_idle_b & 1u))) & 1u;
-  m.wdt_req_a_next = (m.wdt_req_a ^ (restart && (m.wdt_idle_a & 1u))) & 1u;
-  // The watchdog domain's seen copies come back through two stages.
-  m.wdt_ack_a = m.wdt_ack_a_sync1 & 1u;
-  m.wdt_ack_a_sync1 = m.wdt_rst_seen & 1u;
-  m.wdt_ack_b = m.wdt_ack_b_sync1 & 1u;
-  m.wdt_ack_b_sync1 = m.wdt_toggle_b & 1u;
-}
-
-void domain(Vsim_top& m) {
-  if (line(m, 0)) {
-    m.wdt_cfg_sync1 = m.wdt_toggle_a = m.wdt_toggle_b = 0;
-    m.wdt_rst_sync[0] = m.wdt_rst_sync[1] = m.wdt_rst_seen = m.wdt_restart = 0;
-    m.wdt_hold_sync[0] = m.wdt_hold_sync[1] = 0;
-    m.wdt_early_ok = 0;
-    m.wdt_state = 0;
-    m.wdt_count_restart = 0;
-    return;
-  }
-  // Everything from the values before the edge.
-  const bool arrive = (m.wdt_toggle_a ^ m.wdt_toggle_b) & 1u;
-  const unsigned window = (m.wdt_ctrl >> 4) & 15u;
-  const unsigned newWindow = (m.wdt_ctrl_reg >> 4) & 15u;
-  if ((m.wdt_hold_sync[1] & 1u) || (arrive && newWindow != 0 && window == 0))
-    m.wdt_early_ok = 1;
-  else if ((m.wdt_count_restart & 1u) || window == 0)
-    m.wdt_early_ok = 0;
-  m.wdt_state = m.wdt_action & 3u;
-  m.wdt_count_restart = m.wdt_hit_a & 1u;
-  // Restart path: the seen copy follows the second stage, so a restart is
-  // signalled for one edge after the toggle has crossed.
-  m.wdt_rst_seen = m.wdt_rst_sync[1] & 1u;
-  m.wdt_rst_sync[1] = m.wdt_rst_sync[0] & 1u;
-  m.wdt_rst_sync[0] = m.wdt_req_a & 1u;
-  m.wdt_restart = (m.wdt_rst_sync[1] ^ m.wdt_rst_seen) & 1u;
-  // Configuration path: toggle A is the second stage, toggle B its seen copy.
-  m.wdt_toggle_b = m.wdt_toggle_a & 1u;
-  m.wdt_toggle_a = m.wdt_cfg_sync1 & 1u;
-  m.wdt_cfg_sync1 = m.wdt_req_b & 1u;
-  m.wdt_hold_sync[1] = m.wdt_hold_sync[0] & 1u;
-  m.wdt_hold_sync[0] = sysin::debug_halt(m) & 1u;
-}
+int compareValue(unsigned code) { return qix::wdt::compareValue(code); }
+void registers(Vsim_top& m) { Watchdog::registers(m); }
+void mainHandshake(Vsim_top& m) { Watchdog::mainHandshake(m); }
+void domain(Vsim_top& m) { Watchdog::domain(m); }
+void compares(Vsim_top& m) { Watchdog::compares(m); }
+void windowDecode(Vsim_top& m) { Watchdog::windowDecode(m); }
 
 void readAnswers(Vsim_top& m) {
   // Reset controller, IO 0x0040-0x0042.
@@ -204,99 +83,9 @@ void readAnswers(Vsim_top& m) {
                                    : 0u;
     setSlotAnswer(m, kRstSlave, static_cast<uint16_t>(byte << 1));
   }
-  // Sleep controller, IO 0x0050 (0x0051 holds no register).
-  {
-    const unsigned o = io::address(io::lane(m, kSleepSlave)) & 1u;
-    const unsigned byte = o == 0 ? (m.slpctrl_enable & 1u) | (m.slpctrl_mode & 3u) << 1 : 0u;
-    setSlotAnswer(m, kSleepSlave, static_cast<uint16_t>(byte << 1));
-  }
-  // Watchdog, IO 0x0100-0x0101.
-  {
-    const unsigned o = io::address(io::lane(m, kSlave)) & 1u;
-    const unsigned byte = o == 0 ? m.wdt_ctrl_reg : (!(m.wdt_idle_b & 1u)) | (m.wdt_lock & 1u) << 7;
-    setSlotAnswer(m, kSlave, static_cast<uint16_t>(byte << 1));
-  }
-  // Interrupt controller, IO 0x0110-0x0113.
-  {
-    const unsigned o = io::address(io::lane(m, kIrqSlave)) & 3u;
-    const unsigned byte = o == 0   ? m.int_control_a & 0x61u
-                          : o == 1 ? m.int_status & 0x83u
-                          : o == 2 ? m.int_rr_start & 31u
-                                   : m.int_lvl1_vector & 31u;
-    setSlotAnswer(m, kIrqSlave, static_cast<uint16_t>(byte << 1));
-  }
-}
-
-void compares(Vsim_top& m) {
-  const int period = compareValue(m.wdt_ctrl);
-  const unsigned count = m.wdt_count & 0x3FFFu;
-  m.wdt_period_hit = period >= 0 && count == static_cast<unsigned>(period);
-  // The watchdog domain's reset clears the timeout request at once: the
-  // system reset that the timeout raises stops the watchdog clock (its
-  // divider is held with the system reset), so the request must not wait
-  // for a watchdog edge to fall, or the chip would stay in reset.
-  if (line(m, 0)) {
-    m.wdt_timeout_sync = 0;
-    m.reset_source_vector &= static_cast<uint8_t>(~(1u << 3) & 0x3Fu);
-  }
-  // The register block's two clear conditions of the counter: a restart that
-  // arrived and a restart by the window logic.
-  m.wdt_clear_a = m.wdt_restart & 1u;
-  m.wdt_clear_b = m.wdt_count_restart & 1u;
-  m.wdt_count_clear = !(sysin::test_mode(m) & 1u) &&
-                      ((m.wdt_restart & 1u) || (m.wdt_count_restart & 1u) || (m.wdt_transfer & 1u) ||
-                       (m.wdt_halt_sync2 & 1u) || line(m, 0) || period < 0);
-}
-
-void windowDecode(Vsim_top& m) {
-  const int window = compareValue(m.wdt_ctrl >> 4);
-  const unsigned count = m.wdt_count & 0x3FFFu;
-  m.wdt_window_hit = window >= 0 && count == static_cast<unsigned>(window);
-  const bool restart = m.wdt_restart & 1u;
-  const bool arrive = m.wdt_transfer & 1u;
-  // A configuration without a window arriving ends the window states.
-  const bool noWindow = arrive && ((m.wdt_ctrl_reg >> 4) & 15u) == 0;
-  unsigned action = 0, hit = 0, late = 0;
-  switch (m.wdt_state & 3u) {
-    case 0:
-      if (arrive && !noWindow)
-        action = 1;
-      else if (!restart && (m.wdt_period_hit & 1u))
-        late = 1;
-      break;
-    case 1:
-      if (noWindow) break;
-      if (!restart) {
-        if (m.wdt_window_hit) {
-          hit = 1;
-          action = 2;
-        } else {
-          action = 1;
-        }
-      } else if (m.wdt_early_ok & 1u) {
-        hit = 1;
-        action = 1;
-      } else {
-        late = 1;
-      }
-      break;
-    case 2:
-      if (noWindow) break;
-      if (restart)
-        action = 1;
-      else if (m.wdt_period_hit & 1u)
-        late = 1;
-      else
-        action = 2;
-      break;
-    default:
-      break;
-  }
-  m.wdt_action = static_cast<uint8_t>(action);
-  m.wdt_hit_a = m.wdt_hit_b = static_cast<uint8_t>(hit);
-  // The late restart or the missed period is the watchdog timeout: it reaches
-  // the reset controller as reset source 3.
-  m.wdt_timeout = static_cast<uint8_t>(late);
+  sleep::readAnswer(m);
+  Watchdog::readAnswer(m);
+  irqctrl::readAnswer(m);
 }
 
 }  // namespace wdt
