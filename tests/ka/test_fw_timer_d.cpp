@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputCase{"mode10_b_level_own_side", 0, 10, 2, 0, 0, 0, 0, false, 0xF},
                       OutputCase{"mode10_b_output_c_from_side_b", 0, 10, 2, 0, 0, 0, 1, false, 0xB},
                       OutputCase{"mode5_level_faults_only_through_the_decoder", 5, 0, 1, 0, 0, 1, 0, false, 0xD},
-                      OutputCase{"decoder_request_side_b", 0, 0, 0, 0, 2, 0, 3, false, 0xF},
+                      OutputCase{"decoder_request_side_b_to_c_and_d", 0, 0, 0, 0, 2, 0, 3, false, 0xB},
                       OutputCase{"cross_from_input_b_to_side_a", 0, 4, 2, 0, 0, 2, 0, false, 0xA},
                       OutputCase{"forced_fault", 0, 0, 0, 0, 0, 0, 0, true, 0xA}),
     [](const ::testing::TestParamInfo<OutputCase>& i) { return std::string(i.param.name); });
