@@ -72,10 +72,20 @@ class FwSerialAutoBaud : public ::testing::Test {
     h().load(src);
     line(true, 400);
   }
-  // The receive pin PB3 at `high` for `cycles` main cycles.
+  // The receive pin PB3 at `high` for `cycles` main clock periods. A cycle of the sleeping device is a few oscillator ticks,
+  // so there the main clock's rising edges are counted.
   void line(bool high, int cycles) {
     pokeIo(0x0428, high ? 0x08 : 0x00);
-    for (int i = 0; i < cycles; ++i) h().cycle();
+    const Vsim_top& m = h().m();
+    for (int i = 0; i < cycles;) {
+      if (!(m.sleep_depth & 1u)) {
+        h().cycle(), ++i;
+        continue;
+      }
+      const uint8_t before = m.main_clock & 1u;
+      h().cycle();
+      if (!before && (m.main_clock & 1u)) ++i;
+    }
   }
   // A break of 13 bits at the current rate (64 main cycles a bit) and a
   // one-bit delimiter at the line's rate.
@@ -217,6 +227,51 @@ TEST_F(FwSerialAutoBaud, WaitForBreakInNormalReception) {
   EXPECT_EQ(e[0].second, 0x00);
   EXPECT_EQ(e[0].first & 0x04, 0x04) << "the break's frame error";
   EXPECT_EQ(e[1].second, 0xC3);
+}
+
+// In power-down the port runs only while it waits for a break (its wake
+// request) and while it measures what follows: with wait-for-break set, a
+// break and sync field load the baud value while the CPU sleeps on; without
+// it, the port's clock is off and nothing is measured.
+TEST_F(FwSerialAutoBaud, PowerDownWaitsForABreak) {
+  for (const bool wfb : {true, false}) {
+    fresh();
+    std::string src = R"(
+        .org 0
+        ldi r16, 0x00
+        st  [0x0808], r16
+        ldi r16, 0x01
+        st  [0x0809], r16
+        ldi r16, 0x03
+        st  [0x0807], r16
+        ldi r16, 0x86
+        st  [0x0806], r16
+        ldi r16, STATUS
+        st  [0x0804], r16
+        ldi r16, 0x05
+        st  [0x0050], r16
+        sleep
+        ldi r16, 0x55
+        st  [0x3800], r16
+done:   bra done
+)";
+    src.replace(src.find("STATUS"), 6, wfb ? "1" : "0");
+    h().load(src);
+    line(true, 400);
+    ASSERT_NE(h().m().sleep_depth & 1u, 0u) << "asleep";
+    breakField(68);
+    frame(0x55, 68);
+    line(true, 400);
+    EXPECT_NE(h().m().sleep_depth & 1u, 0u) << "still asleep";
+    EXPECT_EQ(h().sram(0x3800), 0);
+    if (wfb) {
+      EXPECT_NEAR(static_cast<int>(baud()), 272, 4) << "loaded while asleep";
+      EXPECT_EQ(io(0x0804) & 0x03, 0x02) << "break flag, wait-for-break cleared";
+    } else {
+      EXPECT_EQ(baud(), 0x0100u);
+      EXPECT_EQ(io(0x0804) & 0x02, 0x00);
+    }
+  }
 }
 
 }  // namespace

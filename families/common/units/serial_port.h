@@ -744,6 +744,13 @@ template <class V> bool wakeRequest(const V& v) {
   const bool active = rxEnabled(v) || txEnabled(v) || txBusy(v);
   return (receiveActivity(v) && active && !v.powerDown()) || (abState(v) == kAbWait && v.powerDown());
 }
+// The wake request through its two delay stages on the main clock (bit 0
+// the first, bit 1 the second); both stay 0 unless the receiver is on
+// outside the synchronous modes.
+template <class V> uint8_t wakeDelayNext(const V& v, uint8_t stages) {
+  if (!rxEnabled(v) || ((v.ctrlC() >> 6) & 1u)) return 0;
+  return static_cast<uint8_t>(((stages << 1) | (wakeRequest(v) ? 1u : 0u)) & 3u);
+}
 
 // The core's registers at a core-clock edge, from the values before it.
 template <class V> void coreClock(V& v) {
@@ -970,7 +977,7 @@ template <class V> uint8_t interruptLines(const V& v) {
 template <class V> bool coreClockRequest(const V& v, bool sleepStops) {
   const bool active = rxEnabled(v) || txEnabled(v) || txBusy(v) || (v.txBufferFull() & 1u) || (v.txPending() & 1u);
   return (active && !sleepStops) || (v.slotWord() & kSelect) || v.peripheralReset() ||
-         (v.rxValid() & 1u) != (v.rxComplete() & 1u) || wakeRequest(v) || receiveActivity(v);
+         (v.rxValid() & 1u) != (v.rxComplete() & 1u) || ((v.wakeDelay() >> 1) & 1u) || receiveActivity(v);
 }
 // The register clock's request: a write on the slot or the peripheral reset.
 template <class V> bool registerClockRequest(const V& v) { return isWrite(v.slotWord()) || v.peripheralReset(); }

@@ -108,6 +108,7 @@ struct KaSerialView {
   // Standby: sleep mode bit 1 set, bit 2 clear.
   bool standbySleep() const { return (m.sleep_mode_onehot & 6u) == 2u; }
   bool powerDown() const { return (m.sleep_mode_onehot >> 2) & 1u; }
+  uint8_t wakeDelay() const { return m.uart_wake_delay; }
 };
 
 }  // namespace
@@ -163,10 +164,13 @@ void Vsim_top::ser0_mode(Vsim_top__Syms* vlSymsp) {
   m.ser0_mode_b = (mode != 3 && (mode & 1u) && !p) ? 1 : 0;
 }
 
-// Copy of the serial unit's 17-bit register.
+// Main-clock glue of the serial unit: the copy of its 17-bit register (the
+// auto-baud measure) and the wake request's two delay stages.
 void Vsim_top::ser0_aux_copy(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   m.ser0_aux_word = m.ser0_aux_reg & 0x1FFFFu;
+  const KaSerialView v{m};
+  m.uart_wake_delay = ser::wakeDelayNext(v, m.uart_wake_delay);
 }
 
 // Serial port control registers A and C, debug, event and pulse registers
