@@ -49,6 +49,11 @@
 //   bool xckDriven() const      the port drives the clock pin (its direction bit)
 //   bool irEventIn() const      the event input of the infrared receiver
 //   bool standbySleep() const, powerDown() const   the sleep mode
+//   uint32_t& abCounts(), abMeasure(); uint8_t& abCounting(), abLinePrev(),
+//     abLoad(), abSyncEdge()    the auto-baud state (see autoBaudClock)
+//   void abWindow(const AbWindow&) const   inputs of the window count, which
+//     the view keeps by countWindow in bits 19:15 of abCounts()
+//   uint8_t wakeDelay() const   the wake request's delay stages (wakeDelayNext)
 //
 // Auto-baud and break detection (receive modes 2 and 3; break detection and
 // wait-for-break in every asynchronous mode) watch the filtered line (or
