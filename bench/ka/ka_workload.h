@@ -839,6 +839,59 @@ capt:     push r16
           reti
 )";
 
+// The serial port in LIN auto-baud reception with its error interrupt
+// enabled, storing what it receives and clearing an inconsistent sync field;
+// timer D running with input A (PA1, toggled by the program, through event
+// channel 0) in the level-fault mode 4 and the outputs on their pins.
+inline constexpr const char* kAutoBaudFaults = R"(
+          .org 0
+          ldi r16, 0x00
+          st [0x0808], r16
+          ldi r16, 0x01
+          st [0x0809], r16
+          ldi r16, 0x03
+          st [0x0807], r16
+          ldi r16, 0x04
+          st [0x0805], r16
+          ldi r16, 0x86
+          st [0x0806], r16
+          ldi r16, 0x02
+          st [0x0000], r16
+          ldi r16, 11
+          st [0x0182], r16
+          ldi r16, 3
+          st [0x0198], r16
+          ldi r16, 4
+          st [0x0A90], r16
+          ldi r16, 0x01
+          st [0x0A88], r16
+          ldi r16, 40
+          st [0x0AAE], r16
+          ldi r16, 0x61
+          st [0x0A80], r16
+          ldi r26, 0x00
+          ldi r27, 0x38
+          ldi r20, 0
+loop:     ld r17, [0x0804]
+          skbc r17, 7
+          bra got
+          skbc r17, 3
+          bra isf
+          inc r20
+          ldi r16, 0x02
+          skbc r20, 6
+          ldi r16, 0x00
+          st [0x0001], r16
+          bra loop
+got:      ld r18, [0x0800]
+          st [x+], r18
+          andi r26, 0x3F
+          bra loop
+isf:      ldi r16, 0x08
+          st [0x0804], r16
+          bra loop
+)";
+
 }  // namespace ka_workload
 
 // Runs the whole workload; `scale` 1 is the full length (about 660,000 cycles).
@@ -975,6 +1028,29 @@ inline void runKaWorkload(KaWorkloadObserver& observer, double scale = 1.0) {
   // Asynchronous single shots and the counter's correction and wake-ups.
   r.start("shots-correction", ka_workload::kShotsAndCorrection);
   r.cycles(r.scaled(20000));
+
+  // LIN headers on the serial port's receive pin (PB3) from the host: a
+  // break, the sync field and an identifier, at the port's rate and at one
+  // outside its window by turns; timer D's level-fault input meanwhile.
+  r.start("autobaud-faults", ka_workload::kAutoBaudFaults);
+  Core* linCore = r.device->getCore(0);
+  auto pin = [&](bool high, unsigned n) {
+    const unsigned char level = high ? 0x08 : 0x00;
+    linCore->writeMemory(0x0428, 1, &level, SEG_IO);
+    r.cycles(n);
+  };
+  pin(true, 500);
+  for (unsigned n = 0, k = 0; n < r.scaled(20000); ++k) {
+    const unsigned bit = (k & 1u) ? 96 : 64;
+    pin(false, 13 * 64);
+    pin(true, bit);
+    for (const unsigned byte : {0x55u, 0xA3u}) {
+      const unsigned frame = 0x200u | byte << 1;
+      for (unsigned b = 0; b < 10; ++b) pin((frame >> b) & 1u, bit);
+      pin(true, bit);
+    }
+    n += 13 * 64 + 25 * bit;
+  }
 
   r.device.reset();
 }

@@ -553,5 +553,172 @@ loop:   bra loop
   }
 }
 
+// Input A driven by PA1 through event channel 0 (user 6), with the counter
+// stopped in phase 0 (no counter tick) and the counting clock divided by 8.
+// In a level-fault mode (4 and 10) a high input puts output A (PA4) on its
+// fault value 1 at once; the decoder's own request would come only after
+// the counting side's synchroniser (two edges of the slow counting clock).
+// Mode 5 faults only while an output is active, so the input leaves the
+// output alone in phase 0. PA1 low again ends the fault in mode 4; mode 10
+// holds it in latch 3 until the level is low with output A inactive, which
+// needs a counting edge.
+constexpr const char* kDirectFault = R"(
+        .org 0
+        ldi r16, 0x02
+        st  [0x0000], r16      ; PA1 output
+        ldi r16, 11
+        st  [0x0182], r16      ; channel 0: PA1
+        ldi r16, 3
+        st  [0x0198], r16      ; user 6 (input A): channel 0
+        ldi r16, MODE
+        st  [0x0A90], r16
+        ldi r16, 0x01
+        st  [0x0A88], r16      ; input A enabled
+        ldi r16, 0x7F
+        st  [0x0A80], r16      ; main clock, /8, no counter tick, enabled
+        ldi r17, 60
+d1:     dec r17
+        bfc 1, d1
+        ldi r16, 1
+        st  [0x3800], r16
+        ldi r16, 0x02
+        st  [0x0001], r16      ; PA1 high
+        ldi r17, 40
+d2:     dec r17
+        bfc 1, d2
+        ldi r16, 2
+        st  [0x3800], r16
+        ldi r16, 0
+        st  [0x0001], r16      ; PA1 low
+loop:   bra loop
+)";
+
+TEST(KaTimerDFaults, LevelModesFaultTheOutputAtOnce) {
+  struct Case {
+    unsigned mode;
+    bool faults;
+  };
+  for (const Case c : {Case{4, true}, Case{10, true}, Case{5, false}}) {
+    KaCpuHarness h;
+    uint32_t fuse = 0x1284, value = 0x31;  // outputs A and B on their pins, fault value of A = 1
+    h.m().dpiPokeFuses(&fuse, &value);
+    std::string src = kDirectFault;
+    src.replace(src.find("MODE"), 4, std::to_string(c.mode));
+    h.load(src);
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3800) == 1; })) << c.mode;
+    ASSERT_TRUE(h.m().psc_running & 1u) << c.mode;
+    EXPECT_EQ((peekIo(h, 0x0002) >> 4) & 1u, 0u) << "output A low in phase 0, mode " << c.mode;
+    // From the write of PA1 high: output A follows within a few cycles.
+    ASSERT_TRUE(runUntil(h, 200, [&] { return (peekIo(h, 0x0002) >> 1) & 1u; })) << "PA1 high, mode " << c.mode;
+    int cycles = 0;
+    while (!((peekIo(h, 0x0002) >> 4) & 1u) && cycles < 60) h.cycle(), ++cycles;
+    if (c.faults)
+      EXPECT_LE(cycles, 3) << "mode " << c.mode;
+    else
+      EXPECT_EQ(cycles, 60) << "mode " << c.mode;
+    EXPECT_EQ((peekIo(h, 0x0002) >> 5) & 1u, 0u) << "output B's fault value is 0, mode " << c.mode;
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3800) == 2; })) << c.mode;
+    for (int i = 0; i < 40; ++i) h.cycle();
+    EXPECT_EQ((peekIo(h, 0x0002) >> 4) & 1u, 0u) << "fault over, mode " << c.mode;
+  }
+}
+
+// ---- unit fixture: event inputs, faults and outputs ----------------------------------
+
+// The output stage with waveform A = 1, B = 0 and fault values 0b1010: which
+// side is in fault from the decoder's requests, an input's direct level
+// fault (modes 4 and 10 only), the cross term and the forced fault, and
+// where outputs C and D take their side from.
+struct OutputCase {
+  const char* name;
+  unsigned modeA, modeB;
+  uint8_t inputs, reqA, reqB, cross, cdSelect;
+  bool force;
+  uint8_t out;  // bits 0-3: outputs A-D
+};
+
+class TimerDOutputs : public PerTest, public ::testing::WithParamInterface<OutputCase> {};
+
+TEST_P(TimerDOutputs, FaultSidesAndLevels) {
+  const OutputCase& c = GetParam();
+  m.psc_input_mode_a = static_cast<uint8_t>(c.modeA), m.psc_input_mode_b = static_cast<uint8_t>(c.modeB);
+  m.psc_in_raw = c.inputs;
+  m.psc_fault_req_a = c.reqA, m.psc_fault_req_b = c.reqB, m.psc_fault_cross = c.cross;
+  m.psc_out_c_select = c.cdSelect & 1u, m.psc_out_d_select = (c.cdSelect >> 1) & 1u;
+  m.psc_wave_a = 1, m.psc_wave_b = 0;
+  m.psc_fault_values = 0xA;
+  td::outputStage(m, c.force);
+  EXPECT_EQ(m.timer_d_wave_out, c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimerDOutputs,
+    ::testing::Values(OutputCase{"no_fault", 0, 0, 3, 0, 0, 0, 0, false, 0xD},
+                      OutputCase{"mode0_input_never_faults", 0, 0, 1, 0, 0, 0, 0, false, 0xD},
+                      OutputCase{"mode4_a_level_faults_both_sides", 4, 0, 1, 0, 0, 1, 0, false, 0xA},
+                      OutputCase{"mode4_a_low_no_fault", 4, 0, 2, 0, 0, 1, 0, false, 0xD},
+                      OutputCase{"mode4_a_without_cross_own_side_only", 4, 0, 1, 0, 0, 0, 0, false, 0x8},
+                      OutputCase{"mode10_b_level_own_side", 0, 10, 2, 0, 0, 0, 0, false, 0xF},
+                      OutputCase{"mode10_b_output_c_from_side_b", 0, 10, 2, 0, 0, 0, 1, false, 0xB},
+                      OutputCase{"mode5_level_faults_only_through_the_decoder", 5, 0, 1, 0, 0, 1, 0, false, 0xD},
+                      OutputCase{"decoder_request_side_b_to_c_and_d", 0, 0, 0, 0, 2, 0, 3, false, 0xB},
+                      OutputCase{"cross_from_input_b_to_side_a", 0, 4, 2, 0, 0, 2, 0, false, 0xA},
+                      OutputCase{"forced_fault", 0, 0, 0, 0, 0, 0, 0, true, 0xA}),
+    [](const ::testing::TestParamInfo<OutputCase>& i) { return std::string(i.param.name); });
+
+// The event inputs: level select, gate and enables, the capture latches (set
+// wins over clear) and the path each input takes to the counting side.
+TEST_F(PerTest, TimerDEventInputsLatchesAndPaths) {
+  m.psc_event_enable[0] = m.psc_event_enable[1] = 1;
+  m.psc_in_direct = 3;
+  td::EventIn in;
+  in.gate = true;
+  in.events = 1;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_event_enabled, 1);
+  EXPECT_EQ(m.psc_in_raw, 1) << "direct path";
+  m.psc_event_edge[0] = m.psc_event_edge[1] = 1;  // both inverted
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_event_enabled, 2) << "A inverted to 0, B inverted to 1";
+  m.psc_event_edge[0] = m.psc_event_edge[1] = 0;
+  in.gate = false;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_event_enabled, 0) << "gate closed";
+  // Capture latches: set, hold, set wins over clear, cleared.
+  in.gate = true;
+  m.timer_d_capture_a = m.timer_d_capture_b = 0;
+  in.events = 1, in.clear = 3;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_capture_a, 1) << "set wins";
+  EXPECT_EQ(m.timer_d_capture_b, 0);
+  in.events = 0, in.clear = 0;
+  m.psc_in_direct = 2;  // input A on the registered path
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_capture_a, 1) << "holds";
+  EXPECT_EQ(m.psc_in_raw, 1) << "A from its latch, B directly";
+  in.clear = 1;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_capture_a, 0);
+  EXPECT_EQ(m.psc_in_raw, 0);
+  // Test mode: the direct path takes the test level, the latches still the
+  // functional events.
+  m.psc_in_direct = 3;
+  in.clear = 0, in.events = 2, in.testMode = true, in.testLevel = false;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.psc_in_raw, 0);
+  EXPECT_EQ(m.timer_d_capture_b, 1);
+  in.testLevel = true;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.psc_in_raw, 3);
+  // The block keeps input A out, the force makes both active.
+  in.testMode = false, in.events = 1, in.blockA = true;
+  m.timer_d_capture_a = m.timer_d_capture_b = 0;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_event_enabled, 0);
+  in.force = true;
+  td::eventInputs(m, in);
+  EXPECT_EQ(m.timer_d_event_enabled, 3);
+}
+
 }  // namespace
 }  // namespace ka_test

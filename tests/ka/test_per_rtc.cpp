@@ -110,16 +110,26 @@ TEST_F(RtcTest, PeriodicDebugBitWrite) {
   EXPECT_EQ(m.rtc_periodic_dbg, 1) << "no strobe, no write";
 }
 
+// Vector 6 from the overflow and compare flags, vector 7 from the periodic
+// flag, each with its enable; an enabled event still crossing to the bus
+// side (its toggle differs from the acknowledge) asks before its flag is set.
 TEST_F(RtcTest, InterruptRequests) {
   struct Case {
-    uint8_t flags, intCtrl, pitFlag, pitEnable, bits56;
+    uint8_t flags, intCtrl, pitFlag, pitEnable, evt, evtAck, bits56;
   };
   const Case cases[] = {
-      {0x1, 0x1, 0, 0, 0x1}, {0x2, 0x2, 0, 0, 0x1}, {0x3, 0x0, 0, 0, 0x0},
-      {0x2, 0x1, 0, 0, 0x0}, {0, 0, 1, 1, 0x2},     {0, 0, 1, 0, 0x0},
+      {0x1, 0x1, 0, 0, 0, 0, 0x1}, {0x2, 0x2, 0, 0, 0, 0, 0x1}, {0x3, 0x0, 0, 0, 0, 0, 0x0},
+      {0x2, 0x1, 0, 0, 0, 0, 0x0}, {0, 0, 1, 1, 0, 0, 0x2},     {0, 0, 1, 0, 0, 0, 0x0},
+      // Events in flight: overflow, compare, periodic; with and without enables.
+      {0, 0x1, 0, 0, 0x1, 0x0, 0x1}, {0, 0x2, 0, 0, 0x3, 0x1, 0x1}, {0, 0x1, 0, 0, 0x2, 0x0, 0x0},
+      {0, 0, 0, 1, 0x4, 0x0, 0x2},   {0, 0, 0, 0, 0x7, 0x0, 0x0},
+      // Acknowledged: only the flag asks.
+      {0, 0x3, 0, 1, 0x7, 0x7, 0x0},
   };
   for (const Case& c : cases) {
     m.irq_request = 0x3FFFFFFFu;
+    m.rtc_evt = c.evt;
+    m.rtc_evt_ack = c.evtAck;
     m.rtc_flags = c.flags;
     m.rtc_int_ctrl = c.intCtrl;
     m.rtc_pit_flags = c.pitFlag;

@@ -30,6 +30,8 @@ struct SerialFields {
   uint8_t deStartAlt_ = 0, txRelease_ = 0, baudAcc_ = 0, baudCarry_ = 0, baudEnd_ = 0, baudReload_ = 0;
   uint8_t baudHiWritten_ = 0, baudTick_ = 0, xckLevel_ = 0, xckOut_ = 1, xckSync_ = 0, spiEdges_ = 0;
   uint8_t irTxCount_ = 0, irRxCount_ = 0, irHold_ = 0, irRx_ = 1;
+  uint8_t abLoad_ = 0, abSyncEdge_ = 0;
+  uint32_t abMeasure_ = 0;
   uint32_t slot_ = 0;
   bool frozen_ = false;
 };
@@ -61,6 +63,9 @@ struct SerialView {
   uint32_t slotWord() const { return f.slot_; }
   bool peripheralReset() const { return false; }
   bool frozen() const { return f.frozen_; }
+  uint8_t& abLoad() const { return f.abLoad_; }
+  uint8_t& abSyncEdge() const { return f.abSyncEdge_; }
+  uint32_t& abMeasure() const { return f.abMeasure_; }
 };
 
 // A CPU write of `data` at register `offset`.

@@ -20,7 +20,8 @@
 //        RS-485 mode
 //   0x6  control B: bit 7 receiver enable, 6 transmitter enable, 5 early
 //        sample point, 4 start-of-frame detection, 3 open-drain, 2:1 receive
-//        mode (0 normal, 1 double speed), 0 multiprocessor mode
+//        mode (0 normal, 1 double speed, 2 generic auto-baud, 3 LIN
+//        auto-baud), 0 multiprocessor mode
 //   0x7  control C: bits 7:6 communication mode (0 asynchronous, 1
 //        synchronous, 2 infrared, 3 host SPI), 5:4 parity (2 even, 3 odd), bit 3 two
 //        stop bits, 2:0 size (0-3: 5-8 bits, 6: 9 bits low byte first, 7: 9
@@ -47,8 +48,28 @@
 //   bool xckPin() const         the clock pin's level
 //   bool xckDriven() const      the port drives the clock pin (its direction bit)
 //   bool irEventIn() const      the event input of the infrared receiver
+//   bool standbySleep() const, powerDown() const   the sleep mode
+//   uint32_t& abCounts(), abMeasure(); uint8_t& abCounting(), abLinePrev(),
+//     abLoad(), abSyncEdge()    the auto-baud state (see autoBaudClock)
+//   void abWindow(const AbWindow&) const   inputs of the window count, which
+//     the view keeps by countWindow in bits 19:15 of abCounts()
+//   uint8_t wakeDelay() const   the wake request's delay stages (wakeDelayNext)
+//
+// Auto-baud and break detection (receive modes 2 and 3; break detection and
+// wait-for-break in every asynchronous mode) watch the filtered line (or
+// the latest raw sample with 0xB bit 7). A break is the line low for at
+// least 11 bits at the current baud rate, seen when it ends. After a break
+// the sync field 0x55 is measured from its start bit's falling edge to bit
+// 7's falling edge (8 bits, in core clocks), each of its bits checked
+// against a window of 12 to 18 sample ticks in LIN mode (any length in
+// generic mode); an accepted field loads the baud value with half the
+// measure (16 sample ticks a bit) and sets the break flag, a bit outside
+// the window sets the inconsistent-sync-field flag (an interrupt with
+// control A bit 2) and the port waits for the flag's clear and a new
+// break. While it measures the receiver takes no data.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kivo {
@@ -222,8 +243,15 @@ template <class V> void baudClock(V& v) {
     v.baudHiWritten() = 1;
   else if (!periodEnd)
     v.baudHiWritten() = 0;
-  v.baudEnd() = (wrLo || wrHi || periodEnd) ? 1 : 0;
-  v.baudReload() = 0;  // only the auto-baud modes reload on a sync edge
+  // An auto-baud load takes half the measure, as a write of both bytes.
+  const bool load = v.abLoad() & 1u;
+  if (load) {
+    v.baud() = static_cast<uint16_t>(v.abMeasure() >> 1);
+    v.baudHiWritten() = 1;
+  }
+  v.baudEnd() = (wrLo || wrHi || periodEnd || load) ? 1 : 0;
+  // A line edge after a break restarts the baud period (one clock late).
+  v.baudReload() = v.abSyncEdge() & 1u;
   if (wrLo) v.baud() = static_cast<uint16_t>((v.baud() & 0xFF00u) | dataOf(w));
   if (wrHi) v.baud() = static_cast<uint16_t>((v.baud() & 0x00FFu) | (uint16_t{dataOf(w)} << 8));
 }
@@ -303,7 +331,14 @@ template <class V> uint16_t takeSample(V& v, uint8_t line, unsigned& state) {
     v.rxShift() = static_cast<uint16_t>((v.rxShift() & 0x1FFu) | (unsigned{line != (v.rxParity() & 1u)} << 9));
     state = 11;
   } else {
-    // Stop bit: the frame is complete.
+    // Stop bit: the frame is complete. After a LIN break and sync the
+    // parity bit reports the protected identifier's parity instead.
+    if (((v.ctrlB() >> 1) & 3u) == 3 && (v.status() & kBdf)) {
+      const unsigned d = v.rxShift() & 0xFFu;
+      auto b = [d](unsigned i) { return (d >> i) & 1u; };
+      const bool bad = b(6) != (b(0) ^ b(1) ^ b(2) ^ b(4)) || b(7) != ((b(1) ^ b(3) ^ b(4) ^ b(5)) ^ 1u);
+      v.rxShift() = static_cast<uint16_t>((v.rxShift() & 0x1FFu) | (bad ? 0x200u : 0u));
+    }
     done = static_cast<uint16_t>(0x8000u | (v.rxShift() & 0x3FFu) | (unsigned{line} << 10));
     state = 0;
   }
@@ -557,6 +592,171 @@ template <class V> ClockedEdges clockedEdges(V& v, bool tick) {
   return e;
 }
 
+// ---- auto-baud and break detection --------------------------------------------
+// The counter word: bits 4:0 sample ticks of the current low bit, bits 9:5
+// low bits in a row (stops at 31), bits 14:10 the state, bits 19:15 the
+// window count, sample ticks since the last line edge (stops at 31). The
+// window count is kept by the view (countWindow below gives its rule); the
+// others here. The measure counts core clocks of the sync field.
+constexpr unsigned kBreakBits = 11;
+constexpr unsigned kAbWait = 5;  // waiting for a break (wait-for-break set)
+
+template <class V> unsigned abState(const V& v) { return (v.abCounts() >> 10) & 15u; }
+template <class V> bool linMode(const V& v) { return ((v.ctrlB() >> 1) & 3u) == 3; }
+template <class V> bool autoBaudMode(const V& v) { return ((v.ctrlB() >> 1) & 3u) >= 2; }
+// The logic runs with the receiver on in the asynchronous mode.
+template <class V> bool autoBaudRuns(const V& v) { return rxEnabled(v) && commMode(v) == 0; }
+// States 3-15: measuring or waiting; the receiver takes no data.
+template <class V> bool autoBaudActive(const V& v) { return autoBaudRuns(v) && abState(v) >= 3; }
+template <class V> bool autoBaudError(const V& v) { return autoBaudRuns(v) && abState(v) == 4; }
+
+// The window count's next value: cleared on an edge, counting the sample
+// ticks of the enabled states, stopping at 31.
+constexpr unsigned countWindow(unsigned window, bool running, bool clear, bool count) {
+  return (!running || clear) ? 0u : (count && window < 31) ? window + 1 : window;
+}
+
+// The window count's inputs of this clock, for the view's counter.
+struct AbWindow {
+  bool running = false, clear = false, count = false;
+};
+
+// What one clock of the auto-baud logic asks of the rest of the port.
+struct AbOut {
+  bool load = false;       // the baud value takes the measure / 2
+  bool setBdf = false, setIsf = false, clearWfb = false;
+  bool syncEdge = false;   // a line edge after a break: the baud period restarts
+  AbWindow window;
+};
+
+// One core clock of the auto-baud logic (not frozen), after the receiver
+// has taken this clock's sample; tick is this clock's sample tick.
+template <class V> AbOut autoBaudClock(V& v, bool tick) {
+  AbOut o;
+  if (!autoBaudRuns(v)) {
+    v.abCounts() = 0;
+    v.abMeasure() = 0;
+    v.abCounting() = 0;
+    v.abLinePrev() = 1;
+    return o;
+  }
+  const uint32_t w = v.abCounts();
+  const bool armed = v.abCounting() & 2u;  // a break has been seen: line edges count
+  const uint8_t line = (v.debugCtrl() & 0x80u) ? (v.rxSamples() & 1u) : (v.rxPin() & 1u);
+  const bool low = !line, lineEdge = line != (v.abLinePrev() & 1u);
+  const bool edge = lineEdge && armed;
+  const bool plain = !autoBaudMode(v), lin = linMode(v);
+  unsigned tickInBit = w & 31u, lowBits = (w >> 5) & 31u;
+  const unsigned state = (w >> 10) & 15u;
+  // Sample ticks since the last edge, this clock's included.
+  const unsigned window = std::min(31u, ((w >> 15) & 31u) + (tick ? 1u : 0u));
+  // Break: the low run is long enough; seen at its rising edge.
+  const bool longLow = lowBits >= kBreakBits;
+  const bool breakSeen = lineEdge && line && longLow;
+  const bool restart = low && longLow;
+  if (line) {
+    tickInBit = lowBits = 0;
+  } else if (tick && ++tickInBit >= (doubleSpeed(v) ? 8u : 16u)) {
+    tickInBit = 0;
+    if (lowBits < 31) ++lowBits;
+  }
+  const bool windowOk = !lin || (window >= 12 && window <= 18);
+  const bool timeout = window == 31;
+  const bool syncSeen = (v.abMeasure() >> 7) != 0;
+  const bool wfb = v.status() & kWfb, isf = v.status() & kIsf;
+  bool counting = v.abCounting() & 1u;
+  bool armedNext = armed || breakSeen;
+  unsigned next = state;
+  bool countEn = false;
+  auto accept = [&](unsigned to) {
+    if (windowOk)
+      next = to;
+    else
+      next = 4, o.setIsf = true;
+  };
+  switch (state) {
+    case 0: next = wfb ? kAbWait : low ? 1 : 0; break;
+    case 1: next = low ? 2 : wfb ? kAbWait : 1; break;
+    case 2: next = (breakSeen && !plain) ? 6 : low ? 2 : 1; break;
+    case 3:
+      if (isf || (lin && low))
+        next = 4;
+      else
+        next = 1, o.load = true;
+      break;
+    case 4: next = isf ? 4 : 15; break;
+    case kAbWait:
+      if (breakSeen) {
+        if (plain) next = 1, o.clearWfb = true;
+      } else if (edge) {
+        // The sync field's start bit: the measure starts here.
+        next = 6, o.clearWfb = true;
+        if (low) counting = true, v.abMeasure() = 0;
+      }
+      break;
+    case 14:
+      countEn = true;
+      if (timeout && !syncSeen)
+        next = 4;
+      else if (!lin)
+        next = 3;
+      else if (restart)
+        next = 15;
+      else if (!low)
+        accept(3);
+      break;
+    case 15:
+      if (breakSeen) next = plain ? 1 : 6;
+      break;
+    default: {
+      // 6-13: the sync field's edges, rising in the even states, falling
+      // in the odd ones. The measure starts at the start bit's falling edge.
+      if (state == 6 && !counting && edge && low) {
+        counting = true;
+        v.abMeasure() = 0;
+      }
+      countEn = counting;
+      if (restart)
+        next = 15;
+      else if (edge && (line == ((state & 1u) == 0)))
+        accept(state + 1);
+      break;
+    }
+  }
+  if (next < 6 || next == 15) counting = false;
+  if (next <= 2 || (next == kAbWait && state != kAbWait)) armedNext = breakSeen;
+  if (counting && state >= 6 && state <= 13 && v.abMeasure() < 0x1FFFFu) v.abMeasure() = v.abMeasure() + 1u;
+  if (o.load) o.setBdf = autoBaudMode(v);
+  if (plain && breakSeen) o.setBdf = true;
+  o.syncEdge = lineEdge && autoBaudMode(v) && (v.status() & kBdf);
+  o.window = AbWindow{true, lineEdge, countEn && tick};
+  v.abCounting() = static_cast<uint8_t>((counting ? 1u : 0u) | (armedNext ? 2u : 0u));
+  v.abLinePrev() = line;
+  v.abCounts() = (w & (31u << 15)) | (tickInBit & 31u) | (lowBits & 31u) << 5 | (next & 15u) << 10;
+  return o;
+}
+
+// The port's wake request: receive activity while it runs outside
+// power-down, or waiting for a break in power-down. Receive activity: a
+// frame on its way in, a low run on the line, or a sync field measured.
+template <class V> bool receiveActivity(const V& v) {
+  if (!autoBaudRuns(v)) return false;
+  const unsigned st = abState(v);
+  return (v.rxState() & 15u) != 0 || (v.rxPhase() & 15u) != 0 || (v.abCounts() & 0x3FFu) != 0 ||
+         (st >= 6 && st <= 14) || st == 3;
+}
+template <class V> bool wakeRequest(const V& v) {
+  const bool active = rxEnabled(v) || txEnabled(v) || txBusy(v);
+  return (receiveActivity(v) && active && !v.powerDown()) || (abState(v) == kAbWait && v.powerDown());
+}
+// The wake request through its two delay stages on the main clock (bit 0
+// the first, bit 1 the second); both stay 0 unless the receiver is on
+// outside the synchronous modes.
+template <class V> uint8_t wakeDelayNext(const V& v, uint8_t stages) {
+  if (!rxEnabled(v) || ((v.ctrlC() >> 6) & 1u)) return 0;
+  return static_cast<uint8_t>(((stages << 1) | (wakeRequest(v) ? 1u : 0u)) & 3u);
+}
+
 // The core's registers at a core-clock edge, from the values before it.
 template <class V> void coreClock(V& v) {
   if (v.peripheralReset()) {
@@ -587,6 +787,12 @@ template <class V> void coreClock(V& v) {
     v.irTxCount() = v.irRxCount() = v.irHold() = 0;
     v.irRx() = 1;
     v.status() = kDre;
+    v.abCounts() = 0;
+    v.abMeasure() = 0;
+    v.abCounting() = 0;
+    v.abLinePrev() = 1;
+    v.abLoad() = v.abSyncEdge() = 0;
+    v.abWindow(AbWindow{});
     return;
   }
   const uint32_t w = v.slotWord();
@@ -634,9 +840,17 @@ template <class V> void coreClock(V& v) {
   } else if (clocked) {
     if (edges.rx) done = mode == 3 ? spiReceiveEdge(v) : syncReceiveEdge(v);
   } else if (tick) {
+    const bool measuring = autoBaudActive(v);
     v.rxStartSeen() = 0;
     done = receiveTick(v);
     startSeen = v.rxStartSeen() & 1u;
+    if (measuring) {
+      // The line filter runs on; no frame is taken.
+      v.rxState() = 0;
+      v.rxPhase() = 0;
+      done = 0;
+      startSeen = false;
+    }
   }
   if (rxEnabled(v)) {
     unsigned count = rxCount(v);
@@ -663,6 +877,16 @@ template <class V> void coreClock(V& v) {
     v.rxValid() = count != 0 ? 1 : 0;
   }
   v.rxHead() = v.rxFifo(v.rxRd() & 1u);
+
+  // ---- auto-baud and break detection
+  AbOut ab;
+  if (!frozen)
+    ab = autoBaudClock(v, tick);
+  else
+    ab.window = AbWindow{autoBaudRuns(v), false, false};
+  v.abLoad() = ab.load ? 1 : 0;
+  v.abSyncEdge() = ab.syncEdge ? 1 : 0;
+  v.abWindow(ab.window);
 
   // ---- transmitter
   bool startEvent = false, completion = false;
@@ -728,6 +952,9 @@ template <class V> void coreClock(V& v) {
     if (completion) st |= kTxc;
     const bool sleepStandby = v.standbySleep();
     if (startSeen && ((v.ctrlB() >> 4) & 1u) && commMode(v) == 0 && sleepStandby) st |= kRxs;
+    if (ab.setIsf) st |= kIsf;
+    if (ab.setBdf) st |= kBdf;
+    if (ab.clearWfb) st &= static_cast<uint8_t>(~kWfb);
   }
   if (wr && off == 0x4) {
     if (cpu)
@@ -744,7 +971,7 @@ template <class V> void coreClock(V& v) {
 // error), bit 1 data register empty, bit 2 transmit complete.
 template <class V> uint8_t interruptLines(const V& v) {
   const uint8_t a = v.ctrlA(), st = v.status();
-  const bool rx = ((st & kRxc) && (a & 0x80u)) || ((st & kRxs) && (a & 0x10u));
+  const bool rx = ((st & kRxc) && (a & 0x80u)) || ((st & kRxs) && (a & 0x10u)) || (autoBaudError(v) && (a & 0x04u));
   const bool dre = (st & kDre) && (a & 0x20u);
   const bool txc = (st & kTxc) && (a & 0x40u);
   return static_cast<uint8_t>((rx ? 1u : 0u) | (dre ? 2u : 0u) | (txc ? 4u : 0u));
@@ -754,7 +981,8 @@ template <class V> uint8_t interruptLines(const V& v) {
 // run), or an access or the peripheral reset is pending.
 template <class V> bool coreClockRequest(const V& v, bool sleepStops) {
   const bool active = rxEnabled(v) || txEnabled(v) || txBusy(v) || (v.txBufferFull() & 1u) || (v.txPending() & 1u);
-  return (active && !sleepStops) || (v.slotWord() & kSelect) || v.peripheralReset() || (v.rxValid() & 1u) != (v.rxComplete() & 1u);
+  return (active && !sleepStops) || (v.slotWord() & kSelect) || v.peripheralReset() ||
+         (v.rxValid() & 1u) != (v.rxComplete() & 1u) || ((v.wakeDelay() >> 1) & 1u) || receiveActivity(v);
 }
 // The register clock's request: a write on the slot or the peripheral reset.
 template <class V> bool registerClockRequest(const V& v) { return isWrite(v.slotWord()) || v.peripheralReset(); }

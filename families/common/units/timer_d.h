@@ -63,6 +63,9 @@
 //     psc_in_latch (bits 0-2 latches 1-3 of input A, bits 3-5 of input B),
 //     psc_in_restart, psc_in_jump, psc_fault_req_a, psc_fault_req_b,
 //     psc_fault_cross, psc_in_stall, psc_in_direct, psc_delay_event
+//   event inputs and outputs: timer_d_event_enabled, timer_d_input_events,
+//     timer_d_capture_a, timer_d_capture_b, timer_d_input_fault_a,
+//     timer_d_input_fault_b, timer_d_fault_a, timer_d_fault_b, timer_d_wave_out
 #pragma once
 
 #include <cstdint>
@@ -573,6 +576,83 @@ inline void inputNets(S& s) {
   for (unsigned k = 0; k < 2; ++k)
     if ((s.psc_count_tick & 1u) && (s.psc_event_action[k] & 1u) && ((s.psc_in_edge >> k) & 1u)) cap |= 1u << k;
   s.psc_in_capture = cap;
+}
+
+// ---- event inputs, faults and outputs (combinational) ---------------------------------
+
+// Input modes in which the input's level alone faults: mode 4 (both sides,
+// the other one through the cross term) and mode 10 (its own side, held by
+// latch 3 from the first high level). In these modes the selected input
+// level faults the outputs directly, without waiting for the counting
+// side's synchroniser; the other modes qualify their faults by phase or
+// edge and act only through the decoder's requests.
+constexpr bool levelFaultMode(unsigned mode) { return (mode & 15u) == 4 || (mode & 15u) == 10; }
+
+// What the event inputs take from the rest of the chip.
+struct EventIn {
+  uint8_t events = 0;      // bit k: the event of input k (A = 0, B = 1), as routed
+  bool blockA = false;     // input A is blocked
+  bool force = false;      // both inputs forced active
+  bool gate = false;       // the input gate is open (the counter runs)
+  bool testMode = false;   // the chip's test mode: the inputs take testLevel
+  bool testLevel = false;
+  uint8_t clear = 0;       // bit k clears capture latch k
+};
+
+// The event inputs: the level select (edge bit 4 of 0x08/0x09 inverts),
+// the block of input A, the force, the gate and the enables; the capture
+// latches (set wins over clear); and the levels the counting side acts on
+// (psc_in_raw), each from its capture latch on the registered path or
+// directly. In test mode the direct path takes the test level while the
+// latches keep following the functional events.
+template <class S>
+inline void eventInputs(S& s, const EventIn& in) {
+  uint8_t ev = 0;
+  for (unsigned k = 0; k < 2; ++k)
+    ev = static_cast<uint8_t>(ev | ((((in.events >> k) & 1u) ^ (s.psc_event_edge[k] & 1u)) << k));
+  if (in.blockA) ev &= 2u;
+  if (in.force) ev = 3u;
+  uint8_t en = 0;
+  for (unsigned k = 0; k < 2; ++k)
+    if (in.gate && (s.psc_event_enable[k] & 1u) && ((ev >> k) & 1u)) en = static_cast<uint8_t>(en | 1u << k);
+  s.timer_d_event_enabled = en;
+  s.timer_d_input_events = in.testMode ? (in.testLevel ? 3u : 0u) : en;
+  if (en & 1u) s.timer_d_capture_a = 1;
+  else if (in.clear & 1u) s.timer_d_capture_a = 0;
+  if (en & 2u) s.timer_d_capture_b = 1;
+  else if (in.clear & 2u) s.timer_d_capture_b = 0;
+  const uint8_t useLatch = ~s.psc_in_direct & 3u;
+  const uint8_t latched = static_cast<uint8_t>((s.timer_d_capture_a & 1u) | (s.timer_d_capture_b & 1u) << 1);
+  s.psc_in_raw = static_cast<uint8_t>(((latched & useLatch) | (s.timer_d_input_events & ~useLatch)) & 3u);
+}
+
+// The fault conditions and the four output levels. A side is in fault
+// while the decoder requests it, while its own input faults directly, or
+// while the other input faults with the cross term set; faultForce (a
+// debugger halt with fault-on-halt) faults both. A side in fault shows its
+// fault values (0x12 bits 3..0); outputs C and D follow side A or, with
+// 0x02 bit 6 / bit 7, side B.
+template <class S>
+inline void outputStage(S& s, bool faultForce) {
+  const unsigned modeA = s.psc_input_mode_a & 15u, modeB = s.psc_input_mode_b & 15u;
+  const bool inA = s.psc_in_raw & 1u, inB = (s.psc_in_raw >> 1) & 1u;
+  const bool fa = modeA != 0 && inA && levelFaultMode(modeA);
+  const bool fb = modeB != 0 && inB && levelFaultMode(modeB);
+  s.timer_d_input_fault_a = fa;
+  s.timer_d_input_fault_b = fb;
+  const uint8_t cross = s.psc_fault_cross & 3u;
+  s.timer_d_fault_a = (s.psc_fault_req_a & 3u) != 0 || fa || ((cross >> 1) && fb);
+  s.timer_d_fault_b = (s.psc_fault_req_b & 3u) != 0 || fb || ((cross & 1u) && fa);
+  const bool sideA = (s.timer_d_fault_a & 1u) || faultForce, sideB = (s.timer_d_fault_b & 1u) || faultForce;
+  const uint8_t fv = s.psc_fault_values & 15u;
+  const uint8_t wa = s.psc_wave_a & 1u, wb = s.psc_wave_b & 1u;
+  auto level = [&](unsigned k, bool fromB) -> uint8_t {
+    const bool fault = fromB ? sideB : sideA;
+    return fault ? static_cast<uint8_t>((fv >> k) & 1u) : (fromB ? wb : wa);
+  };
+  const uint8_t a = level(0, false), b = level(1, true);
+  const uint8_t c = level(2, s.psc_out_c_select & 1u), d = level(3, s.psc_out_d_select & 1u);
+  s.timer_d_wave_out = static_cast<uint8_t>(a | b << 1 | c << 2 | d << 3);
 }
 
 // The delay generator's prescaler tick for a count and a prescale.

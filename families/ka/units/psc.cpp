@@ -303,37 +303,19 @@ void commandRegister(Vsim_top& m) {
 }
 
 // Timer D's event inputs, fault conditions and output levels. The event
-// inputs come from asynchronous event users 6 and 7.
+// inputs come from asynchronous event users 6 and 7; the input gate is open
+// while the counter runs. Nothing in this chip blocks input A or forces the
+// inputs, and the chip has no test source for them (a test-mode input reads
+// 0); the decode's fault requests are the held fault states, and a debugger
+// halt with fault-on-halt forces both sides to their fault values.
 void outputStage(Vsim_top& m) {
-  const uint8_t in = (m.async_user_events >> 6) & 3u;  // users 6 and 7
-  for (unsigned k = 0; k < 2; ++k) {
-    const uint8_t level = (m.psc_event_edge[k] & 1u) ^ 1u;  // 1 passes the event, 0 inverts it
-    const uint8_t ev = static_cast<uint8_t>(((in >> k) & 1u) ^ (level ^ 1u));
-    const bool gate = m.psc_running & 1u;
-    const bool enabled = gate && (m.psc_event_enable[k] & 1u) && ev;
-    m.timer_d_event_enabled = static_cast<uint8_t>((m.timer_d_event_enabled & ~(1u << k)) | (enabled ? 1u << k : 0u));
-  }
-  // Capture latches: set wins over clear.
-  const uint8_t en = m.timer_d_event_enabled & 3u;
-  if (en & 1u) m.timer_d_capture_a = 1;
-  else if (m.tmrd_input_clear & 1u) m.timer_d_capture_a = 0;
-  if (en & 2u) m.timer_d_capture_b = 1;
-  else if (m.tmrd_input_clear & 2u) m.timer_d_capture_b = 0;
-  // The registered path (latch) where the input mode asks for it.
-  const uint8_t useLatch = ~m.psc_in_direct & 3u;
-  const uint8_t latched = static_cast<uint8_t>((m.timer_d_capture_a & 1u) | (m.timer_d_capture_b & 1u) << 1);
-  m.psc_in_raw = static_cast<uint8_t>(((latched & useLatch) | (en & ~useLatch)) & 3u);
-  // Outputs: a side in fault shows its fault value.
-  const bool fa = (m.psc_fault_req_a & 3u) || (m.psc_debug_fault & 1u);
-  const bool fb = (m.psc_fault_req_b & 3u) || (m.psc_debug_fault & 1u);
-  const uint8_t fv = m.psc_fault_values & 15u;
-  const uint8_t a = fa ? (fv & 1u) : (m.psc_wave_a & 1u);
-  const uint8_t b = fb ? ((fv >> 1) & 1u) : (m.psc_wave_b & 1u);
-  const uint8_t c = (m.psc_out_c_select & 1u) ? (fb ? (fv >> 2) & 1u : m.psc_wave_b & 1u)
-                                              : (fa ? (fv >> 2) & 1u : m.psc_wave_a & 1u);
-  const uint8_t d = (m.psc_out_d_select & 1u) ? (fb ? (fv >> 3) & 1u : m.psc_wave_b & 1u)
-                                              : (fa ? (fv >> 3) & 1u : m.psc_wave_a & 1u);
-  m.timer_d_wave_out = static_cast<uint8_t>(a | b << 1 | c << 2 | d << 3);
+  td::EventIn in;
+  in.events = static_cast<uint8_t>((m.async_user_events >> 6) & 3u);
+  in.gate = m.psc_running & 1u;
+  in.testMode = m.test_mode & 1u;
+  in.clear = m.tmrd_input_clear & 3u;
+  td::eventInputs(m, in);
+  td::outputStage(m, m.psc_debug_fault & 1u);
 }
 
 }  // namespace psc

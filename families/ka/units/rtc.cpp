@@ -101,10 +101,14 @@ struct KaRtcView {
 };
 
 // Vectors 6 (overflow or compare flag with its enable) and 7 (periodic flag
-// with its enable).
+// with its enable). An enabled event already asks from the moment the
+// counting side raises it, while it crosses to the bus side (its toggle
+// differs from the bus side's acknowledge): a wake from sleep does not wait
+// for the flag, which then takes the request over.
 void irqLines(Vsim_top& m) {
-  const uint8_t bit0 = (m.rtc_flags & m.rtc_int_ctrl & 3u) != 0;
-  const uint8_t bit1 = m.rtc_pit_flags & m.rtc_pit_int_ctrl & 1u;
+  const uint8_t inFlight = (m.rtc_evt ^ m.rtc_evt_ack) & 7u;  // bit 0 overflow, 1 compare, 2 periodic
+  const uint8_t bit0 = ((m.rtc_flags | inFlight) & m.rtc_int_ctrl & 3u) != 0;
+  const uint8_t bit1 = (m.rtc_pit_flags | (inFlight >> 2)) & m.rtc_pit_int_ctrl & 1u;
   m.rtc_irq = static_cast<uint8_t>(bit0 | (bit1 << 1));
   ka::per::setIrqBit(m, 5, bit0);
   ka::per::setIrqBit(m, 6, bit1);

@@ -5,7 +5,7 @@
 // peripheral reset. Pins: transmit PB2, receive PB3, clock PB1, RS-485
 // driver enable PB0; with IO 0x0201 bit 0 transmit PA1, receive PA2, clock
 // PA3, driver enable PA4. Interrupts: vector 27 receive complete (and
-// receive start), 28 data register empty, 29 transmit complete. Bit 0 of
+// receive start and the auto-baud error), 28 data register empty, 29 transmit complete. Bit 0 of
 // IO 0x080B keeps the port running while the debugger holds the CPU.
 //
 // Each function runs where the schedule (families/ka/schedule.h) places it;
@@ -81,6 +81,20 @@ struct KaSerialView {
   uint8_t& irRxCount() const { return m.uart_ir_rx_count; }
   uint8_t& irHold() const { return m.uart_ir_hold; }
   uint8_t& irRx() const { return m.uart_ir_rx; }
+  // Auto-baud: the counter word is the unit's state word, whose window
+  // count (bits 19:15) the evaluation step's glue keeps from the inputs
+  // given here; the measure is the unit's 17-bit register.
+  uint32_t& abCounts() const { return m.ser0_state_word; }
+  uint32_t& abMeasure() const { return m.ser0_aux_reg; }
+  uint8_t& abCounting() const { return m.uart_ab_counting; }
+  uint8_t& abLinePrev() const { return m.uart_ab_line_prev; }
+  uint8_t& abLoad() const { return m.uart_ab_load; }
+  uint8_t& abSyncEdge() const { return m.uart_ab_sync_edge; }
+  void abWindow(const ser::AbWindow& w) const {
+    m.ser0_enabled = w.running ? 1 : 0;
+    m.ser0_hold_clear = w.clear ? 1 : 0;
+    m.ser0_hold_count_in = w.count ? 3 : 0;
+  }
   bool irEventIn() const { return (m.timer_event_in >> 1) & 1u; }
   // The clock pin: PB1, or PA3 on the alternate pins.
   unsigned xckPinNumber() const { return (m.portmux_b & 1u) ? 3 : 9; }
@@ -93,6 +107,8 @@ struct KaSerialView {
   bool rxLine() const { return m.usart_rx_line & 1u; }
   // Standby: sleep mode bit 1 set, bit 2 clear.
   bool standbySleep() const { return (m.sleep_mode_onehot & 6u) == 2u; }
+  bool powerDown() const { return (m.sleep_mode_onehot >> 2) & 1u; }
+  uint8_t wakeDelay() const { return m.uart_wake_delay; }
 };
 
 }  // namespace
@@ -123,14 +139,13 @@ void Vsim_top::ser0_state_preset(Vsim_top__Syms* vlSymsp) {
   m.ser0_state_word_next = m.ser0_state_word & kStateWordMask;
 }
 
-// Hold counter in bits 15-19 of the serial unit's state word.
+// Hold counter in bits 15-19 of the serial unit's state word: the
+// auto-baud window count, sample ticks since the last line edge.
 void Vsim_top::ser0_hold_count(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  uint32_t count = (m.ser0_state_word_next >> 15) & 31u;
-  if (ka::per::resetLine(m, 9) || !(m.ser0_enabled & 1u) || (m.ser0_hold_clear & 3u))
-    count = 0;
-  else if ((m.ser0_hold_count_in & 3u) == 3u && count < 31)
-    ++count;
+  const uint32_t count =
+      ser::countWindow((m.ser0_state_word_next >> 15) & 31u, !ka::per::resetLine(m, 9) && (m.ser0_enabled & 1u),
+                       (m.ser0_hold_clear & 3u) != 0, (m.ser0_hold_count_in & 3u) == 3u);
   m.ser0_state_word_next = (m.ser0_state_word_next & 0x7FFFu) | (count << 15);
 }
 
@@ -149,10 +164,13 @@ void Vsim_top::ser0_mode(Vsim_top__Syms* vlSymsp) {
   m.ser0_mode_b = (mode != 3 && (mode & 1u) && !p) ? 1 : 0;
 }
 
-// Copy of the serial unit's 17-bit register.
+// Main-clock glue of the serial unit: the copy of its 17-bit register (the
+// auto-baud measure) and the wake request's two delay stages.
 void Vsim_top::ser0_aux_copy(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   m.ser0_aux_word = m.ser0_aux_reg & 0x1FFFFu;
+  const KaSerialView v{m};
+  m.uart_wake_delay = ser::wakeDelayNext(v, m.uart_wake_delay);
 }
 
 // Serial port control registers A and C, debug, event and pulse registers
