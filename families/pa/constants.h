@@ -40,3 +40,15 @@ constexpr uint32_t kBootPc = 0x1800;
 constexpr uint32_t kResetCycleLimit = 100000;
 
 }  // namespace pa
+
+namespace pa {
+
+// Peripheral-bus slots: 36 units in MA's order; the two converters' slots.
+constexpr unsigned kSlotCount = 36;
+constexpr unsigned kSlotAdc0 = 26;  // IO 0x0600-0x063F, with the touch acquisition
+constexpr unsigned kSlotAdc1 = 27;  // IO 0x0640-0x065F
+
+// The chip revision IO 0x0F01 reads.
+constexpr uint8_t kChipRevision = 0x02;
+
+}  // namespace pa

@@ -42,3 +42,13 @@ constexpr uint32_t kSramBase = 0x3F00;    // SRAM at 0x3F00-0x3FFF; the stack st
 constexpr uint32_t kBootPc = 0x800;
 
 }  // namespace ra
+
+namespace ra {
+
+// Peripheral-bus slots: 34 units.
+constexpr unsigned kSlotCount = 34;
+
+// The chip revision IO 0xF01 reads.
+constexpr uint8_t kChipRevision = 0x01;
+
+}  // namespace ra
