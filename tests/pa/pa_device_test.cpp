@@ -94,6 +94,17 @@ TEST(PaDevice, FactoryValuesThroughTheFusePort) {
   }
 }
 
+// A reset kind the model has no request for is refused at once (the model
+// stays out of reset), and the host gets control back.
+TEST(PaDevice, UnknownResetKindEndsWithinTheBudget) {
+  auto device = createDevice("Kivo-PA1");
+  testing::internal::CaptureStdout();
+  device->reset(static_cast<ResetType>(3));
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("type 3 reset refused: unknown reset type"), std::string::npos) << printed;
+  EXPECT_EQ(device->model->dpiGetModelState(0) & 1u, 0u);
+}
+
 TEST(PaPlugin, UnknownNameIsRefusedAndTwoDevicesKeepTheirOwnState) {
   qix_test::expectPluginDevicesApart(KIVO_PA_PLUGIN, "Kivo-PA9", "Kivo-PA1", "kivo-pa3", 0x3800, 0x51, 0x53);
 }
