@@ -1,41 +1,25 @@
 // The PA model's initial block and the settle pass's constant nets: the
 // contents the chip has before anything runs. The first evaluation runs them
 // once per model object; a reset of the simulated chip does not rerun them.
+#include <algorithm>
 #include <cstring>
 
+#include "families/common/qix_initial.h"
 #include "families/pa/boot_image.h"
 #include "families/pa/constants.h"
 #include "families/pa/state.h"
 
-namespace {
-
-// Main-oscillator half periods by frequency select (12, 16, 20, 24 MHz).
-constexpr double kOscHalfPeriod[4] = {41.67, 31.25, 25.0, 20.83};
-constexpr double kFirstToggleTime = 10.0;
-
-constexpr std::size_t kRomWords = sizeof(Vsim_top::boot_rom) / sizeof(Vsim_top::boot_rom[0]);
-static_assert(pa::boot::kWords == kRomWords, "the boot ROM holds the image");
-
-}  // namespace
-
 void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
-  for (std::size_t i = 0; i < kRomWords; ++i) {
-    // Stored last word first.
-    m.boot_rom[i] = pa::boot::kImage[kRomWords - 1 - i];
-    m.boot_rom_flags[i] = pa::boot::kFlags[kRomWords - 1 - i];
-  }
-  for (int k = 0; k < 4; ++k) {
-    m.osc_half_period[k] = kOscHalfPeriod[k];
-    m.clock_toggle_time[k] = kFirstToggleTime;
-  }
-  for (uint16_t& w : m.flash_words) w = 0xFFFF;
-  for (uint8_t& b : m.eeprom_bytes) b = 0xFF;
-  for (uint8_t& b : m.config_row) b = 0xFF;
-  for (uint8_t& b : m.fuse_row) b = 0xFF;
-  for (uint8_t& b : m.user_row) b = 0xFF;
-  for (uint16_t& c : m.signature_row) c = 0xFFFF;
-  for (uint16_t& c : m.page_buffer) c = 0xFFFF;
+  qix::initial::loadBootRom(m.boot_rom, m.boot_rom_flags, pa::boot::kImage, pa::boot::kFlags);
+  qix::initial::clockTables(m.osc_half_period, m.clock_toggle_time);
+  std::fill(std::begin(m.flash_words), std::end(m.flash_words), 0xFFFF);
+  std::fill(std::begin(m.signature_row), std::end(m.signature_row), 0xFFFF);
+  std::fill(std::begin(m.page_buffer), std::end(m.page_buffer), 0xFFFF);
+  std::memset(m.eeprom_bytes, 0xFF, sizeof(m.eeprom_bytes));
+  std::memset(m.config_row, 0xFF, sizeof(m.config_row));
+  std::memset(m.fuse_row, 0xFF, sizeof(m.fuse_row));
+  std::memset(m.user_row, 0xFF, sizeof(m.user_row));
   std::memset(m.sram_words, 0, sizeof(m.sram_words));
   std::memset(m.port_out, 0, sizeof(m.port_out));
   m.cycle_counter = 0;
@@ -45,18 +29,12 @@ void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
 }
 
 // The constant nets of the settle pass: the chip revision, the (empty)
-// system-information text and the boot ROM window of the data space (window
-// word i is boot-code word i), built from the image once here; the window
-// is rebuilt only after a debug write changed it.
+// system-information text and the boot ROM window of the data space, built
+// from the image once here; the window is rebuilt only after a debug write
+// changed it.
 void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   m.chip_revision = pa::kChipRevision;
   std::memset(m.system_info_block, 0, sizeof(m.system_info_block));
-  std::memset(m.rom_window, 0, sizeof(m.rom_window));
-  std::memset(m.rom_flag_window, 0, sizeof(m.rom_flag_window));
-  for (std::size_t i = 0; i < kRomWords; ++i) {
-    const uint16_t word = m.boot_rom[kRomWords - 1 - i];
-    m.rom_window[i / 2] |= uint32_t(word) << (16 * (i & 1));
-    m.rom_flag_window[i / 32] |= uint32_t(m.boot_rom_flags[kRomWords - 1 - i] & 1u) << (i & 31);
-  }
+  qix::initial::packRomWindow(m.rom_window, m.rom_flag_window, m.boot_rom, m.boot_rom_flags);
 }

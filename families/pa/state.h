@@ -37,37 +37,7 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   uint8_t state_end_;
   // ---------------------------------------------------------------------------
 
-  explicit Vsim_top(const char* name = "TOP");
-  ~Vsim_top() override;
-  Vsim_top(const Vsim_top&) = delete;
-  Vsim_top& operator=(const Vsim_top&) = delete;
-
-  // Stores the symbol table; `first` is not used.
-  void __Vconfigure(Vsim_top__Syms* symbols, bool first);
-  // Construction-time values of the state: all 0 but the trigger copies
-  // and the sequencer's change flags.
-  void _ctor_var_reset();
-  // Does nothing; kept for the generated-model interface.
-  void final();
-
-  // Evaluation.
-  void eval() override;
-  static void _eval_initial(Vsim_top__Syms* symbols);
-  static void _eval_settle(Vsim_top__Syms* symbols);
-  // The initial block: memories, rows, boot ROM, oscillator table and toggle
-  // times (run once, by the first evaluation).
-  static void _initial__TOP__1(Vsim_top__Syms* symbols);
-
-#include "families/common/dpi_members.inc"
+#include "families/common/model_members.inc"
 };
 
-// The model's symbol table: one per model object.
-class Vsim_top__Syms final : public VerilatedSyms {
- public:
-  const char* model_name;        // the model's name as its VerilatedModule holds it
-  bool eval_initialised;         // set by the first evaluation
-  Vsim_top* top_model;           // the model that owns this table
-  VerilatedScope sim_top_scope;  // "TOP.sim_top", exporting the 29 bridge bodies
-
-  Vsim_top__Syms(Vsim_top* top, const char* name);
-};
+#include "families/common/model_syms.inc"

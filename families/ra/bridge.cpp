@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "families/common/bridge_map.h"
-#include "families/common/qix_cpu_core.h"
+#include "families/common/qix_debug_pc.h"
 #include "families/common/watch_hit.h"
 #include "families/ra/constants.h"
 #include "families/ra/memory_map.h"
@@ -17,10 +17,6 @@ using V = Vsim_top;
 
 namespace {
 
-struct CpuView : qix::cpu::CpuRefs<V> {
-  explicit CpuView(V& m) : CpuRefs(m, m.instr_word, m.cpu_sp, m.cpu_sreg, m.instr_wait) {}
-};
-
 // What the shared bridge bodies need of the RA model.
 struct BridgeBinding {
   static uint8_t mainClock(const V& m) { return static_cast<uint8_t>(m.clk_main & 1u); }
@@ -28,13 +24,7 @@ struct BridgeBinding {
   static constexpr uint32_t kEepromDataBase = ra::kEepromDataBase;
   static constexpr uint32_t kEepromBytes = ra::kEepromBytes;  // the window at 0x1400-0x147F
   static const auto& memoryMap() { return ra::memoryMap(); }
-  // The core drops what it fetched for the old PC, so the next instruction
-  // is the one at `pc`; the debugger's copy follows at once.
-  static void loadPc(V& m, uint16_t pc) {
-    CpuView v(m);
-    qix::cpu::loadPc(v, pc);
-    m.debug_pc = pc;
-  }
+  static void loadPc(V& m, uint16_t pc) { qix::loadPcForDebugger(m, pc); }
 };
 
 }  // namespace

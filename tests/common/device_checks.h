@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "families/common/identity.h"
 #include "framework/host_api.h"
 #include "framework/model_device.h"
 
@@ -23,6 +24,45 @@ inline std::unique_ptr<Model_device> createDevice(const char* name, std::string*
   const std::string out = testing::internal::GetCapturedStdout();
   if (printed) *printed = out;
   return device;
+}
+
+// Creating a device by name: the name it gets, its status, whether the
+// missing-name warning is printed (once), and the signature byte 2 its
+// factory values write (0: no row, so no core, no properties and nothing
+// written to the model's rows).
+struct CreationCase {
+  const char* asked;
+  const char* name;
+  int status;
+  bool warns;
+  uint32_t signature2;
+};
+
+template <class M>
+void expectCreationByName(const char* defaultName, const std::vector<CreationCase>& cases) {
+  const std::string warning = std::string("Warning: No device specifed, assuming ") + defaultName + "\n";
+  for (const CreationCase& c : cases) {
+    std::string printed;
+    auto device = createDevice(c.asked, &printed);
+    const char* label = c.asked ? c.asked : "(null)";
+    EXPECT_EQ(device->status, c.status) << label;
+    EXPECT_STREQ(device->deviceName, c.name) << label;
+    EXPECT_EQ(printed.find(warning) != std::string::npos, c.warns) << label;
+    EXPECT_EQ(printed.find(warning), printed.rfind(warning)) << label << ": warned once";
+    const M* model = static_cast<const M*>(device->model);
+    if (c.signature2) {
+      ASSERT_EQ(device->cores.size(), 1u) << label;
+      EXPECT_EQ(model->signature_row[0], qix::kMakerCode) << label;
+      EXPECT_EQ(model->signature_row[2], c.signature2) << label;
+      EXPECT_EQ(model->fuse_row[10], qix::kLockUnlocked) << label;
+    } else {
+      EXPECT_TRUE(device->cores.empty()) << label;
+      EXPECT_TRUE(device->properties.empty()) << label;
+      EXPECT_EQ(model->signature_row[0], 0xFFFF) << label;
+      EXPECT_EQ(model->fuse_row[10], 0xFF) << label;
+      EXPECT_EQ(model->config_row[0], 0xFF) << label;
+    }
+  }
 }
 
 // One property: its id, the size the property operation answers (-1: no

@@ -15,15 +15,7 @@ namespace {
 using qix_test::createDevice;
 
 TEST(PaDevice, CreationByName) {
-  const std::string warning = "Warning: No device specifed, assuming Kivo-PA1\n";
-  struct Case {
-    const char* asked;
-    const char* name;  // the device name afterwards
-    int status;
-    bool warns;
-    uint32_t signature2;  // 0: no factory values written
-  };
-  const Case cases[] = {
+  qix_test::expectCreationByName<Vsim_top>("Kivo-PA1", {
       {"Kivo-PA1", "Kivo-PA1", 0, false, 0x51},
       {"kivo-pa2", "Kivo-PA2", 0, false, 0x52},
       {"KIVO-PA3", "Kivo-PA3", 0, false, 0x53},
@@ -31,28 +23,7 @@ TEST(PaDevice, CreationByName) {
       {nullptr, "Kivo-PA1", 0, true, 0x51},
       {"Kivo-PA4", "Kivo-PA4", -101, false, 0},
       {"Kivo-MA1", "Kivo-MA1", -101, false, 0},
-  };
-  for (const Case& c : cases) {
-    std::string printed;
-    auto device = createDevice(c.asked, &printed);
-    const char* label = c.asked ? c.asked : "(null)";
-    EXPECT_EQ(device->status, c.status) << label;
-    EXPECT_STREQ(device->deviceName, c.name) << label;
-    EXPECT_EQ(printed.find(warning) != std::string::npos, c.warns) << label;
-    EXPECT_EQ(printed.find(warning), printed.rfind(warning)) << label << ": warned once";
-    auto* model = static_cast<Vsim_top*>(device->model);
-    if (c.signature2) {
-      ASSERT_EQ(device->cores.size(), 1u) << label;
-      EXPECT_EQ(model->signature_row[0], qix::kMakerCode) << label;
-      EXPECT_EQ(model->signature_row[2], c.signature2) << label;
-    } else {
-      // No row: no core, no properties, nothing written to the fuse port.
-      EXPECT_TRUE(device->cores.empty()) << label;
-      EXPECT_TRUE(device->properties.empty()) << label;
-      EXPECT_EQ(model->signature_row[0], 0xFFFF) << label;
-      EXPECT_EQ(model->fuse_row[5], 0xFF) << label;
-    }
-  }
+  });
 }
 
 TEST(PaDevice, PropertiesOfTheDeviceAndItsCore) {
@@ -96,7 +67,7 @@ TEST(PaDevice, FactoryValuesThroughTheFusePort) {
 
 // A reset kind the model has no request for is refused at once (the model
 // stays out of reset), and the host gets control back.
-TEST(PaDevice, UnknownResetKindEndsWithinTheBudget) {
+TEST(PaDevice, UnknownResetKindIsRefusedAtOnce) {
   auto device = createDevice("Kivo-PA1");
   testing::internal::CaptureStdout();
   device->reset(static_cast<ResetType>(3));

@@ -280,10 +280,10 @@ TEST_F(RaModelTest, StartUpValuesAndTheSecondEvaluationKeepsWhatTheHostWrote) {
   }
   // The sequencer's output guard: every even index, ten odd ones.
   int ones = 0;
-  for (uint8_t g : m().cclseq_dout_guard) ones += g;
+  for (uint8_t g : m().table_change_flags) ones += g;
   EXPECT_EQ(ones, 138);
   const uint8_t guard[][2] = {{36, 1}, {37, 1}, {39, 0}, {229, 1}, {231, 0}};
-  for (const auto& g : guard) EXPECT_EQ(m().cclseq_dout_guard[g[0]], g[1]) << int(g[0]);
+  for (const auto& g : guard) EXPECT_EQ(m().table_change_flags[g[0]], g[1]) << int(g[0]);
   EXPECT_EQ(peek(0, 0, 2), (Access{2, 0}));
   m().eval();
   EXPECT_EQ(peek(0, 0x0FFE, 2), (Access{2, 0xFFFF}));

@@ -17,15 +17,7 @@ namespace {
 using qix_test::createDevice;
 
 TEST(RaDevice, CreationByName) {
-  const std::string warning = "Warning: No device specifed, assuming Kivo-RA2\n";
-  struct Case {
-    const char* asked;
-    const char* name;  // the device name afterwards
-    int status;
-    bool warns;
-    uint32_t signature2;  // 0: no factory values written
-  };
-  const Case cases[] = {
+  qix_test::expectCreationByName<Vsim_top>("Kivo-RA2", {
       {"Kivo-RA2", "Kivo-RA2", 0, false, 0x41},
       {"kivo-rd4", "Kivo-RD4", 0, false, 0x46},
       {"KIVO-RC3", "Kivo-RC3", 0, false, 0x42},
@@ -33,27 +25,7 @@ TEST(RaDevice, CreationByName) {
       {nullptr, "Kivo-RA2", 0, true, 0x41},
       {"Kivo-RA1", "Kivo-RA1", -101, false, 0},
       {"Kivo-RA2 ", "Kivo-RA2 ", -101, false, 0},
-  };
-  for (const Case& c : cases) {
-    std::string printed;
-    auto device = createDevice(c.asked, &printed);
-    const char* label = c.asked ? c.asked : "(null)";
-    EXPECT_EQ(device->status, c.status) << label;
-    EXPECT_STREQ(device->deviceName, c.name) << label;
-    EXPECT_EQ(printed.find(warning) != std::string::npos, c.warns) << label;
-    EXPECT_EQ(printed.find(warning), printed.rfind(warning)) << label << ": warned once";
-    auto* model = static_cast<Vsim_top*>(device->model);
-    if (c.signature2) {
-      ASSERT_EQ(device->cores.size(), 1u) << label;
-      EXPECT_EQ(model->signature_row[0], qix::kMakerCode) << label;
-      EXPECT_EQ(model->signature_row[2], c.signature2) << label;
-    } else {
-      EXPECT_TRUE(device->cores.empty()) << label;
-      EXPECT_TRUE(device->properties.empty()) << label;
-      EXPECT_EQ(model->signature_row[0], 0xFFFF) << label;
-      EXPECT_EQ(model->config_row[0], 0xFF) << label;
-    }
-  }
+  });
 }
 
 // Every device: the sizes its properties give, and the values every device
