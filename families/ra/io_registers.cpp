@@ -31,24 +31,10 @@ const IoRegister<V> kIoRegisters[] = {
     QIX_IO_WDT_INT_CRC_ROWS,
     QIX_IO_RTC_ROWS, IGNORED(0x0146),
     // Event system: four channel entries, two synchronous ones, eleven users.
-    RW(0x0180, B<F<&V::ev_strobe_async>, 0, 4>), RW(0x0181, B<F<&V::ev_strobe_sync>, 0, 2>),
-    RW(0x0182, B<E<&V::ev_async_gen, 0>, 0, 5>), RW(0x0183, B<E<&V::ev_async_gen, 1>, 0, 5>),
-    RW(0x0184, B<E<&V::ev_async_gen, 2>, 0, 4>), RW(0x0185, B<E<&V::ev_async_gen, 3>, 0, 5>),
-    RW(0x018A, B<E<&V::ev_sync_gen, 0>, 0, 5>), RW(0x018B, B<E<&V::ev_sync_gen, 1>, 0, 4>),
-    RW(0x0192, B<E<&V::ev_async_user, 0>, 0, 3>), RW(0x0193, B<E<&V::ev_async_user, 1>, 0, 3>),
-    RW(0x0194, B<E<&V::ev_async_user, 2>, 0, 3>), RW(0x0195, B<E<&V::ev_async_user, 3>, 0, 3>),
-    RW(0x0196, B<E<&V::ev_async_user, 4>, 0, 3>), RW(0x0197, B<E<&V::ev_async_user, 5>, 0, 3>),
-    RW(0x0198, B<E<&V::ev_async_user, 6>, 0, 3>), RW(0x0199, B<E<&V::ev_async_user, 7>, 0, 3>),
-    RW(0x019A, B<E<&V::ev_async_user, 8>, 0, 3>), RW(0x019B, B<E<&V::ev_async_user, 9>, 0, 3>),
-    RW(0x019C, B<E<&V::ev_async_user, 10>, 0, 3>),
-    RW(0x01A2, B<E<&V::ev_sync_user, 0>, 0, 2>), RW(0x01A3, B<E<&V::ev_sync_user, 1>, 0, 2>),
+    QIX_IO_EVENT_ROWS(4, 4),
     // Configurable logic: control, the sequencer control, the two look-up
     // tables' 32-bit control words.
-    RW(0x01C0, Byte<F<&V::ccl_ctrl>>), QIX_REG(0x01C1, ccl_reg, 0),
-    RW(0x01C5, Byte<E<&V::ccl_lut_word, 0>, 0>), RW(0x01C6, Byte<E<&V::ccl_lut_word, 0>, 8>),
-    RW(0x01C7, Byte<E<&V::ccl_lut_word, 0>, 16>), RW(0x01C8, Byte<E<&V::ccl_lut_word, 0>, 24>),
-    RW(0x01C9, Byte<E<&V::ccl_lut_word, 1>, 0>), RW(0x01CA, Byte<E<&V::ccl_lut_word, 1>, 8>),
-    RW(0x01CB, Byte<E<&V::ccl_lut_word, 1>, 16>), RW(0x01CC, Byte<E<&V::ccl_lut_word, 1>, 24>),
+    QIX_IO_CCL_ROWS, QIX_REG(0x01C1, ccl_reg, 0),
     QIX_IO_PORTMUX_ROWS,
     // Ports; a toggle address stores the byte. The pin controls of pins a
     // port lacks (0x0436-0x0437, 0x0454-0x0457) are served and store nothing.

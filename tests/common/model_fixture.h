@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "framework/model_device.h"
 #include "framework/model_verilated.h"
@@ -137,6 +140,81 @@ void expectModelState(M& m) {
     m.model_status = c.status;
     m.slpbus_cpuwait = c.asleep;
     EXPECT_EQ(api.dpiGetModelState(0), c.state) << std::hex << c.status << " " << int(c.asleep);
+  }
+}
+
+// The state operations together: PC write, registers and counters, model
+// state, the main clock net (`mainClock`, the field dpiGetMainClk reads) and
+// the watch kinds each segment supports.
+template <class M>
+void expectStateOperations(M& m, uint8_t& mainClock) {
+  model_verilated& api = m;
+  expectPcWriteTakesEffectAtOnce(m);
+  expectRegisterAccess(m);
+  expectModelState(m);
+  mainClock = 1;
+  EXPECT_EQ(api.dpiGetMainClk(), 1u);
+  mainClock = 0;
+  EXPECT_EQ(api.dpiGetMainClk(), 0u);
+  const uint32_t expected[] = {15, 14, 14, 10, 14, 0, 0, 0};
+  for (uint32_t segment = 0; segment < 8; ++segment) {
+    EXPECT_EQ(api.dpiGetSupportedAccessType(&segment, 0), expected[segment]) << segment;
+  }
+}
+
+// One step of an IO register sequence: 'W' writes the value (served as one
+// byte), 'R' reads and compares.
+struct IoStep {
+  char op;
+  uint16_t address;
+  uint8_t value;
+};
+
+// Runs each sequence on a newly constructed and evaluated model.
+template <class M>
+void runIoSequences(const std::vector<std::vector<IoStep>>& sequences) {
+  for (std::size_t s = 0; s < sequences.size(); ++s) {
+    M m("TOP");
+    m.eval();
+    model_verilated& api = m;
+    for (const IoStep& step : sequences[s]) {
+      uint32_t address = step.address, length = 1, segment = 1, data = step.value;
+      if (step.op == 'W') {
+        api.dpiPokeMemory(&address, &length, &segment, &data, 0);
+        ASSERT_EQ(length, 1u) << "sequence " << s << std::hex << " 0x" << step.address;
+      } else {
+        api.dpiPeekMemory(&address, &length, &segment, &data, 0);
+        EXPECT_EQ((Access{length, data}), (Access{1, step.value}))
+            << "sequence " << s << std::hex << " 0x" << step.address;
+      }
+    }
+  }
+}
+
+// The IO space below `ioEnd` serves exactly the listed addresses (ranges
+// first..last), through segments 1 and 4; each takes writes unless read
+// only (a write of what was read back is served).
+template <class M>
+void expectIoServes(M& m, uint32_t ioEnd, const std::vector<std::pair<uint32_t, uint32_t>>& ranges,
+                    const std::set<uint32_t>& readOnly) {
+  model_verilated& api = m;
+  std::set<uint32_t> readable;
+  for (const auto& r : ranges)
+    for (uint32_t a = r.first; a <= r.second; ++a) readable.insert(a);
+  for (uint32_t a = 0; a < ioEnd; ++a) {
+    const bool listed = readable.count(a) != 0;
+    const bool writable = listed && !readOnly.count(a);
+    for (uint32_t segment : {1u, 4u}) {
+      uint32_t address = a, length = 1, data = 0xDEADBEEF;
+      api.dpiPeekMemory(&address, &length, &segment, &data, 0);
+      ASSERT_EQ(length, listed ? 1u : 0u) << std::hex << "read 0x" << a << " segment " << segment;
+      if (!listed) {
+        ASSERT_EQ(data, 0u) << std::hex << a;
+      }
+      length = 1;
+      api.dpiPokeMemory(&address, &length, &segment, &data, 0);
+      ASSERT_EQ(length, writable ? 1u : 0u) << std::hex << "write 0x" << a;
+    }
   }
 }
 

@@ -128,33 +128,13 @@ const Ranges kReadable = {
 const std::set<uint32_t> kReadOnly = {0x0040, 0x0063, 0x0141, 0x0151, 0x0F01, 0x0F19};
 
 TEST_F(PaMapTest, IoSpaceServesExactlyTheListedRegisters) {
-  std::set<uint32_t> readable;
-  for (const auto& r : kReadable)
-    for (uint32_t a = r.first; a <= r.second; ++a) readable.insert(a);
-  for (uint32_t a = 0; a < pa::kIoEnd; ++a) {
-    const bool listed = readable.count(a) != 0;
-    const bool writable = listed && !kReadOnly.count(a);
-    for (uint32_t segment : {1u, 4u}) {
-      const Access r = peek(segment, a);
-      ASSERT_EQ(r.length, listed ? 1u : 0u) << std::hex << "read 0x" << a << " segment " << segment;
-      if (!listed) {
-        ASSERT_EQ(r.data, 0u) << std::hex << a;
-      }
-      // Write back what was read: served exactly where the map takes writes.
-      ASSERT_EQ(poke(segment, a, r.data), writable ? 1u : 0u) << std::hex << "write 0x" << a;
-    }
-  }
-  for (uint32_t a = pa::kUnmappedIoBegin; a < pa::kUnmappedIoEnd; ++a) EXPECT_EQ(readable.count(a), 0u);
+  qix_test::expectIoServes(m(), pa::kIoEnd, kReadable, kReadOnly);
+  for (const auto& r : kReadable) EXPECT_TRUE(r.second < pa::kUnmappedIoBegin || r.first >= pa::kUnmappedIoEnd);
 }
 
 TEST_F(PaMapTest, RegistersWithRulesOfTheirOwn) {
-  struct Step {
-    char op;  // 'W' write, 'R' read and compare
-    uint16_t address;
-    uint8_t value;
-  };
   // Each sequence starts from a newly evaluated model.
-  const std::vector<std::vector<Step>> sequences = {
+  qix_test::runIoSequences<Vsim_top>({
       // The revision byte the settle pass sets; a write is refused (below).
       {{'R', 0x0F01, pa::kChipRevision}},
       // Port direction: plain, OR, AND-NOT, XOR; the mirror shows the register.
@@ -173,20 +153,11 @@ TEST_F(PaMapTest, RegistersWithRulesOfTheirOwn) {
       // Register pairs sharing one field; the second capture timer.
       {{'W', 0x0A0B, 0xFF}, {'R', 0x0A0C, 0x73}, {'W', 0x0A88, 0xFF}, {'R', 0x0A89, 0xD5},
        {'W', 0x0A5A, 0x34}, {'W', 0x0A5B, 0x12}, {'R', 0x0A5B, 0x12}},
-  };
-  for (std::size_t s = 0; s < sequences.size(); ++s) {
-    model_.reset(new Vsim_top("TOP"));
-    m().eval();
-    for (const Step& step : sequences[s]) {
-      if (step.op == 'W') {
-        ASSERT_EQ(ioWrite(step.address, step.value), 1u) << "sequence " << s << std::hex << " 0x" << step.address;
-      } else {
-        EXPECT_EQ(io(step.address), (Access{1, step.value})) << "sequence " << s << std::hex << " 0x" << step.address;
-      }
-    }
-  }
-  EXPECT_EQ(m().capt_count[1], 0x1234);
+  });
   EXPECT_EQ(ioWrite(0x0F01, 0x55), 0u);
+  ioWrite(0x0A5A, 0x34);
+  ioWrite(0x0A5B, 0x12);
+  EXPECT_EQ(m().capt_count[1], 0x1234) << "the second capture timer's count";
 }
 
 TEST_F(PaMapTest, ALatchedCpuWriteTakesDebugWritesButReadsShowTheRegister) {
@@ -253,15 +224,7 @@ TEST_F(PaModelTest, FirstEvaluationFillsTheMemoriesAndLeavesTheTextEmpty) {
   EXPECT_EQ(peekFuse(0x1285), 0xC4u);
 }
 
-TEST_F(PaModelTest, BridgeOperationsOnTheModelsState) {
-  qix_test::expectPcWriteTakesEffectAtOnce(m());
-  qix_test::expectRegisterAccess(m());
-  qix_test::expectModelState(m());
-  m().main_clock = 1;
-  EXPECT_EQ(api().dpiGetMainClk(), 1u);
-  m().main_clock = 0;
-  EXPECT_EQ(api().dpiGetMainClk(), 0u);
-}
+TEST_F(PaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().main_clock); }
 
 TEST_F(PaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
   qix_test::expectTickRates(m(), m().osc_freq_select);

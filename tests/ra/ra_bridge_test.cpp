@@ -63,13 +63,8 @@ TEST_F(RaMapTest, IoSpaceServesExactlyTheListedRegistersWithTheirBits) {
 }
 
 TEST_F(RaMapTest, RegistersWithRulesOfTheirOwn) {
-  struct Step {
-    char op;  // 'W' write, 'R' read and compare
-    uint16_t address;
-    uint8_t value;
-  };
   // Each sequence starts from a newly evaluated model.
-  const std::vector<std::vector<Step>> sequences = {
+  qix_test::runIoSequences<Vsim_top>({
       {{'R', 0x0F01, ra::kChipRevision}},
       // Virtual ports and port registers: a toggle address stores the byte.
       {{'W', 0x0400, 0x5A}, {'R', 0x0000, 0x5A}, {'W', 0x0401, 0x0F}, {'R', 0x0402, 0x5F},
@@ -91,18 +86,7 @@ TEST_F(RaMapTest, RegistersWithRulesOfTheirOwn) {
        {'W', 0x0A4C, 0x78}, {'W', 0x0A4D, 0x56}, {'R', 0x0A4C, 0x78}, {'R', 0x0A4D, 0x56}},
       // Reads 0, stores nothing.
       {{'W', 0x0146, 0xFF}, {'R', 0x0146, 0x00}, {'W', 0x0436, 0xFF}, {'R', 0x0436, 0x00}},
-  };
-  for (std::size_t s = 0; s < sequences.size(); ++s) {
-    model_.reset(new Vsim_top("TOP"));
-    m().eval();
-    for (const Step& step : sequences[s]) {
-      if (step.op == 'W') {
-        ASSERT_EQ(ioWrite(step.address, step.value), 1u) << "sequence " << s << std::hex << " 0x" << step.address;
-      } else {
-        EXPECT_EQ(io(step.address), (Access{1, step.value})) << "sequence " << s << std::hex << " 0x" << step.address;
-      }
-    }
-  }
+  });
 }
 
 TEST_F(RaMapTest, FieldsBehindTheSpecialRegisters) {
@@ -307,19 +291,7 @@ TEST_F(RaModelTest, StartUpValuesAndTheSecondEvaluationKeepsWhatTheHostWrote) {
   EXPECT_EQ(peekFuse(0x1285), 0x3Cu);
 }
 
-TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) {
-  qix_test::expectPcWriteTakesEffectAtOnce(m());
-  qix_test::expectRegisterAccess(m());
-  qix_test::expectModelState(m());
-  m().clk_main = 1;
-  EXPECT_EQ(api().dpiGetMainClk(), 1u);
-  m().clk_main = 0;
-  EXPECT_EQ(api().dpiGetMainClk(), 0u);
-  for (uint32_t segment = 0; segment < 8; ++segment) {
-    const uint32_t expected[] = {15, 14, 14, 10, 14, 0, 0, 0};
-    EXPECT_EQ(api().dpiGetSupportedAccessType(&segment, 0), expected[segment]) << segment;
-  }
-}
+TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().clk_main); }
 
 TEST_F(RaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
   qix_test::expectTickRates(m(), m().osc_freq_select);
