@@ -106,11 +106,7 @@ using Regions = pa::Map<V>;
 
 namespace pa {
 
-const MemoryMap& memoryMap() {
-  static const MemoryMap map(Regions::kRegions, Regions::kRegionCount, kIoRegisters,
-                             sizeof(kIoRegisters) / sizeof(kIoRegisters[0]), Regions::kPending);
-  return map;
-}
+const MemoryMap& memoryMap() { return kivo::bridge::regionMap<Vsim_top, kIoEnd, Regions>(kIoRegisters); }
 
 const kivo::bridge::IoRegister<Vsim_top>* ioRegisters(std::size_t* count) {
   if (count) *count = sizeof(kIoRegisters) / sizeof(kIoRegisters[0]);
