@@ -48,7 +48,4 @@ namespace ra {
 // Peripheral-bus slots: 34 units.
 constexpr unsigned kSlotCount = 34;
 
-// The chip revision IO 0xF01 reads.
-constexpr uint8_t kChipRevision = 0x01;
-
 }  // namespace ra

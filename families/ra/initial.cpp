@@ -9,13 +9,7 @@
 #include "families/ra/constants.h"
 #include "families/ra/state.h"
 #include "families/ra/units/config_load.h"
-
-namespace {
-
-// The system-information text and its terminating zero, 32 bytes.
-constexpr char kSystemInfo[] = "kivoQIX P:0D:0-3M2 (01.59B14.0)";
-
-}  // namespace
+#include "families/ra/units/settle_constants.h"
 
 void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
@@ -43,13 +37,13 @@ void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
   m.nvm_prog_skip_wait = 0;
 }
 
-// The settle pass's nets: the chip revision, the system-information text,
-// the boot ROM packed in program order and the data-space window refilled
-// from it, and the sizes the configuration selectors give.
+// The settle pass's nets: the constant nets with the identification text
+// and the revision byte, the boot ROM packed in program order and the
+// data-space window refilled from it, and the sizes the configuration
+// selectors give.
 void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
-  m.chip_revision = ra::kChipRevision;
-  qix::initial::systemInfoBlock(m.system_info_block, kSystemInfo);
+  ra::settle::constants(m);
   qix::initial::packRomWindow(m.rom_window_staging, m.rom_flag_window, m.boot_rom, m.boot_rom_flags);
   std::memcpy(m.rom_window, m.rom_window_staging, sizeof(m.rom_window));
   ra::config::deriveSizes(m);

@@ -35,6 +35,7 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/system.inc"
 #include "fields/config.inc"
 #include "fields/peripherals.inc"
+#include "fields/settle.inc"
   uint8_t state_end_;
   // ---------------------------------------------------------------------------
 

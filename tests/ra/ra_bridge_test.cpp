@@ -65,7 +65,7 @@ TEST_F(RaMapTest, IoSpaceServesExactlyTheListedRegistersWithTheirBits) {
 TEST_F(RaMapTest, RegistersWithRulesOfTheirOwn) {
   // Each sequence starts from a newly evaluated model.
   qix_test::runIoSequences<Vsim_top>({
-      {{'R', 0x0F01, ra::kChipRevision}},
+      {{'R', 0x0F01, 0x01}},  // the revision byte from the revision text "01"
       // Virtual ports and port registers: a toggle address stores the byte.
       {{'W', 0x0400, 0x5A}, {'R', 0x0000, 0x5A}, {'W', 0x0401, 0x0F}, {'R', 0x0402, 0x5F},
        {'W', 0x0402, 0x0F}, {'R', 0x0400, 0x50}, {'W', 0x0403, 0x81}, {'R', 0x0000, 0x81},
@@ -289,6 +289,25 @@ TEST_F(RaModelTest, StartUpValuesAndTheSecondEvaluationKeepsWhatTheHostWrote) {
   pokeFuse(0x1285, 0x3C);
   m().eval();
   EXPECT_EQ(peekFuse(0x1285), 0x3Cu);
+}
+
+// The nets no block drives, as the first evaluation leaves them.
+TEST_F(RaModelTest, SettleGivesTheConstantNets) {
+  m().eval();
+  const uint8_t codeA[3][8] = {{11, 7, 3, 7, 3, 3, 3, 3}, {1, 1, 1, 3, 1, 1}, {1, 1, 1, 1}};
+  for (int port = 0; port < 3; ++port)
+    for (int pin = 0; pin < 8; ++pin) {
+      EXPECT_EQ(m().pin_code_a[port][pin], codeA[port][pin]) << port << " " << pin;
+      EXPECT_EQ(m().pin_code_b[port][pin], 0) << port << " " << pin;
+    }
+  const uint8_t codeC[4] = {11, 11, 5, 1};
+  for (int pin = 0; pin < 4; ++pin) EXPECT_EQ(m().pin_code_c[pin], codeC[pin]) << pin;
+  EXPECT_EQ(m().region_mask[0], 0x003F7FFFu);
+  EXPECT_EQ(m().region_mask[1], 0x07FF0FFFu);
+  EXPECT_EQ(m().region_mask[2], 0x00007FFFu);
+  EXPECT_EQ(m().region_enable, 0x1F);
+  EXPECT_EQ(m().sib_build_text, 0x3431423935ull);  // "59B14", first character lowest
+  EXPECT_EQ(io(0x0F01), (Access{1, 0x01}));
 }
 
 TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().clk_main); }
