@@ -15,19 +15,21 @@ namespace {
 #include "families/common/bridge_map_terms.inc"
 #include "families/common/qix_io_rules.inc"
 
-// Slot word k of the peripheral bus (30 bits).
-inline uint32_t slotWord(const V& m, unsigned k) { return kivo::units::slotWord<pa::kSlotCount>(m.io_bus_lanes, k); }
+// Slot word k of the IO bus (31 bits).
+inline uint32_t slotWord(const V& m, unsigned k) {
+  return kivo::units::bits(m.io_bus_lanes, (k % pa::kSlotCount) * pa::kSlotBits, pa::kSlotBits);
+}
 
 // IO 0x0621 and 0x0651: a write stores the byte in the register and in the
 // unit's byte buffer (0x060D, 0x064D); a read shows the buffer unless the
-// unit's slot word has its bit set (bit 12 for the first converter, bit 10
-// for the second).
+// unit's slot word has its bit set (bit 13 for the first converter, bit 11
+// for the second: MA's bits 12 and 10 in the one-bit-higher layout).
 uint8_t tsxResultHigh(const V& m) {
-  return ((slotWord(m, pa::kSlotAdc0) >> 12) & 1u) ? m.adc0_regs[0x21] : m.adc0_regs[0x0D];
+  return ((slotWord(m, pa::kSlotAdc0) >> 13) & 1u) ? m.adc0_regs[0x21] : m.adc0_regs[0x0D];
 }
 void tsxResultHighWrite(V& m, uint8_t d) { m.adc0_regs[0x21] = m.adc0_regs[0x0D] = d; }
 uint8_t adc1ResultHigh(const V& m) {
-  return ((slotWord(m, pa::kSlotAdc1) >> 10) & 1u) ? m.adc1_regs[0x11] : m.adc1_regs[0x0D];
+  return ((slotWord(m, pa::kSlotAdc1) >> 11) & 1u) ? m.adc1_regs[0x11] : m.adc1_regs[0x0D];
 }
 void adc1ResultHighWrite(V& m, uint8_t d) { m.adc1_regs[0x11] = m.adc1_regs[0x0D] = d; }
 

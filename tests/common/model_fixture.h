@@ -58,9 +58,10 @@ class ModelFixture : public ::testing::Test {
 
 // dpiTick: every clock input toggles on every tick while a power-on reset is
 // requested; otherwise clock 0 at the half period that `oscSelect` (the
-// model's osc_freq_select) picks and clock 1 at every time step.
-template <class M>
-void expectTickRates(M& m, uint8_t& oscSelect) {
+// field the model picks it by) set to `fastSelect` gives, 31.25 or less (a
+// toggle every second tick), and clock 1 at every time step.
+template <class M, class Select>
+void expectTickRates(M& m, Select& oscSelect, Select fastSelect) {
   model_verilated& api = m;
   m.eval();
   Model_device::m_timeStamp = 10.0;
@@ -73,8 +74,7 @@ void expectTickRates(M& m, uint8_t& oscSelect) {
     EXPECT_EQ(m.clock_inputs, expected);
   }
   api.dpiStopReset(0);
-  // Oscillator select 3: clock 0 every second tick; clock 1 every tick.
-  oscSelect = 0xC0;
+  oscSelect = fastSelect;
   int toggles0 = 0, toggles1 = 0;
   for (int i = 0; i < 100; ++i) {
     Model_device::m_timeStamp += api.dpiGetTimeStep();
@@ -126,17 +126,18 @@ void expectRegisterAccess(M& m) {
   EXPECT_EQ(m.lifetime_counter, 0x0123456789ABCDEFull);
 }
 
-// Model state: bit 0 the CPU domain in reset (model_status bit 7), bit 1
+// Model state: bit 0 a reset active (bit `resetBit` of model_status), bit 1
 // asleep.
 template <class M>
-void expectModelState(M& m) {
+void expectModelState(M& m, unsigned resetBit) {
   model_verilated& api = m;
   struct Case {
     uint16_t status;
     uint8_t asleep;
     uint32_t state;
   };
-  for (const Case& c : {Case{0x0080, 1, 3}, Case{0x0000, 0, 0}, Case{0x3F7F, 0, 0}, Case{0x0000, 1, 2}}) {
+  const uint16_t reset = static_cast<uint16_t>(1u << resetBit), others = static_cast<uint16_t>(0x0FFF & ~reset);
+  for (const Case& c : {Case{reset, 1, 3}, Case{0x0000, 0, 0}, Case{others, 0, 0}, Case{0x0000, 1, 2}}) {
     m.model_status = c.status;
     m.slpbus_cpuwait = c.asleep;
     EXPECT_EQ(api.dpiGetModelState(0), c.state) << std::hex << c.status << " " << int(c.asleep);
@@ -144,14 +145,15 @@ void expectModelState(M& m) {
 }
 
 // The state operations together: PC write, registers and counters, model
-// state, the main clock net (`mainClock`, the field dpiGetMainClk reads) and
-// the watch kinds each segment supports.
+// state (a reset shown in bit `resetBit` of model_status), the main clock
+// net (`mainClock`, the field dpiGetMainClk reads) and the watch kinds each
+// segment supports.
 template <class M>
-void expectStateOperations(M& m, uint8_t& mainClock) {
+void expectStateOperations(M& m, uint8_t& mainClock, unsigned resetBit) {
   model_verilated& api = m;
   expectPcWriteTakesEffectAtOnce(m);
   expectRegisterAccess(m);
-  expectModelState(m);
+  expectModelState(m, resetBit);
   mainClock = 1;
   EXPECT_EQ(api.dpiGetMainClk(), 1u);
   mainClock = 0;

@@ -155,6 +155,13 @@ TEST_F(PaMapTest, RegistersWithRulesOfTheirOwn) {
        {'W', 0x0A5A, 0x34}, {'W', 0x0A5B, 0x12}, {'R', 0x0A5B, 0x12}},
   });
   EXPECT_EQ(ioWrite(0x0F01, 0x55), 0u);
+  // 0x0621 shows its own byte while the converter's IO-bus slot word has
+  // bit 13 set.
+  ioWrite(0x0621, 0x55);
+  ioWrite(0x060D, 0x12);
+  EXPECT_EQ(io(0x0621).data, 0x12u);
+  kivo::units::setBits(m().io_bus_lanes, pa::kSlotAdc0 * pa::kSlotBits + 13, 1, 1);
+  EXPECT_EQ(io(0x0621).data, 0x55u);
   ioWrite(0x0A5A, 0x34);
   ioWrite(0x0A5B, 0x12);
   EXPECT_EQ(m().capt_count[1], 0x1234) << "the second capture timer's count";
@@ -224,10 +231,34 @@ TEST_F(PaModelTest, FirstEvaluationFillsTheMemoriesAndLeavesTheTextEmpty) {
   EXPECT_EQ(peekFuse(0x1285), 0xC4u);
 }
 
-TEST_F(PaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().main_clock); }
+TEST_F(PaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().main_clock, 5); }
 
 TEST_F(PaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
-  qix_test::expectTickRates(m(), m().osc_freq_select);
+  qix_test::expectTickRates(m(), m().clock_control, uint16_t(0x0008));
+}
+
+// Toggles of each clock input over 3000 ticks from time 10.0: with the
+// clock-control word's bit 3 clear, clock 0 every third tick (41.67); clock
+// 4 every second; clocks 2 and 3 every 1000th; a request mask of 0x01 runs
+// clock 0 alone.
+TEST_F(PaModelTest, TickPatternOverThreeThousandTicks) {
+  for (uint8_t mask : {uint8_t(0x00), uint8_t(0x01)}) {
+    model_.reset(new Vsim_top("TOP"));
+    m().eval();
+    Model_device::m_timeStamp = 10.0;
+    m().clock_control = 0;
+    m().clock_request_mask = mask;
+    int toggles[5] = {};
+    uint32_t changed = 0;
+    for (int i = 0; i < 3000; ++i) {
+      Model_device::m_timeStamp += api().dpiGetTimeStep();
+      const uint8_t before = m().clock_inputs;
+      api().dpiTick(&changed);
+      for (int k = 0; k < 5; ++k) toggles[k] += ((before ^ m().clock_inputs) >> k) & 1;
+    }
+    const int expected[2][5] = {{1000, 3000, 3, 3, 1500}, {1000, 0, 0, 0, 0}};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(toggles[k], expected[mask][k]) << "mask " << int(mask) << " clock " << k;
+  }
 }
 
 TEST_F(PaModelTest, WatchCheckMapsTheEepromWindowToOffsets) {
@@ -244,16 +275,16 @@ TEST_F(PaModelTest, WatchCheckMapsTheEepromWindowToOffsets) {
       {0x1500, 2, 0x00, 0xFFFFFFFF},   // past the window
   };
   for (const Case& c : cases) {
-    m().watch_monitor = (uint64_t(c.dataAddress) << 17) | (1u << 7);  // a write
+    m().watch_monitor = (uint64_t(c.dataAddress) << 18) | (1u << 8);  // a write
     uint32_t address = c.address, length = 1, kinds = 6, segment = c.segment;
     EXPECT_EQ(api().dpiCheckWatchHit(&address, &length, &kinds, &segment, 0), c.result)
         << std::hex << c.dataAddress << " segment " << c.segment;
   }
-  // IO: slot 0's word of the peripheral bus.
-  kivo::units::setSlotWord<pa::kSlotCount>(m().io_bus_lanes, 0, (0x402u << 18) | (1u << 8));
+  // IO: slot 0's access word of the IO bus, a read.
+  m().io_bus_lanes[0] = (0x402u << 19) | (1u << 10);
   uint32_t address = 0x400, length = 4, kinds = 6, segment = 4;
   EXPECT_EQ(api().dpiCheckWatchHit(&address, &length, &kinds, &segment, 0), 0x402u);
-  EXPECT_EQ(kinds, 2u);
+  EXPECT_EQ(kinds, 4u);
 }
 
 TEST(PaTwoModels, EachModelsCallsActOnItsOwnStateAndDestructionReleasesItsScope) {

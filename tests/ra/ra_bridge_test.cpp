@@ -310,10 +310,10 @@ TEST_F(RaModelTest, SettleGivesTheConstantNets) {
   EXPECT_EQ(io(0x0F01), (Access{1, 0x01}));
 }
 
-TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().clk_main); }
+TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().clk_main, 7); }
 
 TEST_F(RaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
-  qix_test::expectTickRates(m(), m().osc_freq_select);
+  qix_test::expectTickRates(m(), m().osc_freq_select, uint8_t(0xC0));
 }
 
 TEST_F(RaModelTest, WatchCheckAnswersFromTheAccessOfEachSegment) {
