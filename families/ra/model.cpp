@@ -3,21 +3,8 @@
 // debug-bridge wrappers.
 #include "families/ra/state.h"
 
-// ---------------------------------------------------------------------------
-// Evaluation. The first evaluation runs the initial block and the settle
-// pass. The clocked and combinational logic of the design is not part of
-// this model yet: later evaluations change nothing, so the main clock never
-// moves and resets are not raised.
-
-void Vsim_top::eval() {
-  Vsim_top__Syms* const syms = symbol_table;
-  if (syms->eval_initialised) return;
-  syms->eval_initialised = true;
-  _eval_initial(syms);
-  _eval_settle(syms);
-  initial_loop_done = 1;
-}
-
-void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }
+// The evaluation runs the initial block and the settle pass once; the
+// schedule of the design's logic is still to come.
+#include "families/common/model_start_only.inc"
 
 #include "families/common/model_shell.inc"
