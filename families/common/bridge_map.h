@@ -143,6 +143,15 @@ class MemoryMap {
   PendingWrite<M> pending_;
 };
 
+// The one map of a family whose regions are a `Regions` type (kRegions,
+// kRegionCount, kPending over M) and whose IO registers are `io`: built on
+// first use and kept for the life of the process.
+template <class M, std::size_t Limit, class Regions, std::size_t N>
+const MemoryMap<M, Limit>& regionMap(const IoRegister<M> (&io)[N]) {
+  static const MemoryMap<M, Limit> map(Regions::kRegions, Regions::kRegionCount, io, N, Regions::kPending);
+  return map;
+}
+
 // ---------------------------------------------------------------------------
 // Accessors of model state fields for IO table rows.
 

@@ -40,3 +40,19 @@ constexpr uint32_t kBootPc = 0x1800;
 constexpr uint32_t kResetCycleLimit = 100000;
 
 }  // namespace pa
+
+namespace pa {
+
+// IO bus: 36 slots of 31-bit access words, laid out as the latched data
+// write (address in bits 19-30, data in bits 11-18, write bit 9, read bit
+// 10): the KA design's layout one bit higher. The converters' slots follow
+// MA's order.
+constexpr unsigned kSlotCount = 36;
+constexpr unsigned kSlotBits = 31;
+constexpr unsigned kSlotAdc0 = 26;  // IO 0x0600-0x063F, with the touch acquisition
+constexpr unsigned kSlotAdc1 = 27;  // IO 0x0640-0x065F
+
+// The chip revision IO 0x0F01 reads.
+constexpr uint8_t kChipRevision = 0x02;
+
+}  // namespace pa

@@ -11,6 +11,8 @@
 
 #include "families/common/bridge_map.h"
 
+class Vsim_top;
+
 namespace pa {
 
 // Data-space windows.
@@ -70,5 +72,13 @@ struct Map {
   // debug read sees the register.
   static constexpr kivo::bridge::PendingWrite<M> kPending = {nullptr, &Latched::write};
 };
+
+// The PA model's map: the regions above over its state and its IO table
+// (memory_map.cpp).
+using MemoryMap = kivo::bridge::MemoryMap<Vsim_top, kIoEnd>;
+const MemoryMap& memoryMap();
+
+// The IO registers the debug map serves (one row per address).
+const kivo::bridge::IoRegister<Vsim_top>* ioRegisters(std::size_t* count);
 
 }  // namespace pa

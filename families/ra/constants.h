@@ -42,3 +42,10 @@ constexpr uint32_t kSramBase = 0x3F00;    // SRAM at 0x3F00-0x3FFF; the stack st
 constexpr uint32_t kBootPc = 0x800;
 
 }  // namespace ra
+
+namespace ra {
+
+// Peripheral-bus slots: 34 units.
+constexpr unsigned kSlotCount = 34;
+
+}  // namespace ra

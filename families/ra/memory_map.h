@@ -14,6 +14,8 @@
 
 #include "families/common/bridge_map.h"
 
+class Vsim_top;
+
 namespace ra {
 
 // Data-space windows.
@@ -27,7 +29,7 @@ constexpr uint32_t kSramDataBase = 0x3F00;
 constexpr uint32_t kFlashDataBase = 0x8000;
 
 // The regions over a model type M with the fields
-//   flash[2048] (16-bit words), sram[256], sram_index_mask (0xFF, 0x7F or
+//   flash[2048] (16-bit words), sram[256], sram_mask (0xFF, 0x7F or
 //   0x3F), eeprom[128], signature_row[32] (16-bit cells), config_row[32],
 //   fuse_row[32], user_row[32], rom_window[512] (2048 bytes in 32-bit words),
 //   pending_data_write, pending_write_enable.
@@ -43,8 +45,8 @@ struct Map {
   using Eeprom = kivo::bridge::ByteArray<&M::eeprom, 0x7F>;
   using Rom = kivo::bridge::WordVectorBytes<&M::rom_window, 0x7FF>;
 
-  static uint8_t sramRead(const M& m, uint32_t offset) { return m.sram[offset & m.sram_index_mask & 0xFFu]; }
-  static void sramWrite(M& m, uint32_t offset, uint8_t b) { m.sram[offset & m.sram_index_mask & 0xFFu] = b; }
+  static uint8_t sramRead(const M& m, uint32_t offset) { return m.sram[offset & m.sram_mask & 0xFFu]; }
+  static void sramWrite(M& m, uint32_t offset, uint8_t b) { m.sram[offset & m.sram_mask & 0xFFu] = b; }
 
   static constexpr uint32_t kData = kivo::bridge::segmentBit(1);
   static constexpr Region kRegions[] = {
@@ -92,5 +94,13 @@ extern const std::size_t kIoSpanCount;
 
 // The span holding `address`, or null for an address no register serves.
 const IoSpan* ioSpan(uint32_t address);
+
+// The RA model's map: the regions above over its state and its IO table
+// (memory_map.cpp), which serves exactly the addresses of kIoSpans.
+using MemoryMap = kivo::bridge::MemoryMap<Vsim_top, kIoEnd>;
+const MemoryMap& memoryMap();
+
+// The IO registers the debug map serves (one row per address).
+const kivo::bridge::IoRegister<Vsim_top>* ioRegisters(std::size_t* count);
 
 }  // namespace ra

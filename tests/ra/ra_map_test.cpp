@@ -14,7 +14,7 @@ namespace {
 struct RaState {
   uint16_t flash[2048];
   uint8_t sram[256];
-  uint8_t sram_index_mask = 0xFF;
+  uint8_t sram_mask = 0xFF;
   uint8_t eeprom[128];
   uint16_t signature_row[32];
   uint8_t config_row[32], fuse_row[32], user_row[32];
@@ -73,7 +73,7 @@ TEST(RaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
 // A device with 128 bytes of SRAM shows them twice in the window.
 TEST(RaMemoryMap, SmallerSramRepeatsInTheWindow) {
   RaState m;
-  m.sram_index_mask = 0x7F;
+  m.sram_mask = 0x7F;
   uint32_t low = 0, high = 0;
   ASSERT_EQ(engine().peek(m, 0x3F05, 1, 1, low), 1u);
   ASSERT_EQ(engine().peek(m, 0x3F85, 1, 1, high), 1u);

@@ -1,0 +1,45 @@
+// The RA generated device model: its object, state and symbol table.
+//
+// The whole state of the chip is a flat set of plain fields inside the
+// object, grouped by hardware unit into the fragments under fields/. Every
+// field is an unsigned container of 8, 16, 32 or 64 bits, the smallest that
+// holds its width (given in the fragment's comments); wider vectors are
+// arrays of 32-bit words, least significant word first. The state lies
+// between state_begin_ and state_end_ and holds no object with a
+// constructor, so construction clears it as one block.
+// One model serves the ten RA devices: its memories are sized for the
+// largest, and the configuration load (fields/config.inc) narrows what a
+// smaller device reaches. Where the RA code shares its logic or its register
+// rows with the KA design the fields carry KA's names; aliases.md lists the
+// other names of the same fields.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/model_verilated.h"
+#include "verilated.h"
+
+class Vsim_top__Syms;
+
+class Vsim_top final : public model_verilated, public VerilatedModule {
+ public:
+  // The model's symbol table, owned by the model; outside the state block.
+  Vsim_top__Syms* symbol_table = nullptr;
+
+  // ---- state ----------------------------------------------------------------
+  uint8_t state_begin_;
+#include "fields/kernel.inc"
+#include "fields/memories.inc"
+#include "fields/cpu.inc"
+#include "fields/bus.inc"
+#include "fields/system.inc"
+#include "fields/config.inc"
+#include "fields/peripherals.inc"
+#include "fields/settle.inc"
+  uint8_t state_end_;
+  // ---------------------------------------------------------------------------
+
+#include "families/common/model_members.inc"
+};
+
+#include "families/common/model_syms.inc"
