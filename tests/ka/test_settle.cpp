@@ -187,7 +187,9 @@ TEST_F(SettleTest, ConstantNetsTakeTheirValuesWhateverTheyHeld) {
   EXPECT_EQ(m().ccl_lut_word[0], 0x12345678u);
   EXPECT_EQ(m().ccl_lut_word[1], 0x12345678u);
   for (int k = 2; k < 8; ++k) EXPECT_EQ(m().ccl_lut_word[k], 0u) << "LUT " << k;
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(m().ac_status[k], 0xF1) << "comparator " << k;
+  // Bit 0 is the comparators' flag register and keeps its value; bits 7..4
+  // are nets of the comparator, recomputed from its (idle) state.
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(m().ac_status[k], 0x01) << "comparator " << k;
   EXPECT_EQ(m().tw_dual_ctrl, 0xF1);
 }
 
