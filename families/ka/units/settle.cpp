@@ -87,22 +87,6 @@ void absentUnitConstants(Syms* syms) {
   for (uint8_t& s : m.ac_status) s &= 0xF1u;
 }
 
-// Status bits (bit 0) of the peripheral slots' read answers that no block
-// drives: slots 15, 17-19, 22, 24-27, 34 and 35, and the read words of slots
-// 5-14, whose blocks write the read byte and keep bit 0. Slot 15's is
-// written again later in the pass by its block.
-constexpr uint8_t kUndrivenStatusSlots[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                            17, 18, 19, 22, 24, 25, 26, 27, 34, 35};
-
-void undrivenStatusBits(Syms* syms) {
-  Vsim_top& m = *syms->top_model;
-  constexpr std::size_t kWords = sizeof(m.io_slot_response) / sizeof(m.io_slot_response[0]);
-  for (uint8_t slot : kUndrivenStatusSlots) {
-    const std::size_t bit = 9u * slot;
-    if (bit / 32 < kWords) m.io_slot_response[bit / 32] &= ~(uint32_t{1} << (bit % 32));
-  }
-}
-
 // The system-information text (32 bytes, byte 0 in bits 7..0 of word 0):
 // the fixed characters, then "<version>.<build>.<revision>)" and a zero
 // byte; and the revision register IO 0x0F01, whose two digits are the low
@@ -146,7 +130,7 @@ void romWindow(Syms* syms) { ka::fetch::romWindow(*syms->top_model); }
 // stretches once they are separate functions that the blocks call too.
 constexpr Pass kPass[] = {
     // Opening: clock and reset distribution, then the constant nets.
-    STEP(clock_sources), STEP(_combo__TOP__4), OWN(openingConstants), OWN(undrivenStatusBits),
+    STEP(clock_sources), STEP(_combo__TOP__4), OWN(openingConstants),
     OWN(memoryGeometry),
     // Clock gates, register-select strobes and the absent units' registers.
     OWN(absentUnitConstants), STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237),
