@@ -68,4 +68,35 @@ TEST_F(SettleFixpointTest, EveryCombinationalStepLeavesTheSettledStateAlone) {
   }
 }
 
+// The latches the pass reaches in its first iteration already hold their
+// settled value: the pass places each latch's block after the blocks that
+// compute its enable and data, so the initial loop needs no further round
+// for them.
+TEST(SettleFirstPass, LatchesTakeTheirSettledValueInTheFirstPass) {
+  struct Latch {
+    const char* name;
+    unsigned (*get)(const Vsim_top&);
+  };
+  const Latch latches[] = {
+      {"tmrd_gate_latch", [](const Vsim_top& t) -> unsigned { return t.tmrd_gate_latch; }},
+      {"tmrd_clock_latch", [](const Vsim_top& t) -> unsigned { return t.tmrd_clock_latch; }},
+      {"ac_reg_gate[0]", [](const Vsim_top& t) -> unsigned { return t.ac_reg_gate[0]; }},
+      {"ac_sample_gate[2]", [](const Vsim_top& t) -> unsigned { return t.ac_sample_gate[2]; }},
+      {"evsys_clock_gate", [](const Vsim_top& t) -> unsigned { return t.evsys_clock_gate; }},
+      {"spi_data_in", [](const Vsim_top& t) -> unsigned { return t.spi_data_in; }},
+      {"spi_out_bit", [](const Vsim_top& t) -> unsigned { return t.spi_out_bit; }},
+      {"usart_level", [](const Vsim_top& t) -> unsigned { return t.usart_level; }},
+      {"two_wire_flag", [](const Vsim_top& t) -> unsigned { return t.two_wire_flag; }},
+      {"seq_dlatch", [](const Vsim_top& t) -> unsigned { return t.seq_dlatch; }},
+      {"seq_rslatch", [](const Vsim_top& t) -> unsigned { return t.seq_rslatch; }},
+      {"psc_in_latch", [](const Vsim_top& t) -> unsigned { return t.psc_in_latch; }},
+  };
+  std::unique_ptr<Vsim_top> settled(new Vsim_top("TOP"));
+  settled->eval();
+  std::unique_ptr<Vsim_top> once(new Vsim_top("TOP"));
+  Vsim_top::_initial__TOP__1(once->symbol_table);
+  Vsim_top::_settle__TOP__3(once->symbol_table);
+  for (const Latch& l : latches) EXPECT_EQ(l.get(*once), l.get(*settled)) << l.name;
+}
+
 }  // namespace
