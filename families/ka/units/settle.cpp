@@ -13,8 +13,10 @@
 // given here for the life of the model, unless the debug bridge writes them.
 //
 // The pass is the table kPass below: stretches in order, each the ordered
-// list of the functions it calls. A function is either an evaluation block
-// (called whole) or one of the settle-only steps of this file.
+// list of the functions it calls. A function is either a combinational step
+// of the schedule (called whole) or one of the settle-only steps of this
+// file; a compile-time check against the schedule keeps every register
+// update out of it (families/common/eval_settle.h).
 #include <cstddef>
 #include <cstdint>
 
@@ -125,9 +127,10 @@ void romWindow(Syms* syms) { ka::fetch::romWindow(*syms->top_model); }
 // Stretches in order; within a stretch, the functions in the order the pass
 // first needs their nets. A combinational block is called whole where its
 // first group of nets falls; calling it again later is harmless, since it
-// recomputes its nets from the current state. The combinational tails of the
-// clocked blocks and the logic the evaluation step computes inline join their
-// stretches once they are separate functions that the blocks call too.
+// recomputes its nets from the current state. The inline net steps of the
+// schedule (kInlineNets below) stand next to the blocks they were split from
+// or in the stretch of the nets they compute; the combinational tails of the
+// clocked blocks join their stretches once they are functions of their own.
 constexpr Pass kPass[] = {
     // Opening: clock and reset distribution, then the constant nets.
     STEP(clock_sources), STEP(_combo__TOP__4), OWN(openingConstants),
