@@ -1,6 +1,7 @@
 // State trace of the KA model, for comparing two builds of it side by side:
-// prints one hash of the model's whole state block after every main-clock
-// cycle of the workload in ka_workload.h (device creations, resets, sleep,
+// prints the hash of a model's whole state block right after its first
+// evaluation (the settled state), then one after every main-clock cycle of
+// the workload in ka_workload.h (device creations, resets, sleep,
 // the watchdog, NVM programming, interrupts, the debugger and firmware runs).
 // Two builds whose evaluation is meant to be equivalent must print identical
 // traces:
@@ -37,6 +38,12 @@ class Printer : public kivo_bench::KaWorkloadObserver {
 int main(int argc, char** argv) {
   const double scale = argc > 1 ? std::strtod(argv[1], nullptr) : 1.0;
   Printer printer;
+  // The settled state right after a model's first evaluation, before any device configuration.
+  {
+    Vsim_top settled("TOP");
+    settled.eval();
+    std::printf("settled %016llx\n", static_cast<unsigned long long>(kivo_bench::kaStateHash(settled)));
+  }
   kivo_bench::runKaWorkload(printer, scale);
   return 0;
 }

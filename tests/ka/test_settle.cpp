@@ -49,6 +49,7 @@ class SettleTest : public KaModelTest {
     m().tw_dual_ctrl = 0xFF;
     std::memset(m().rom_window, 0xA5, sizeof(m().rom_window));
     std::memset(m().rom_flag_window, 0xFF, sizeof(m().rom_flag_window));
+    std::memset(m().io_slot_response, 0xFF, sizeof(m().io_slot_response));
   }
   uint8_t dataByte(uint32_t address) { return static_cast<uint8_t>(peek(kData, address).data); }
   std::string sib() {
@@ -187,8 +188,17 @@ TEST_F(SettleTest, ConstantNetsTakeTheirValuesWhateverTheyHeld) {
   EXPECT_EQ(m().ccl_lut_word[0], 0x12345678u);
   EXPECT_EQ(m().ccl_lut_word[1], 0x12345678u);
   for (int k = 2; k < 8; ++k) EXPECT_EQ(m().ccl_lut_word[k], 0u) << "LUT " << k;
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(m().ac_status[k], 0xF1) << "comparator " << k;
+  // Bit 0 is the comparators' flag register and keeps its value; bits 7..4
+  // are nets of the comparator, recomputed from its (idle) state.
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(m().ac_status[k], 0x01) << "comparator " << k;
   EXPECT_EQ(m().tw_dual_ctrl, 0xF1);
+
+  // The status bit of the slot answers that no block drives.
+  for (unsigned slot : {5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 17u, 18u, 19u, 22u, 24u, 25u, 26u, 27u, 34u,
+                        35u}) {
+    const unsigned bit = 9 * slot;
+    EXPECT_EQ((m().io_slot_response[bit / 32] >> (bit % 32)) & 1u, 0u) << "slot " << slot;
+  }
 }
 
 TEST_F(SettleTest, AbsentSequencerRegistersReadZeroThroughTheBridgeAfterCreation) {

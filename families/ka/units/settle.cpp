@@ -13,18 +13,23 @@
 // given here for the life of the model, unless the debug bridge writes them.
 //
 // The pass is the table kPass below: stretches in order, each the ordered
-// list of the functions it calls. A function is either an evaluation block
-// (called whole) or one of the settle-only steps of this file.
+// list of the functions it calls. A function is either a combinational step
+// of the schedule (called whole) or one of the settle-only steps of this
+// file; a compile-time check against the schedule keeps every register
+// update out of it (families/common/eval_settle.h).
 #include <cstddef>
 #include <cstdint>
 
+#include "families/common/eval_settle.h"
+#include "families/ka/schedule.h"
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/sys_logic.h"
 
 namespace {
 
 using Syms = Vsim_top__Syms;
-using Step = void (*)(Syms*);
+using Pass = kivo::eval::SettleStep<Syms>;
 
 // ---- settle-only values ------------------------------------------------------
 
@@ -108,101 +113,142 @@ void systemInformation(Syms* syms) {
   m.chip_revision = static_cast<uint8_t>(((m.sib_version_text & 0x0Fu) << 4) | ((m.sib_version_text >> 8) & 0x0Fu));
 }
 
+// The boot-ROM window rebuilt from the ROM image, and the ROM read port: the
+// whole of what _sequent__TOP__359 does on its clock, which depends on
+// nothing but the constant image and the read address.
+void romWindow(Syms* syms) { ka::fetch::romWindow(*syms->top_model); }
+
 // ---- the pass ----------------------------------------------------------------
 
-using V = Vsim_top;
+#define STEP(f) KIVO_SETTLE_STEP(Vsim_top, f)
+#define OWN(f) \
+  { &f, #f }
 
 // Stretches in order; within a stretch, the functions in the order the pass
 // first needs their nets. A combinational block is called whole where its
 // first group of nets falls; calling it again later is harmless, since it
-// recomputes its nets from the current state. The combinational tails of the
-// clocked blocks and the logic the evaluation step computes inline join their
-// stretches once they are separate functions that the blocks call too.
-constexpr Step kPass[] = {
+// recomputes its nets from the current state. The inline net steps of the
+// schedule (kInlineNets below) stand next to the blocks they were split from
+// or in the stretch of the nets they compute; the combinational tails of the
+// clocked blocks join their stretches once they are functions of their own.
+constexpr Pass kPass[] = {
     // Opening: clock and reset distribution, then the constant nets.
-    &V::_combo__TOP__4, &openingConstants, &memoryGeometry,
+    STEP(clock_sources), STEP(_combo__TOP__4), OWN(openingConstants),
+    OWN(memoryGeometry),
     // Clock gates, register-select strobes and the absent units' registers.
-    &absentUnitConstants, &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237,
-    &V::_combo__TOP__272,
+    OWN(absentUnitConstants), STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237),
+    STEP(_combo__TOP__272),
     // CPU-side control, real-time counter, reset lines, peripheral address decoder.
-    &V::_combo__TOP__353, &V::_combo__TOP__401, &V::_combo__TOP__431, &V::_combo__TOP__451,
-    &V::_combo__TOP__467, &V::nvm_lane_decode, &V::_combo__TOP__499, &V::_combo__TOP__553, &V::_combo__TOP__577,
-    &V::_combo__TOP__585,
+    STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__451),
+    STEP(_combo__TOP__467), STEP(nvm_mode_qualifiers), STEP(nvm_lane_decode), STEP(_combo__TOP__499), STEP(_combo__TOP__553), STEP(_combo__TOP__577),
+    STEP(_combo__TOP__585),
     // Boot-ROM window and its read port, the flash read word, clock and
     // trigger nets, the system-information text and the revision register.
-    &V::_sequent__TOP__359, &V::nvm_flash_read_register, &V::_combo__TOP__451, &V::_combo__TOP__159, &V::_combo__TOP__353,
-    &V::_combo__TOP__4, &systemInformation,
+    OWN(romWindow), STEP(nvm_flash_read_register), STEP(_combo__TOP__451), STEP(_combo__TOP__159), STEP(_combo__TOP__353), STEP(tick_clock_net),
+    STEP(clock_sources), STEP(_combo__TOP__4), OWN(systemInformation),
     // Clock gates, port pin nets and bus read-back.
-    &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__401,
-    &V::_combo__TOP__553, &V::_combo__TOP__499,
+    STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237), STEP(_combo__TOP__401), STEP(main_clock_net),
+    STEP(_combo__TOP__553), STEP(_combo__TOP__499),
     // Per-pin, analog, serial, timer and sleep-controller nets.
-    &V::_combo__TOP__4, &V::_combo__TOP__451, &V::_combo__TOP__159, &V::_combo__TOP__237,
-    &V::_combo__TOP__585, &V::_combo__TOP__272, &V::_combo__TOP__286, &V::_combo__TOP__467,
-    &V::_combo__TOP__353, &V::_combo__TOP__553, &V::_combo__TOP__401, &V::_combo__TOP__431,
+    STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__451), STEP(_combo__TOP__159), STEP(_combo__TOP__237),
+    STEP(_combo__TOP__585), STEP(_combo__TOP__272), STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__467),
+    STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__553), STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__431), STEP(tmrd_clock_gate),
     // CPU decode, real-time counter, NVM configuration, comparator windows.
-    &V::_combo__TOP__431, &V::_combo__TOP__401, &V::_combo__TOP__451, &V::_combo__TOP__499,
-    &V::_combo__TOP__467, &V::_combo__TOP__553,
+    STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__451), STEP(_combo__TOP__499),
+    STEP(_combo__TOP__467), STEP(_combo__TOP__553),
     // Peripheral selects, read-back words, gated clocks, timer D input filters.
-    &V::_combo__TOP__499, &V::_combo__TOP__467, &V::_combo__TOP__553, &V::_combo__TOP__577,
-    &V::_combo__TOP__588, &V::_combo__TOP__4, &V::_combo__TOP__353, &V::_combo__TOP__159,
-    &V::_combo__TOP__237, &V::_combo__TOP__401, &V::_combo__TOP__431,
+    STEP(_combo__TOP__499), STEP(_combo__TOP__467), STEP(_combo__TOP__553), STEP(_combo__TOP__577),
+    STEP(_combo__TOP__588), STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__159),
+    STEP(_combo__TOP__237), STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__431), STEP(tmrd_clock_gate),
     // Input-filter conditions, timer A and serial decode, NVM address and read-back.
-    &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__467,
-    &V::_combo__TOP__286, &V::_combo__TOP__553, &V::_combo__TOP__431, &V::nvm_lane_decode,
-    &V::_combo__TOP__353,
+    STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237), STEP(_combo__TOP__467),
+    STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__553), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(nvm_lane_decode),
+    STEP(_combo__TOP__353), STEP(tick_clock_net),
     // CPU decode, watchdog and debug command decode, comparator outputs, reset controller.
-    &V::_combo__TOP__401, &V::_combo__TOP__451, &V::_combo__TOP__431, &V::_combo__TOP__553,
-    &V::_combo__TOP__467, &V::_combo__TOP__499, &V::_combo__TOP__577, &V::_combo__TOP__237,
-    &V::_combo__TOP__159, &V::_combo__TOP__353, &V::_combo__TOP__4,
+    STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__451), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__553),
+    STEP(_combo__TOP__467), STEP(_combo__TOP__499), STEP(_combo__TOP__577), STEP(_combo__TOP__237),
+    STEP(_combo__TOP__159), STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(clock_sources), STEP(_combo__TOP__4),
     // Packed field table, timer D read-back, serial and NVM state machines.
-    &V::_combo__TOP__401, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__577,
-    &V::_combo__TOP__553, &V::_combo__TOP__272, &V::_combo__TOP__286, &V::_combo__TOP__467,
-    &V::_combo__TOP__353, &V::_combo__TOP__431, &V::_combo__TOP__499, &V::_combo__TOP__451,
-    &V::_combo__TOP__4,
+    STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__159), STEP(_combo__TOP__237), STEP(_combo__TOP__577),
+    STEP(_combo__TOP__553), STEP(_combo__TOP__272), STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__467),
+    STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__499), STEP(_combo__TOP__451),
+    STEP(clock_sources), STEP(_combo__TOP__4),
     // Comparator status, port request resolution, pin sense, CPU state decode.
-    &V::_combo__TOP__499, &V::_combo__TOP__467, &V::_combo__TOP__237, &V::_combo__TOP__553,
-    &V::_combo__TOP__272, &V::_combo__TOP__159, &V::_combo__TOP__4, &V::_combo__TOP__401,
-    &V::_combo__TOP__286, &V::_combo__TOP__431,
+    STEP(ac_outputs),
+    STEP(_combo__TOP__499), STEP(_combo__TOP__467), STEP(_combo__TOP__237), STEP(_combo__TOP__553),
+    STEP(_combo__TOP__272), STEP(_combo__TOP__159), STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__401), STEP(main_clock_net),
+    STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__431), STEP(tmrd_clock_gate),
     // Port A request slices, real-time counter matches, comparator bus decode.
-    &V::_combo__TOP__499, &V::_combo__TOP__451, &V::_combo__TOP__467, &V::_combo__TOP__553,
-    &V::_combo__TOP__577, &V::_combo__TOP__272, &V::_combo__TOP__4,
+    STEP(_combo__TOP__499), STEP(_combo__TOP__451), STEP(_combo__TOP__467), STEP(_combo__TOP__553),
+    STEP(_combo__TOP__577), STEP(_combo__TOP__272), STEP(clock_sources), STEP(_combo__TOP__4),
     // Timer D input decode, ADC and touch tables, port A request resolution.
-    &V::_combo__TOP__553, &V::_combo__TOP__272, &V::_combo__TOP__237, &V::_combo__TOP__467,
-    &V::_combo__TOP__499, &V::_combo__TOP__431, &V::_combo__TOP__451, &V::_combo__TOP__159,
-    &V::_combo__TOP__577,
+    STEP(_combo__TOP__553), STEP(_combo__TOP__272), STEP(_combo__TOP__237), STEP(_combo__TOP__467),
+    STEP(_combo__TOP__499), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__451), STEP(_combo__TOP__159),
+    STEP(_combo__TOP__577),
     // CPU bus routing, port A pin sense, timer D steps, ADC sequencers, debug decode.
-    &V::_combo__TOP__553, &V::_combo__TOP__353, &V::_combo__TOP__431, &V::_combo__TOP__499,
-    &V::_combo__TOP__451, &V::_combo__TOP__577, &V::_combo__TOP__467, &V::_combo__TOP__272,
-    &V::_combo__TOP__237, &V::_combo__TOP__585,
+    STEP(_combo__TOP__553), STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__499),
+    STEP(_combo__TOP__451), STEP(_combo__TOP__577), STEP(_combo__TOP__467), STEP(_combo__TOP__272),
+    STEP(_combo__TOP__237), STEP(_combo__TOP__585),
     // Port A sense, timers A and D, interrupt priority, first ADC sequencer.
-    &V::_combo__TOP__577, &V::_combo__TOP__467, &V::_combo__TOP__272, &V::_combo__TOP__451,
-    &V::_combo__TOP__553,
+    STEP(tmrd_glue_terms), STEP(tmrd_status_update), STEP(tmrd_irq_update), STEP(twi_irq_update), STEP(irq_lines_update),
+    STEP(_combo__TOP__577), STEP(_combo__TOP__467), STEP(_combo__TOP__272), STEP(_combo__TOP__451),
+    STEP(_combo__TOP__553),
     // CPU execute nets, programming/debug interface, pin levels, timer A counter.
-    &V::_combo__TOP__272, &V::_combo__TOP__553, &V::_combo__TOP__499, &V::_combo__TOP__431,
-    &V::_combo__TOP__467, &V::_combo__TOP__577,
+    STEP(dbg_select_terms), STEP(dbg_access_outputs),
+    STEP(_combo__TOP__272), STEP(_combo__TOP__553), STEP(_combo__TOP__499), STEP(_combo__TOP__431), STEP(tmrd_clock_gate),
+    STEP(_combo__TOP__467), STEP(_combo__TOP__577),
     // Timer D transfers, interrupt request, ADCs, event generators, read-back table.
-    &V::_combo__TOP__451, &V::_combo__TOP__272, &V::_combo__TOP__553, &V::_combo__TOP__467,
-    &V::_combo__TOP__499, &V::_combo__TOP__577, &V::_combo__TOP__431,
+    STEP(_combo__TOP__451), STEP(_combo__TOP__272), STEP(_combo__TOP__553), STEP(_combo__TOP__467),
+    STEP(_combo__TOP__499), STEP(_combo__TOP__577), STEP(_combo__TOP__431), STEP(tmrd_clock_gate),
     // Port request words, event routing, CPU execute stage and status flags.
-    &V::_combo__TOP__577, &V::_combo__TOP__467, &V::_combo__TOP__272, &V::_combo__TOP__553,
-    &V::_combo__TOP__286, &V::_combo__TOP__585,
+    STEP(_combo__TOP__577), STEP(_combo__TOP__467), STEP(_combo__TOP__272), STEP(_combo__TOP__553),
+    STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__585),
     // Pin routing: request slices, serial sequencers, event channels.
-    &V::_combo__TOP__577, &V::_combo__TOP__499, &V::_combo__TOP__272, &V::_combo__TOP__286,
-    &V::_combo__TOP__553, &V::_combo__TOP__585, &V::_combo__TOP__467,
+    STEP(cpu_glue_terms), STEP(port2_pin_ctrl_update), STEP(pmux_select), STEP(pmux_event_select),
+    STEP(_combo__TOP__577), STEP(_combo__TOP__499), STEP(_combo__TOP__272), STEP(clock_tree_nets), STEP(_combo__TOP__286),
+    STEP(_combo__TOP__553), STEP(_combo__TOP__585), STEP(_combo__TOP__467),
     // Pin directions, event users, checksum engine, logic and timer D inputs.
-    &V::_combo__TOP__577, &V::_combo__TOP__272, &V::_combo__TOP__286, &V::_combo__TOP__585,
-    &V::_combo__TOP__4, &V::_combo__TOP__159, &V::_combo__TOP__237, &V::_combo__TOP__431,
+    STEP(_combo__TOP__577), STEP(_combo__TOP__272), STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__585),
+    STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237), STEP(_combo__TOP__431), STEP(tmrd_clock_gate),
     // Data-bus interface, memory-map decode, timer D and real-time counter nets.
-    &V::_combo__TOP__431, &V::_combo__TOP__286, &V::_combo__TOP__353, &V::_combo__TOP__499,
-    &V::_combo__TOP__577, &V::_combo__TOP__585, &V::_combo__TOP__401,
+    STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__499),
+    STEP(_combo__TOP__577), STEP(_combo__TOP__585), STEP(_combo__TOP__401), STEP(main_clock_net),
     // End of the pass: pin block, last data-bus nets, configurable logic.
-    &V::_combo__TOP__588, &V::_combo__TOP__585, &V::_combo__TOP__577,
+    STEP(_combo__TOP__588), STEP(_combo__TOP__585), STEP(_combo__TOP__577),
 };
+
+
+#undef STEP
+#undef OWN
+
+// The steps of the schedule that the evaluation carries out itself and that
+// compute nets: each a function of the current state (decodes and terms of
+// registers, clock gating, the interrupt priority choice), recomputed by the
+// schedule on the edges that can change its inputs. They belong in the pass.
+// Every other inline step of the schedule is a register update (flip-flops,
+// synchronisers, counters, sampled copies) and must stay out of it. A few of
+// those still compute a net of their own next to their registers, so its
+// first value waits for their first edge: ser0_state5 (ser0_state5_a),
+// wdt_request_toggles (the idle flags), clkctrl_prescaler_handshake (the
+// prescaler's idle flag), dbg_edge_outputs (the double-edge outputs); they
+// join this list once their nets are functions of their own.
+constexpr const char* kInlineNets[] = {
+    "clock_sources",      "clock_tree_nets",        "tick_clock_net",  "main_clock_net",
+    "tmrd_clock_gate",    "nvm_lane_decode",        "nvm_flash_read_register",
+    "nvm_mode_qualifiers", "ac_outputs",            "tmrd_glue_terms", "tmrd_status_update",
+    "tmrd_irq_update",    "twi_irq_update",         "irq_lines_update", "dbg_select_terms",
+    "dbg_access_outputs", "cpu_glue_terms",         "port2_pin_ctrl_update", "pmux_select",
+    "pmux_event_select",
+};
+
+static_assert(kivo::eval::checkSettleCoverage<ka::Schedule>(kPass, kInlineNets) == kivo::eval::SettleCoverage::Sound,
+              "the pass calls every combinational block and inline net step of the schedule, and no clocked "
+              "block or register step");
 
 }  // namespace
 
 // All combinational signals, the clock nets, the boot ROM window from the
 // image and the constants of the design.
 void Vsim_top::_settle__TOP__3(Vsim_top__Syms* vlSymsp) {
-  for (Step step : kPass) step(vlSymsp);
+  kivo::eval::runSettlePass(kPass, vlSymsp);
 }
