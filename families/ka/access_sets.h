@@ -303,7 +303,7 @@ struct AccessSets {
       {offsetof(Vsim_top, pending_data_write), sizeof(Vsim_top::pending_data_write), false},  // 275
       {offsetof(Vsim_top, dbus_master_req[0]), sizeof(Vsim_top::dbus_master_req[0]), false},  // 276
       {offsetof(Vsim_top, dbus_master_req[1]), sizeof(Vsim_top::dbus_master_req[1]), false},  // 277
-      {offsetof(Vsim_top, debug_master_request), sizeof(Vsim_top::debug_master_request), false},  // 278
+      {offsetof(Vsim_top, engine_request), sizeof(Vsim_top::engine_request), false},  // 278
       {offsetof(Vsim_top, dbus_master_write), sizeof(Vsim_top::dbus_master_write), false},  // 279
       {offsetof(Vsim_top, dbus_port_decode), sizeof(Vsim_top::dbus_port_decode), false},  // 280
       {offsetof(Vsim_top, dbus_port_select), sizeof(Vsim_top::dbus_port_select), false},  // 281

@@ -498,7 +498,9 @@ inline void expectCreations(const char* firstDevice, const std::vector<DeviceCas
         {0x1206, qix::kFactoryMarker & 0xFFu}, {0x1207, qix::kFactoryMarker >> 8u}, {0x1300, 0xFF},
     };
     for (const auto& f : factory) EXPECT_EQ(fuse(f.address), f.value) << label << " fuse port 0x" << std::hex << f.address;
-    if (!writesConfig3) EXPECT_EQ(fuse(0x1203), 0xFFu) << label << ": configuration-row byte 3 not written";
+    if (!writesConfig3) {
+      EXPECT_EQ(fuse(0x1203), 0xFFu) << label << ": configuration-row byte 3 not written";
+    }
     const uint32_t unused = 0;
     EXPECT_EQ(model.dpiGetSignature(&unused) & 0xFFFFFFu,
               (uint32_t(qix::kMakerCode) << 16) | (c.signature1 << 8) | c.signature2)
