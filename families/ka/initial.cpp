@@ -1,29 +1,14 @@
 // The KA model's initial block: the contents the chip has before anything
 // runs. The evaluation scheduler runs it once per model object, in the first
 // eval; a reset of the simulated chip does not rerun it.
+#include "families/common/qix_initial.h"
 #include "families/ka/boot_image.h"
 #include "families/ka/state.h"
 
-namespace {
-
-// Main-oscillator half periods by frequency select (12, 16, 20, 24 MHz).
-constexpr double kOscHalfPeriod[4] = {41.67, 31.25, 25.0, 20.83};
-constexpr double kFirstToggleTime = 10.0;
-
-}  // namespace
-
 void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
-  constexpr std::size_t kWords = ka::boot::kWords;
-  for (std::size_t i = 0; i < kWords; ++i) {
-    // Stored last word first.
-    m.boot_rom[i] = ka::boot::kImage[kWords - 1 - i];
-    m.boot_rom_flags[i] = ka::boot::kFlags[kWords - 1 - i];
-  }
-  for (int k = 0; k < 4; ++k) {
-    m.osc_half_period[k] = kOscHalfPeriod[k];
-    m.clock_toggle_time[k] = kFirstToggleTime;
-  }
+  qix::initial::loadBootRom(m.boot_rom, m.boot_rom_flags, ka::boot::kImage, ka::boot::kFlags);
+  qix::initial::clockTables(m.osc_half_period, m.clock_toggle_time);
   for (uint16_t& w : m.flash_array) w = 0xFFFF;
   for (uint8_t& b : m.eeprom_array) b = 0xFF;
   for (uint8_t& b : m.config_row) b = 0xFF;
