@@ -154,9 +154,35 @@ struct StateImage {
 struct QuietWorkspace {
   StateImage quiet;
   StateImage settle;
+  // Before the quiet evaluation: every clock net, and the trigger and delayed
+  // copies of the slots the quiet steps produce (QuietPath::kQuietSlots order).
+  std::vector<uint8_t> netsBefore, slotsBefore;
   std::vector<uint8_t> fallPrivateBefore;  // the nets private when falling, before the evaluation
   std::vector<uint8_t> before, quietResult;
 };
+
+// The change detection of some units of a family's watch list (List, as for
+// ChangeDetector): the units at the positions Units lists, each compared with
+// and then copied to its own copy. A quiet evaluation's detection needs only
+// the units its steps can move.
+template <const auto& List, const auto& Units, class Model, std::size_t... J>
+[[gnu::always_inline]] inline uint64_t detectUnits(Model& m, std::index_sequence<J...>) {
+  auto* const copies = List.copies(m);
+  uint64_t diff = 0;
+  (
+      [&] {
+        constexpr auto& u = List.units[Units[J]];
+        const auto value = u.base(m)[u.index];
+        diff |= static_cast<uint64_t>(value ^ copies[Units[J]]);
+        copies[Units[J]] = value;
+      }(),
+      ...);
+  return diff != 0 ? 1 : 0;
+}
+template <const auto& List, const auto& Units, class Model>
+inline uint64_t detectUnits(Model& m) {
+  return detectUnits<List, Units>(m, std::make_index_sequence<Units.size()>{});
+}
 
 template <class Quiet>
 class QuietPath {
@@ -267,12 +293,54 @@ class QuietPath {
   template <std::size_t Q>
   static constexpr auto kProduced = makeProduced<Q>();
 
+  // The slots whose net a quiet step produces, ascending. Only their copies
+  // can move in a quiet evaluation: every other net is produced by a step
+  // that does not run, and in a settled state its copies already equal it.
+  // The quiet passes bring only these copies up to date; the image of what
+  // quiet steps may write holds these slots' copies and every net (a quiet
+  // step that sets another slot's net falls back to the whole evaluation),
+  // and the family's checkedState holds the rest.
+  static constexpr std::size_t quietSlotCount() {
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (isQuietStep(static_cast<std::size_t>(producerIndex<Schedule>(s)))) ++n;
+    return n;
+  }
+  static constexpr std::size_t kQuietSlotCount = quietSlotCount();
+  static constexpr std::array<uint16_t, kQuietSlotCount> makeQuietSlots() {
+    std::array<uint16_t, kQuietSlotCount> slots{};
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (isQuietStep(static_cast<std::size_t>(producerIndex<Schedule>(s)))) slots[n++] = static_cast<uint16_t>(s);
+    return slots;
+  }
+  static constexpr std::array<uint16_t, kQuietSlotCount> kQuietSlots = makeQuietSlots();
+
+  // Index of slot s's delayed copy, or -1 for a direct slot.
+  static constexpr int delayedIndex(std::size_t s) {
+    if (!Schedule::kSlotInfo[s].delayed) return -1;
+    int d = 0;
+    for (std::size_t k = 0; k < s; ++k)
+      if (Schedule::kSlotInfo[k].delayed) ++d;
+    return d;
+  }
+  // Whether slot s's net and trigger copy take no part in the comparison.
+  static constexpr bool privateSlot(std::size_t s) {
+    for (uint16_t p : Quiet::kPrivateSlots)
+      if (p == s) return true;
+    for (uint16_t p : Quiet::kFallPrivateSlots)
+      if (p == s) return true;
+    return false;
+  }
+
   // ---- run time ----
 
   static void prepare(const Model& m, QuietWorkspace& w) {
     prepareImage(m, w.quiet, Quiet::checkedState(m));
     prepareImage(m, w.settle, Quiet::settledState(m));
     w.fallPrivateBefore.assign(Quiet::kFallPrivateSlots.size(), 0);
+    w.slotsBefore.assign(2 * kQuietSlotCount, 0);
+    w.netsBefore.assign(kSlots, 0);
   }
 
   // A whole evaluation that starts from an unsettled state (one whose last
@@ -298,21 +366,25 @@ class QuietPath {
   template <class Detect>
   static bool run(Model& m, Syms* syms, QuietWorkspace& w, Detect&& detect, unsigned limit = 100) {
     unsigned char* const base = reinterpret_cast<unsigned char*>(&m.state_begin_);
+    constexpr auto slots = std::make_index_sequence<kQuietSlotCount>{};
     w.quiet.save(base);
+    saveSlots(m, w.slotsBefore.data(), slots);
+    std::memcpy(w.netsBefore.data(), m.clock_net, kSlots);
     for (std::size_t k = 0; k < Quiet::kFallPrivateSlots.size(); ++k)
       w.fallPrivateBefore[k] = m.clock_net[Quiet::kFallPrivateSlots[k]];
     for (unsigned passes = 0;; ++passes) {
       uint64_t due = 0;
       runSteps(m, syms, due, std::make_index_sequence<kQuiet>{});
-      Engine<Schedule>::updateCopies(m);
+      updateSlotCopies(m, slots);
       if (!detect(m)) break;
       if (passes >= limit) {
-        w.quiet.restore(base);
+        restore(m, w);
         return false;
       }
     }
-    if (!w.quiet.sharedUnchanged(base) || roseAny(m, w)) {
-      w.quiet.restore(base);
+    if (netsMoved(m, w.netsBefore.data()) || slotsMoved(m, w.slotsBefore.data(), slots) ||
+        !w.quiet.sharedUnchanged(base) || roseAny(m, w)) {
+      restore(m, w);
       return false;
     }
     return true;
@@ -343,6 +415,93 @@ class QuietPath {
       markPrivate(Quiet::triggerCopyOffset(m, s), 1);
     }
     image.seal();
+  }
+
+  static void restore(Model& m, const QuietWorkspace& w) {
+    w.quiet.restore(reinterpret_cast<unsigned char*>(&m.state_begin_));
+    std::memcpy(m.clock_net, w.netsBefore.data(), kSlots);
+    restoreSlots(m, w.slotsBefore.data(), std::make_index_sequence<kQuietSlotCount>{});
+  }
+
+  // The quiet slots' copies, two bytes per slot (trigger copy, and delayed
+  // copy or 0 for a direct slot), in straight-line code.
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline void saveSlots(const Model& m, uint8_t* out, std::index_sequence<K...>) {
+    ((out[2 * K] = m.clock_trigger_copy[kQuietSlots[K]],
+      out[2 * K + 1] = delayedIndex(kQuietSlots[K]) >= 0 ? m.clock_net_delayed[delayedOrZero(kQuietSlots[K])] : 0),
+     ...);
+  }
+  template <std::size_t K>
+  [[gnu::always_inline]] static inline void restoreSlot(Model& m, const uint8_t* in) {
+    constexpr std::size_t s = kQuietSlots[K];
+    m.clock_trigger_copy[s] = in[2 * K];
+    if constexpr (delayedIndex(s) >= 0) m.clock_net_delayed[delayedIndex(s)] = in[2 * K + 1];
+  }
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline void restoreSlots(Model& m, const uint8_t* in, std::index_sequence<K...>) {
+    (restoreSlot<K>(m, in), ...);
+  }
+  static constexpr std::size_t delayedOrZero(std::size_t s) {
+    return delayedIndex(s) >= 0 ? static_cast<std::size_t>(delayedIndex(s)) : 0;
+  }
+  // The differences of a quiet slot's copies from the image (none for the
+  // trigger copy of a private slot).
+  template <std::size_t K>
+  [[gnu::always_inline]] static inline uint8_t slotDiff(const Model& m, const uint8_t* in) {
+    constexpr std::size_t s = kQuietSlots[K];
+    uint8_t diff = 0;
+    if constexpr (!privateSlot(s)) diff |= static_cast<uint8_t>(m.clock_trigger_copy[s] ^ in[2 * K]);
+    if constexpr (delayedIndex(s) >= 0)
+      diff |= static_cast<uint8_t>(m.clock_net_delayed[delayedIndex(s)] ^ in[2 * K + 1]);
+    return diff;
+  }
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline bool slotsMoved(const Model& m, const uint8_t* in,
+                                                      std::index_sequence<K...>) {
+    return (0u | ... | slotDiff<K>(m, in)) != 0;
+  }
+
+  // Every clock net against its value before the evaluation, eight at a time
+  // under a mask that leaves out the private nets: a quiet step that sets a
+  // net it does not produce (whose copies the quiet passes leave alone) is
+  // caught here.
+  static constexpr std::size_t kNetWords = (kSlots + 7) / 8;
+  static constexpr std::array<uint64_t, kNetWords> makeNetMask() {
+    std::array<uint64_t, kNetWords> mask{};
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (!privateSlot(s)) mask[s / 8] |= uint64_t{0xFF} << (8 * (s % 8));
+    return mask;
+  }
+  static constexpr std::array<uint64_t, kNetWords> kNetMask = makeNetMask();
+  static_assert(kSlots % 8 == 0, "the net comparison reads whole words");
+  static bool netsMoved(const Model& m, const uint8_t* before) {
+    uint64_t diff = 0;
+    for (std::size_t k = 0; k < kNetWords; ++k) {
+      uint64_t now, old;
+      std::memcpy(&now, m.clock_net + 8 * k, 8);
+      std::memcpy(&old, before + 8 * k, 8);
+      diff |= (now ^ old) & kNetMask[k];
+    }
+    return diff != 0;
+  }
+
+  // The end-of-pass copy update of the engine (Engine::updateCopies), for the
+  // quiet slots: each trigger copy takes its slot's tested value, each
+  // delayed copy its net.
+  template <std::size_t K>
+  [[gnu::always_inline]] static inline void updateSlotCopy(Model& m) {
+    constexpr std::size_t s = kQuietSlots[K];
+    constexpr int d = delayedIndex(s);
+    if constexpr (d >= 0) {
+      m.clock_trigger_copy[s] = m.clock_net_delayed[d];
+      m.clock_net_delayed[d] = m.clock_net[s];
+    } else {
+      m.clock_trigger_copy[s] = m.clock_net[s];
+    }
+  }
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline void updateSlotCopies(Model& m, std::index_sequence<K...>) {
+    (updateSlotCopy<K>(m), ...);
   }
 
   // Whether a net that is private only when falling rose.
