@@ -19,8 +19,10 @@
 //  - Every step outside the quiet set reads only state that stayed as it
 //    was. The family names the private state: fields and clock nets that
 //    only quiet steps read, as a level or as a clock edge. After the quiet
-//    passes every byte the quiet steps may write (checkedState) that is not
-//    private must equal its value from before; otherwise the state is put
+//    passes every byte the quiet steps may write that is not private must
+//    equal its value from before: every clock net, the trigger and delayed
+//    copies of the slots the quiet steps produce (the engine images these
+//    itself) and the family's checkedState. Otherwise the state is put
 //    back and the whole evaluation runs, so a quiet evaluation that reaches
 //    shared state (the prescaler's tick rising, a main-clock edge) costs one
 //    attempt more and is never wrong.
@@ -30,9 +32,15 @@
 //    step outside listens to its rising edge, may be declared private when
 //    falling: it may fall in a quiet evaluation but not rise.
 //  - The quiet steps see what they would see in a whole evaluation: they run
-//    in schedule order, clocked ones on the same edges (noted right after the
-//    producing step, as the pass does), over passes that end with the same
-//    copy update and change detection, until nothing changes.
+//    in schedule order, clocked ones on the same edges (a direct slot's noted
+//    right after the producing step, a delayed slot's at the start of each
+//    pass, as the pass does), over passes that end with the same
+//    copy update and change detection, until nothing changes. The copy
+//    update and the change detection cover only what the quiet steps can
+//    move: the copies of the slots they produce (every other copy already
+//    equals its net in a settled state, and a net a quiet step sets without
+//    producing it fails the net comparison) and the watched units the
+//    family's quiet detection lists (detectUnits).
 //
 // How a family declares its quiet domain (families/ka/quiet.h is KA's):
 //
@@ -42,7 +50,7 @@
 //     static constexpr std::array<uint16_t, P> kPrivateSlots;       // nets only they read
 //     static constexpr std::array<uint16_t, R> kFallPrivateSlots;   // nets private when falling
 //     static std::vector<ByteRange> privateFields(const Model&);    // fields only they read
-//     static std::vector<ByteRange> checkedState(const Model&);     // all that they may write
+//     static std::vector<ByteRange> checkedState(const Model&);     // what else they may write
 //     static std::vector<ByteRange> settledState(const Model&);     // what settles a whole evaluation
 //     static uint32_t netOffset(const Model&, uint16_t slot);
 //     static uint32_t triggerCopyOffset(const Model&, uint16_t slot);
@@ -50,8 +58,11 @@
 //   };
 //
 // The model holds an EvalMode, a settled flag and a QuietWorkspace outside
-// its state block; its eval() calls QuietPath::run when the state is settled
-// and frames other whole evaluations with beginWhole / settledAfterWhole.
+// its state block; its eval() calls QuietPath::run when the state is settled,
+// with a change detection of the watched units a quiet step can move (the
+// delayed nets the quiet steps produce and their own counters, through
+// detectUnits), and frames other whole evaluations with beginWhole /
+// settledAfterWhole.
 // A family whose blocks mix the oscillator's logic with other units moves
 // the oscillator's part into a step of its own, next to the block, so the
 // quiet set stays small (KA's clock_sources, clock_tree_nets, ...).
@@ -293,6 +304,24 @@ class QuietPath {
   template <std::size_t Q>
   static constexpr auto kProduced = makeProduced<Q>();
 
+  // The delayed slots some quiet step listens to: their edges are noted at
+  // the start of each quiet pass, on the delayed copy, as the pass does.
+  static constexpr std::size_t delayedListenedCount() {
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (Schedule::kSlotInfo[s].delayed && (kListeners.rise[s] | kListeners.fall[s]) != 0) ++n;
+    return n;
+  }
+  static constexpr auto makeDelayedListened() {
+    std::array<uint16_t, delayedListenedCount()> slots{};
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (Schedule::kSlotInfo[s].delayed && (kListeners.rise[s] | kListeners.fall[s]) != 0)
+        slots[n++] = static_cast<uint16_t>(s);
+    return slots;
+  }
+  static constexpr auto kDelayedListened = makeDelayedListened();
+
   // The slots whose net a quiet step produces, ascending. Only their copies
   // can move in a quiet evaluation: every other net is produced by a step
   // that does not run, and in a settled state its copies already equal it.
@@ -374,6 +403,7 @@ class QuietPath {
       w.fallPrivateBefore[k] = m.clock_net[Quiet::kFallPrivateSlots[k]];
     for (unsigned passes = 0;; ++passes) {
       uint64_t due = 0;
+      noteDelayed(m, due, std::make_index_sequence<kDelayedListened.size()>{});
       runSteps(m, syms, due, std::make_index_sequence<kQuiet>{});
       updateSlotCopies(m, slots);
       if (!detect(m)) break;
@@ -444,15 +474,17 @@ class QuietPath {
   static constexpr std::size_t delayedOrZero(std::size_t s) {
     return delayedIndex(s) >= 0 ? static_cast<std::size_t>(delayedIndex(s)) : 0;
   }
-  // The differences of a quiet slot's copies from the image (none for the
-  // trigger copy of a private slot).
+  // The differences of a quiet slot's copies from the image (none for a
+  // private slot: its copies, like its net, are read by quiet steps alone).
   template <std::size_t K>
   [[gnu::always_inline]] static inline uint8_t slotDiff(const Model& m, const uint8_t* in) {
     constexpr std::size_t s = kQuietSlots[K];
     uint8_t diff = 0;
-    if constexpr (!privateSlot(s)) diff |= static_cast<uint8_t>(m.clock_trigger_copy[s] ^ in[2 * K]);
-    if constexpr (delayedIndex(s) >= 0)
-      diff |= static_cast<uint8_t>(m.clock_net_delayed[delayedIndex(s)] ^ in[2 * K + 1]);
+    if constexpr (!privateSlot(s)) {
+      diff |= static_cast<uint8_t>(m.clock_trigger_copy[s] ^ in[2 * K]);
+      if constexpr (delayedIndex(s) >= 0)
+        diff |= static_cast<uint8_t>(m.clock_net_delayed[delayedIndex(s)] ^ in[2 * K + 1]);
+    }
     return diff;
   }
   template <std::size_t... K>
@@ -518,6 +550,16 @@ class QuietPath {
   template <std::size_t S>
   [[gnu::always_inline]] static inline void noteSlot(const Model& m, uint64_t& due) {
     const uint8_t value = m.clock_net[S], copy = m.clock_trigger_copy[S];
+    if ((value ^ copy) & 1u) due |= (value & 1u) ? kListeners.rise[S] : kListeners.fall[S];
+  }
+
+  template <std::size_t... J>
+  [[gnu::always_inline]] static inline void noteDelayed(const Model& m, uint64_t& due, std::index_sequence<J...>) {
+    ((noteTested<kDelayedListened[J]>(m.clock_net_delayed[delayedIndex(kDelayedListened[J])], m, due)), ...);
+  }
+  template <std::size_t S>
+  [[gnu::always_inline]] static inline void noteTested(uint8_t value, const Model& m, uint64_t& due) {
+    const uint8_t copy = m.clock_trigger_copy[S];
     if ((value ^ copy) & 1u) due |= (value & 1u) ? kListeners.rise[S] : kListeners.fall[S];
   }
 

@@ -31,27 +31,22 @@ uint64_t detectChange(Vsim_top& m) {
 // The change detection after a quiet pass: the units a quiet step can move,
 // that is the delayed nets the quiet steps produce and timer D's ripple
 // divider (positions in kWatchBytesAfterPass, whose copies they keep).
+constexpr bool quietMoves(const kivo::eval::WatchRef<Vsim_top, uint8_t>& u) {
+  return u.array == ka::Watch::kTmrdDivCountArray ||
+         (u.array == ka::Watch::kDelayedNetArray &&
+          QuietPath::isQuietStep(static_cast<std::size_t>(
+              kivo::eval::producerIndex<ka::Schedule>(Engine::kPlan.delayedSlot[u.index]))));
+}
 constexpr std::size_t quietWatchCount() {
   std::size_t n = 0;
-  for (const auto& u : ka::kWatchBytesAfterPass.units)
-    if (u.array == ka::Watch::kTmrdDivCountArray ||
-        (u.array == ka::Watch::kDelayedNetArray &&
-         QuietPath::isQuietStep(static_cast<std::size_t>(
-             kivo::eval::producerIndex<ka::Schedule>(Engine::kPlan.delayedSlot[u.index])))))
-      ++n;
+  for (const auto& u : ka::kWatchBytesAfterPass.units) n += quietMoves(u) ? 1 : 0;
   return n;
 }
 constexpr std::array<uint16_t, quietWatchCount()> makeQuietWatch() {
   std::array<uint16_t, quietWatchCount()> at{};
   std::size_t n = 0;
-  for (std::size_t k = 0; k < ka::kWatchBytesAfterPass.units.size(); ++k) {
-    const auto& u = ka::kWatchBytesAfterPass.units[k];
-    if (u.array == ka::Watch::kTmrdDivCountArray ||
-        (u.array == ka::Watch::kDelayedNetArray &&
-         QuietPath::isQuietStep(static_cast<std::size_t>(
-             kivo::eval::producerIndex<ka::Schedule>(Engine::kPlan.delayedSlot[u.index])))))
-      at[n++] = static_cast<uint16_t>(k);
-  }
+  for (std::size_t k = 0; k < ka::kWatchBytesAfterPass.units.size(); ++k)
+    if (quietMoves(ka::kWatchBytesAfterPass.units[k])) at[n++] = static_cast<uint16_t>(k);
   return at;
 }
 constexpr auto kQuietWatch = makeQuietWatch();
