@@ -19,8 +19,10 @@
 //  - Every step outside the quiet set reads only state that stayed as it
 //    was. The family names the private state: fields and clock nets that
 //    only quiet steps read, as a level or as a clock edge. After the quiet
-//    passes every byte the quiet steps may write (checkedState) that is not
-//    private must equal its value from before; otherwise the state is put
+//    passes every byte the quiet steps may write that is not private must
+//    equal its value from before: every clock net, the trigger and delayed
+//    copies of the slots the quiet steps produce (the engine images these
+//    itself) and the family's checkedState. Otherwise the state is put
 //    back and the whole evaluation runs, so a quiet evaluation that reaches
 //    shared state (the prescaler's tick rising, a main-clock edge) costs one
 //    attempt more and is never wrong.
@@ -30,9 +32,15 @@
 //    step outside listens to its rising edge, may be declared private when
 //    falling: it may fall in a quiet evaluation but not rise.
 //  - The quiet steps see what they would see in a whole evaluation: they run
-//    in schedule order, clocked ones on the same edges (noted right after the
-//    producing step, as the pass does), over passes that end with the same
-//    copy update and change detection, until nothing changes.
+//    in schedule order, clocked ones on the same edges (a direct slot's noted
+//    right after the producing step, a delayed slot's at the start of each
+//    pass, as the pass does), over passes that end with the same
+//    copy update and change detection, until nothing changes. The copy
+//    update and the change detection cover only what the quiet steps can
+//    move: the copies of the slots they produce (every other copy already
+//    equals its net in a settled state, and a net a quiet step sets without
+//    producing it fails the net comparison) and the watched units the
+//    family's quiet detection lists (detectUnits).
 //
 // How a family declares its quiet domain (families/ka/quiet.h is KA's):
 //
@@ -42,7 +50,7 @@
 //     static constexpr std::array<uint16_t, P> kPrivateSlots;       // nets only they read
 //     static constexpr std::array<uint16_t, R> kFallPrivateSlots;   // nets private when falling
 //     static std::vector<ByteRange> privateFields(const Model&);    // fields only they read
-//     static std::vector<ByteRange> checkedState(const Model&);     // all that they may write
+//     static std::vector<ByteRange> checkedState(const Model&);     // what else they may write
 //     static std::vector<ByteRange> settledState(const Model&);     // what settles a whole evaluation
 //     static uint32_t netOffset(const Model&, uint16_t slot);
 //     static uint32_t triggerCopyOffset(const Model&, uint16_t slot);
@@ -50,8 +58,11 @@
 //   };
 //
 // The model holds an EvalMode, a settled flag and a QuietWorkspace outside
-// its state block; its eval() calls QuietPath::run when the state is settled
-// and frames other whole evaluations with beginWhole / settledAfterWhole.
+// its state block; its eval() calls QuietPath::run when the state is settled,
+// with a change detection of the watched units a quiet step can move (the
+// delayed nets the quiet steps produce and their own counters, through
+// detectUnits), and frames other whole evaluations with beginWhole /
+// settledAfterWhole.
 // A family whose blocks mix the oscillator's logic with other units moves
 // the oscillator's part into a step of its own, next to the block, so the
 // quiet set stays small (KA's clock_sources, clock_tree_nets, ...).
@@ -154,9 +165,35 @@ struct StateImage {
 struct QuietWorkspace {
   StateImage quiet;
   StateImage settle;
+  // Before the quiet evaluation: every clock net, and the trigger and delayed
+  // copies of the slots the quiet steps produce (QuietPath::kQuietSlots order).
+  std::vector<uint8_t> netsBefore, slotsBefore;
   std::vector<uint8_t> fallPrivateBefore;  // the nets private when falling, before the evaluation
   std::vector<uint8_t> before, quietResult;
 };
+
+// The change detection of some units of a family's watch list (List, as for
+// ChangeDetector): the units at the positions Units lists, each compared with
+// and then copied to its own copy. A quiet evaluation's detection needs only
+// the units its steps can move.
+template <const auto& List, const auto& Units, class Model, std::size_t... J>
+[[gnu::always_inline]] inline uint64_t detectUnits(Model& m, std::index_sequence<J...>) {
+  auto* const copies = List.copies(m);
+  uint64_t diff = 0;
+  (
+      [&] {
+        constexpr auto& u = List.units[Units[J]];
+        const auto value = u.base(m)[u.index];
+        diff |= static_cast<uint64_t>(value ^ copies[Units[J]]);
+        copies[Units[J]] = value;
+      }(),
+      ...);
+  return diff != 0 ? 1 : 0;
+}
+template <const auto& List, const auto& Units, class Model>
+inline uint64_t detectUnits(Model& m) {
+  return detectUnits<List, Units>(m, std::make_index_sequence<Units.size()>{});
+}
 
 template <class Quiet>
 class QuietPath {
@@ -267,12 +304,72 @@ class QuietPath {
   template <std::size_t Q>
   static constexpr auto kProduced = makeProduced<Q>();
 
+  // The delayed slots some quiet step listens to: their edges are noted at
+  // the start of each quiet pass, on the delayed copy, as the pass does.
+  static constexpr std::size_t delayedListenedCount() {
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (Schedule::kSlotInfo[s].delayed && (kListeners.rise[s] | kListeners.fall[s]) != 0) ++n;
+    return n;
+  }
+  static constexpr auto makeDelayedListened() {
+    std::array<uint16_t, delayedListenedCount()> slots{};
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (Schedule::kSlotInfo[s].delayed && (kListeners.rise[s] | kListeners.fall[s]) != 0)
+        slots[n++] = static_cast<uint16_t>(s);
+    return slots;
+  }
+  static constexpr auto kDelayedListened = makeDelayedListened();
+
+  // The slots whose net a quiet step produces, ascending. Only their copies
+  // can move in a quiet evaluation: every other net is produced by a step
+  // that does not run, and in a settled state its copies already equal it.
+  // The quiet passes bring only these copies up to date; the image of what
+  // quiet steps may write holds these slots' copies and every net (a quiet
+  // step that sets another slot's net falls back to the whole evaluation),
+  // and the family's checkedState holds the rest.
+  static constexpr std::size_t quietSlotCount() {
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (isQuietStep(static_cast<std::size_t>(producerIndex<Schedule>(s)))) ++n;
+    return n;
+  }
+  static constexpr std::size_t kQuietSlotCount = quietSlotCount();
+  static constexpr std::array<uint16_t, kQuietSlotCount> makeQuietSlots() {
+    std::array<uint16_t, kQuietSlotCount> slots{};
+    std::size_t n = 0;
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (isQuietStep(static_cast<std::size_t>(producerIndex<Schedule>(s)))) slots[n++] = static_cast<uint16_t>(s);
+    return slots;
+  }
+  static constexpr std::array<uint16_t, kQuietSlotCount> kQuietSlots = makeQuietSlots();
+
+  // Index of slot s's delayed copy, or -1 for a direct slot.
+  static constexpr int delayedIndex(std::size_t s) {
+    if (!Schedule::kSlotInfo[s].delayed) return -1;
+    int d = 0;
+    for (std::size_t k = 0; k < s; ++k)
+      if (Schedule::kSlotInfo[k].delayed) ++d;
+    return d;
+  }
+  // Whether slot s's net and trigger copy take no part in the comparison.
+  static constexpr bool privateSlot(std::size_t s) {
+    for (uint16_t p : Quiet::kPrivateSlots)
+      if (p == s) return true;
+    for (uint16_t p : Quiet::kFallPrivateSlots)
+      if (p == s) return true;
+    return false;
+  }
+
   // ---- run time ----
 
   static void prepare(const Model& m, QuietWorkspace& w) {
     prepareImage(m, w.quiet, Quiet::checkedState(m));
     prepareImage(m, w.settle, Quiet::settledState(m));
     w.fallPrivateBefore.assign(Quiet::kFallPrivateSlots.size(), 0);
+    w.slotsBefore.assign(2 * kQuietSlotCount, 0);
+    w.netsBefore.assign(kSlots, 0);
   }
 
   // A whole evaluation that starts from an unsettled state (one whose last
@@ -298,21 +395,26 @@ class QuietPath {
   template <class Detect>
   static bool run(Model& m, Syms* syms, QuietWorkspace& w, Detect&& detect, unsigned limit = 100) {
     unsigned char* const base = reinterpret_cast<unsigned char*>(&m.state_begin_);
+    constexpr auto slots = std::make_index_sequence<kQuietSlotCount>{};
     w.quiet.save(base);
+    saveSlots(m, w.slotsBefore.data(), slots);
+    std::memcpy(w.netsBefore.data(), m.clock_net, kSlots);
     for (std::size_t k = 0; k < Quiet::kFallPrivateSlots.size(); ++k)
       w.fallPrivateBefore[k] = m.clock_net[Quiet::kFallPrivateSlots[k]];
     for (unsigned passes = 0;; ++passes) {
       uint64_t due = 0;
+      noteDelayed(m, due, std::make_index_sequence<kDelayedListened.size()>{});
       runSteps(m, syms, due, std::make_index_sequence<kQuiet>{});
-      Engine<Schedule>::updateCopies(m);
+      updateSlotCopies(m, slots);
       if (!detect(m)) break;
       if (passes >= limit) {
-        w.quiet.restore(base);
+        restore(m, w);
         return false;
       }
     }
-    if (!w.quiet.sharedUnchanged(base) || roseAny(m, w)) {
-      w.quiet.restore(base);
+    if (netsMoved(m, w.netsBefore.data()) || slotsMoved(m, w.slotsBefore.data(), slots) ||
+        !w.quiet.sharedUnchanged(base) || roseAny(m, w)) {
+      restore(m, w);
       return false;
     }
     return true;
@@ -345,6 +447,95 @@ class QuietPath {
     image.seal();
   }
 
+  static void restore(Model& m, const QuietWorkspace& w) {
+    w.quiet.restore(reinterpret_cast<unsigned char*>(&m.state_begin_));
+    std::memcpy(m.clock_net, w.netsBefore.data(), kSlots);
+    restoreSlots(m, w.slotsBefore.data(), std::make_index_sequence<kQuietSlotCount>{});
+  }
+
+  // The quiet slots' copies, two bytes per slot (trigger copy, and delayed
+  // copy or 0 for a direct slot), in straight-line code.
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline void saveSlots(const Model& m, uint8_t* out, std::index_sequence<K...>) {
+    ((out[2 * K] = m.clock_trigger_copy[kQuietSlots[K]],
+      out[2 * K + 1] = delayedIndex(kQuietSlots[K]) >= 0 ? m.clock_net_delayed[delayedOrZero(kQuietSlots[K])] : 0),
+     ...);
+  }
+  template <std::size_t K>
+  [[gnu::always_inline]] static inline void restoreSlot(Model& m, const uint8_t* in) {
+    constexpr std::size_t s = kQuietSlots[K];
+    m.clock_trigger_copy[s] = in[2 * K];
+    if constexpr (delayedIndex(s) >= 0) m.clock_net_delayed[delayedIndex(s)] = in[2 * K + 1];
+  }
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline void restoreSlots(Model& m, const uint8_t* in, std::index_sequence<K...>) {
+    (restoreSlot<K>(m, in), ...);
+  }
+  static constexpr std::size_t delayedOrZero(std::size_t s) {
+    return delayedIndex(s) >= 0 ? static_cast<std::size_t>(delayedIndex(s)) : 0;
+  }
+  // The differences of a quiet slot's copies from the image (none for a
+  // private slot: its copies, like its net, are read by quiet steps alone).
+  template <std::size_t K>
+  [[gnu::always_inline]] static inline uint8_t slotDiff(const Model& m, const uint8_t* in) {
+    constexpr std::size_t s = kQuietSlots[K];
+    uint8_t diff = 0;
+    if constexpr (!privateSlot(s)) {
+      diff |= static_cast<uint8_t>(m.clock_trigger_copy[s] ^ in[2 * K]);
+      if constexpr (delayedIndex(s) >= 0)
+        diff |= static_cast<uint8_t>(m.clock_net_delayed[delayedIndex(s)] ^ in[2 * K + 1]);
+    }
+    return diff;
+  }
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline bool slotsMoved(const Model& m, const uint8_t* in,
+                                                      std::index_sequence<K...>) {
+    return (0u | ... | slotDiff<K>(m, in)) != 0;
+  }
+
+  // Every clock net against its value before the evaluation, eight at a time
+  // under a mask that leaves out the private nets: a quiet step that sets a
+  // net it does not produce (whose copies the quiet passes leave alone) is
+  // caught here.
+  static constexpr std::size_t kNetWords = (kSlots + 7) / 8;
+  static constexpr std::array<uint64_t, kNetWords> makeNetMask() {
+    std::array<uint64_t, kNetWords> mask{};
+    for (std::size_t s = 0; s < kSlots; ++s)
+      if (!privateSlot(s)) mask[s / 8] |= uint64_t{0xFF} << (8 * (s % 8));
+    return mask;
+  }
+  static constexpr std::array<uint64_t, kNetWords> kNetMask = makeNetMask();
+  static_assert(kSlots % 8 == 0, "the net comparison reads whole words");
+  static bool netsMoved(const Model& m, const uint8_t* before) {
+    uint64_t diff = 0;
+    for (std::size_t k = 0; k < kNetWords; ++k) {
+      uint64_t now, old;
+      std::memcpy(&now, m.clock_net + 8 * k, 8);
+      std::memcpy(&old, before + 8 * k, 8);
+      diff |= (now ^ old) & kNetMask[k];
+    }
+    return diff != 0;
+  }
+
+  // The end-of-pass copy update of the engine (Engine::updateCopies), for the
+  // quiet slots: each trigger copy takes its slot's tested value, each
+  // delayed copy its net.
+  template <std::size_t K>
+  [[gnu::always_inline]] static inline void updateSlotCopy(Model& m) {
+    constexpr std::size_t s = kQuietSlots[K];
+    constexpr int d = delayedIndex(s);
+    if constexpr (d >= 0) {
+      m.clock_trigger_copy[s] = m.clock_net_delayed[d];
+      m.clock_net_delayed[d] = m.clock_net[s];
+    } else {
+      m.clock_trigger_copy[s] = m.clock_net[s];
+    }
+  }
+  template <std::size_t... K>
+  [[gnu::always_inline]] static inline void updateSlotCopies(Model& m, std::index_sequence<K...>) {
+    (updateSlotCopy<K>(m), ...);
+  }
+
   // Whether a net that is private only when falling rose.
   static bool roseAny(const Model& m, const QuietWorkspace& w) {
     bool rose = false;
@@ -359,6 +550,16 @@ class QuietPath {
   template <std::size_t S>
   [[gnu::always_inline]] static inline void noteSlot(const Model& m, uint64_t& due) {
     const uint8_t value = m.clock_net[S], copy = m.clock_trigger_copy[S];
+    if ((value ^ copy) & 1u) due |= (value & 1u) ? kListeners.rise[S] : kListeners.fall[S];
+  }
+
+  template <std::size_t... J>
+  [[gnu::always_inline]] static inline void noteDelayed(const Model& m, uint64_t& due, std::index_sequence<J...>) {
+    ((noteTested<kDelayedListened[J]>(m.clock_net_delayed[delayedIndex(kDelayedListened[J])], m, due)), ...);
+  }
+  template <std::size_t S>
+  [[gnu::always_inline]] static inline void noteTested(uint8_t value, const Model& m, uint64_t& due) {
+    const uint8_t copy = m.clock_trigger_copy[S];
     if ((value ^ copy) & 1u) due |= (value & 1u) ? kListeners.rise[S] : kListeners.fall[S];
   }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "families/common/eval_quiet.h"
+#include "families/ka/change.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
 
@@ -85,14 +86,15 @@ struct Quiet {
             {offsetOf(m, &m.change_copy.u8[Schedule::kDelayed]), 1}};
   }
 
-  // What quiet steps may write, which a quiet evaluation compares and puts
-  // back: the clock nets with their copies and the change detection's
-  // copies, the reset controller, clock controller and clock distribution
-  // fields, the watchdog block (timer D's gate latch) and timer D's
-  // prescaler domain.
+  // What quiet steps may write besides the nets and copies of the slots they
+  // produce (which the engine images itself), which a quiet evaluation
+  // compares and puts back: the change detection's one-byte copies, the
+  // reset controller, clock controller and clock distribution fields, the
+  // watchdog block (timer D's gate latch) and timer D's prescaler domain.
   static std::vector<ByteRange> checkedState(const Model& m) {
-    return {span(m, &m.state_begin_, &m.reset_request), span(m, &m.model_status, &m.slpctrl_enable),
-            span(m, &m.wdt_ctrl_reg, &m.misc_word_b + 1), span(m, &m.psc_enable, &m.tmrd_div_count_next + 1)};
+    return {{offsetOf(m, &m.change_copy.u8[0]), static_cast<uint32_t>(kWatchBytes.units.size())},
+            span(m, &m.model_status, &m.slpctrl_enable), span(m, &m.wdt_ctrl_reg, &m.misc_word_b + 1),
+            span(m, &m.psc_enable, &m.tmrd_div_count_next + 1)};
   }
 
   // What the last pass of a whole evaluation must leave unchanged (but for

@@ -28,6 +28,30 @@ uint64_t detectChange(Vsim_top& m) {
   return kivo::eval::ChangeDetector<Vsim_top>::run<bytes, ka::kWatchWords16, ka::kWatchWords32, ka::kWatchWords64>(m);
 }
 
+// The change detection after a quiet pass: the units a quiet step can move,
+// that is the delayed nets the quiet steps produce and timer D's ripple
+// divider (positions in kWatchBytesAfterPass, whose copies they keep).
+constexpr bool quietMoves(const kivo::eval::WatchRef<Vsim_top, uint8_t>& u) {
+  return u.array == ka::Watch::kTmrdDivCountArray ||
+         (u.array == ka::Watch::kDelayedNetArray &&
+          QuietPath::isQuietStep(static_cast<std::size_t>(
+              kivo::eval::producerIndex<ka::Schedule>(Engine::kPlan.delayedSlot[u.index]))));
+}
+constexpr std::size_t quietWatchCount() {
+  std::size_t n = 0;
+  for (const auto& u : ka::kWatchBytesAfterPass.units) n += quietMoves(u) ? 1 : 0;
+  return n;
+}
+constexpr std::array<uint16_t, quietWatchCount()> makeQuietWatch() {
+  std::array<uint16_t, quietWatchCount()> at{};
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < ka::kWatchBytesAfterPass.units.size(); ++k)
+    if (quietMoves(ka::kWatchBytesAfterPass.units[k])) at[n++] = static_cast<uint16_t>(k);
+  return at;
+}
+constexpr auto kQuietWatch = makeQuietWatch();
+uint64_t detectQuiet(Vsim_top& m) { return kivo::eval::detectUnits<ka::kWatchBytesAfterPass, kQuietWatch>(m); }
+
 // Prints the first few state bytes in which `a` and `b` differ (check mode).
 void reportDifferences(const char* format, const unsigned char* a, const unsigned char* b, std::size_t size) {
   std::size_t shown = 0;
@@ -60,7 +84,7 @@ void Vsim_top::eval() {
     // is not settled.
     if (eval_mode == kivo::eval::EvalMode::Check) {
       if (_eval_quiet_checked(syms)) return;
-    } else if (QuietPath::run(*this, syms, eval_quiet, detectChange<true>)) {
+    } else if (QuietPath::run(*this, syms, eval_quiet, detectQuiet)) {
       ++eval_quiet_count;
       return;
     }
@@ -101,7 +125,7 @@ bool Vsim_top::_eval_quiet_checked(Vsim_top__Syms* syms) {
   w.before.resize(size);
   w.quietResult.resize(size);
   std::memcpy(w.before.data(), state, size);
-  if (!QuietPath::run(m, syms, w, detectChange<true>)) {
+  if (!QuietPath::run(m, syms, w, detectQuiet)) {
     // The attempt touched shared state: it must have put back all it wrote.
     if (std::memcmp(w.before.data(), state, size) != 0) {
       ++m.eval_check_failures;
