@@ -6,6 +6,7 @@
 
 #include "families/common/units/debug_ctrl.h"
 #include "families/ka/state.h"
+#include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/slot_edges.h"
 #include "families/ka/units/sys_logic.h"
 
@@ -33,7 +34,12 @@ void commandNext(Vsim_top& m) { Debug::commandNext(m); }
 }  // namespace ka
 
 // The interface's system side, at each rising clk_gdx_sys; reset line 10
-void Vsim_top::_sequent__TOP__309(Vsim_top__Syms* vlSymsp) { Debug::systemSide(*vlSymsp->top_model); }
+void Vsim_top::_sequent__TOP__309(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  // The access engine's sequencers run on this clock too.
+  ka::engine::clockStates(m, (m.reset_lines >> 10) & 1u);
+  Debug::systemSide(m);
+}
 
 // System half of the bus-access handshake, at each rising clk_gdx_sys;
 void Vsim_top::_sequent__TOP__310(Vsim_top__Syms* vlSymsp) { Debug::busHandshake(*vlSymsp->top_model); }
