@@ -2,9 +2,7 @@
 // regions and IO registers, the fuse port, registers, the clock tick, the
 // watch check, the system information and two models side by side.
 #include <cstring>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "families/common/units/io_slots.h"
@@ -120,13 +118,8 @@ TEST_F(MaMapTest, IoSpaceServesExactlyTheListedRegisters) {
 }
 
 TEST_F(MaMapTest, RegistersWithRulesOfTheirOwn) {
-  struct Step {
-    char op;  // 'W' write, 'R' read and compare
-    uint16_t address;
-    uint8_t value;
-  };
-  // Each sequence starts from the same model state.
-  const std::vector<std::vector<Step>> sequences = {
+  // Each sequence starts from a newly evaluated model.
+  qix_test::runIoSequences<Vsim_top>({
       // Port direction: plain, OR, AND-NOT, XOR; the mirror shows the register.
       {{'W', 0x0400, 0x5A}, {'R', 0x0000, 0x5A}, {'W', 0x0401, 0x0F}, {'R', 0x0400, 0x5F},
        {'W', 0x0402, 0x03}, {'R', 0x0400, 0x5C}, {'W', 0x0403, 0xFF}, {'R', 0x0000, 0xA3}},
@@ -166,18 +159,7 @@ TEST_F(MaMapTest, RegistersWithRulesOfTheirOwn) {
       {{'W', 0x0F02, 0x01}, {'R', 0x0F02, 0x01}, {'W', 0x0F02, 0x00}, {'R', 0x0F02, 0x00}},
       // Stack pointer bytes.
       {{'W', 0x003D, 0x34}, {'W', 0x003E, 0x12}, {'R', 0x003E, 0x12}},
-  };
-  for (std::size_t s = 0; s < sequences.size(); ++s) {
-    model_.reset(new Vsim_top("TOP"));
-    m().eval();
-    for (const Step& step : sequences[s]) {
-      if (step.op == 'W') {
-        ASSERT_EQ(ioWrite(step.address, step.value), 1u) << "sequence " << s << std::hex << " 0x" << step.address;
-      } else {
-        EXPECT_EQ(io(step.address), (Access{1, step.value})) << "sequence " << s << std::hex << " 0x" << step.address;
-      }
-    }
-  }
+  });
 }
 
 TEST_F(MaMapTest, FieldsBehindTheSpecialRegisters) {
