@@ -125,7 +125,7 @@ class Plugin {
 inline void expectPluginDevicesApart(const char* path, const char* unknown, const char* first,
                                      const char* second, uint32_t sram, uint8_t sig2First, uint8_t sig2Second) {
   Plugin p(path);
-  ASSERT_NE(p.ctor, nullptr);
+  ASSERT_NE(p.ctor, nullptr) << dlerror();
   testing::internal::CaptureStdout();
   ErrorRecord error;
   std::memset(&error, 0, sizeof error);
@@ -142,7 +142,7 @@ inline void expectPluginDevicesApart(const char* path, const char* unknown, cons
   EXPECT_EQ(b->getCore(0)->writeMemory(sram, 1, &y, SEG_DATA), 1);
   unsigned char got = 0;
   a->getCore(0)->readMemory(sram, 1, &got, SEG_DATA);
-  EXPECT_EQ(got, 0x11) << "the first device reads its own SRAM";
+  EXPECT_EQ(got, 0x11) << "the older device reads its own SRAM";
   a->getCore(0)->readMemory(0x1104, 1, &got, SEG_DATA);
   EXPECT_EQ(got, sig2First);
   b->getCore(0)->readMemory(0x1104, 1, &got, SEG_DATA);

@@ -147,4 +147,22 @@ struct MapEngine {
   kivo::bridge::MemoryMap<S, 0x1100> map;
 };
 
+// One IO table row as the map lists it: how the address is served and the
+// bits it reads and takes.
+struct IoSpanRow {
+  uint32_t address;
+  qix::map::IoAccess access;
+  uint8_t readMask, writeMask;
+};
+
+inline void expectIoSpans(const qix::map::IoSpan* (*findIo)(uint32_t), const std::vector<IoSpanRow>& rows) {
+  for (const IoSpanRow& r : rows) {
+    const qix::map::IoSpan* s = findIo(r.address);
+    ASSERT_NE(s, nullptr) << std::hex << r.address;
+    EXPECT_EQ(s->access, r.access) << std::hex << r.address;
+    EXPECT_EQ(s->readMask, r.readMask) << std::hex << r.address;
+    EXPECT_EQ(s->writeMask, r.writeMask) << std::hex << r.address;
+  }
+}
+
 }  // namespace qix_test

@@ -1,7 +1,5 @@
-// A generated model of one of the families of the KA design, constructed on
-// its own, with helpers that call its debug bridge through the
-// model_verilated interface as the framework does, and checks of the bridge
-// operations that every such model answers alike.
+// Checks of the debug bridge operations that every generated model of the
+// KA design answers alike, on the shared model fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,56 +12,22 @@
 #include <vector>
 
 #include "framework/model_device.h"
+#include "tests/common/bridge_fixture.h"
 #include "framework/model_verilated.h"
 #include "verilated.h"
 
 namespace qix_test {
 
-// What one memory call served: the length it reported and the data word.
-struct Access {
-  uint32_t length;
-  uint32_t data;
-  bool operator==(const Access& o) const { return length == o.length && data == o.data; }
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Access& a) {
-  return os << "{length " << a.length << ", data 0x" << std::hex << a.data << std::dec << "}";
-}
-
-template <class M>
-class ModelFixture : public ::testing::Test {
- protected:
-  ModelFixture() : model_(new M("TOP")) {}
-
-  M& m() { return *model_; }
-  model_verilated& api() { return *model_; }
-
-  Access peek(uint32_t segment, uint32_t address, uint32_t length = 1, int core = 0) {
-    Access a{length, 0xDEADBEEF};
-    api().dpiPeekMemory(&address, &a.length, &segment, &a.data, core);
-    return a;
-  }
-  uint32_t poke(uint32_t segment, uint32_t address, uint32_t data, uint32_t length = 1, int core = 0) {
-    api().dpiPokeMemory(&address, &length, &segment, &data, core);
-    return length;
-  }
-  // One IO register through the data segment: served bytes and the byte.
-  Access io(uint32_t address) { return peek(1, address); }
-  uint32_t ioWrite(uint32_t address, uint8_t value) { return poke(1, address, value); }
-  uint32_t peekFuse(uint32_t address) { return api().dpiPeekFuses(&address); }
-  void pokeFuse(uint32_t address, uint32_t value) { api().dpiPokeFuses(&address, &value); }
-
-  std::unique_ptr<M> model_;
-};
-
 // dpiTick: every clock input toggles on every tick while a power-on reset is
 // requested; otherwise clock 0 at the half period that `oscSelect` (the
 // field the model picks it by) set to `fastSelect` gives, 31.25 or less (a
 // toggle every second tick), and clock 1 at every time step.
-template <class M, class Select>
-void expectTickRates(M& m, Select& oscSelect, Select fastSelect) {
+//
+// The first part on its own: from time 10.0 with a power-on reset requested
+// (and left requested), every clock input toggles on each of three ticks.
+template <class M>
+void expectPowerOnTicksToggleEveryInput(M& m) {
   model_verilated& api = m;
-  m.eval();
   Model_device::m_timeStamp = 10.0;
   const uint32_t kind = 0;
   api.dpiStartReset(&kind, 0);
@@ -73,7 +37,15 @@ void expectTickRates(M& m, Select& oscSelect, Select fastSelect) {
     EXPECT_EQ(changed, 1u);
     EXPECT_EQ(m.clock_inputs, expected);
   }
+}
+
+template <class M, class Select>
+void expectTickRates(M& m, Select& oscSelect, Select fastSelect) {
+  model_verilated& api = m;
+  m.eval();
+  expectPowerOnTicksToggleEveryInput(m);
   api.dpiStopReset(0);
+  uint32_t changed = 0;
   oscSelect = fastSelect;
   int toggles0 = 0, toggles1 = 0;
   for (int i = 0; i < 100; ++i) {
@@ -223,8 +195,10 @@ void expectIoServes(M& m, uint32_t ioEnd, const std::vector<std::pair<uint32_t, 
 // Two models in one process: each model's calls act on its own state, and
 // destroying the model created last releases its scope. `sram` is the
 // address of a byte both models serve through segment 1.
+// `afterWrite`, when given, checks the two models' own fields once the
+// older one has been written.
 template <class M>
-void expectTwoModelsApart(uint32_t sram) {
+void expectTwoModelsApart(uint32_t sram, void (*afterWrite)(const M& older, const M& newer) = nullptr) {
   auto* a = new M("TOP");
   auto* b = new M("TOP");  // created last
   a->eval();
@@ -234,6 +208,7 @@ void expectTwoModelsApart(uint32_t sram) {
   const uint32_t segment = 1, value = 0xA5;
   uint32_t length = 1, data = 0;
   apiA.dpiPokeMemory(&sram, &length, &segment, &value, 0);
+  if (afterWrite) afterWrite(*a, *b);
   length = 1;
   apiB.dpiPeekMemory(&sram, &length, &segment, &data, 0);
   EXPECT_EQ(data, 0u) << "the second model's SRAM is its own";

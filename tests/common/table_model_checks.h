@@ -1,13 +1,11 @@
-// Test support for the models whose debug memory map is data (NA, SA): a
-// model constructed on its own with the framework's way of calling its
-// bridge, and the checks both families run alike: device creation by name
-// with properties and factory values, the IO space walked against the IO
-// spans, the fuse port, the clock inputs, the watch check and two models in
-// one process. Included by one test source of each family's test binary,
+// Test support for the models whose debug memory map is data (NA, SA): the
+// shared model fixture, evaluated once, and the checks both families run
+// alike: device creation by name with properties and factory values, the IO
+// space walked against the IO spans, the fuse port, the clock inputs and the
+// watch check. The plug-in and two-model checks are the shared ones. Included by one test source of each family's test binary,
 // after the family's state header: it uses that family's Vsim_top.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,39 +20,19 @@
 #include "framework/model_core.h"
 #include "framework/model_device.h"
 #include "framework/model_verilated.h"
+#include "tests/common/bridge_fixture.h"
+#include "tests/common/device_checks.h"
+#include "tests/common/model_fixture.h"
 
 namespace table_test {
 
-struct Access {
-  uint32_t length;
-  uint32_t data;
-  bool operator==(const Access& o) const { return length == o.length && data == o.data; }
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Access& a) {
-  return os << "{length " << a.length << ", data 0x" << std::hex << a.data << std::dec << "}";
-}
+using qix_test::Access;
 
 // A model after its first evaluation, reached through model_verilated as
 // the framework reaches it.
-class ModelTest : public ::testing::Test {
+class ModelTest : public qix_test::ModelFixture<Vsim_top> {
  protected:
-  ModelTest() : model_(new Vsim_top("TOP")) { model_->eval(); }
-
-  Vsim_top& m() { return *model_; }
-  model_verilated& api() { return *model_; }
-
-  Access peek(uint32_t segment, uint32_t address, uint32_t length = 1, int core = 0) {
-    Access a{length, 0xDEADBEEF};
-    api().dpiPeekMemory(&address, &a.length, &segment, &a.data, core);
-    return a;
-  }
-  uint32_t poke(uint32_t segment, uint32_t address, uint32_t data, uint32_t length = 1, int core = 0) {
-    api().dpiPokeMemory(&address, &length, &segment, &data, core);
-    return length;
-  }
-  uint32_t peekFuse(uint32_t address) { return api().dpiPeekFuses(&address); }
-  void pokeFuse(uint32_t address, uint32_t value) { api().dpiPokeFuses(&address, &value); }
+  ModelTest() { model_->eval(); }
 
   // A CPU store to IO `address` in flight, carrying `byte`.
   void latchIoWrite(uint32_t address, uint8_t byte) {
@@ -289,16 +267,8 @@ class ModelTest : public ::testing::Test {
   // every second, clock 0 every third (select 0) or second (selects 1-3),
   // clocks 2 and 3 together every 1000th, under the request mask.
   void expectTickSchedule() {
-    Model_device::m_timeStamp = 10.0;
-    const uint32_t powerOn = 0;
-    api().dpiStartReset(&powerOn, 0);
+    qix_test::expectPowerOnTicksToggleEveryInput(m());
     EXPECT_EQ(m().reset_request, 1);
-    uint32_t changed = 0;
-    for (uint8_t expected : {0x1F, 0x00, 0x1F}) {
-      api().dpiTick(&changed);
-      EXPECT_EQ(changed, 1u);
-      EXPECT_EQ(m().clock_inputs, expected);
-    }
     api().dpiStopReset(0);
     EXPECT_EQ(m().reset_request, 0);
     for (uint32_t kind : {1u, 2u, 3u}) {
@@ -318,6 +288,7 @@ class ModelTest : public ::testing::Test {
         {0x01, 0x40, 3000, {1500, 0, 0, 0, 0}},
         {0x0C, 0x00, 3000, {0, 0, 3, 3, 0}},
     };
+    uint32_t changed = 0;
     for (const Case& c : cases) {
       Model_device::m_timeStamp = 10.0;
       for (double& t : m().clock_toggle_time) t = 10.0;
@@ -424,20 +395,10 @@ class ModelTest : public ::testing::Test {
     EXPECT_EQ(api().dpiInstrFinished(0), 1u);
   }
 
-  std::unique_ptr<Vsim_top> model_;
 };
 
 // ---------------------------------------------------------------------------
 // Device creation through the framework.
-
-// Creates a device and captures what its creation prints.
-inline std::unique_ptr<Model_device> create(const char* name, std::string* printed = nullptr) {
-  testing::internal::CaptureStdout();
-  std::unique_ptr<Model_device> device(new Model_device(name));
-  const std::string out = testing::internal::GetCapturedStdout();
-  if (printed) *printed = out;
-  return device;
-}
 
 struct DeviceCase {
   const char* asked;   // the name given to the device
@@ -454,7 +415,7 @@ inline void expectCreations(const char* firstDevice, const std::vector<DeviceCas
   for (const DeviceCase& c : cases) {
     const std::string label = c.asked ? c.asked : "(null)";
     std::string printed;
-    auto device = create(c.asked, &printed);
+    auto device = qix_test::createDevice(c.asked, &printed);
     EXPECT_EQ(device->status, c.status) << label;
     EXPECT_STREQ(device->deviceName, c.name) << label;
     const bool warns = !c.asked || !*c.asked;
@@ -506,88 +467,6 @@ inline void expectCreations(const char* firstDevice, const std::vector<DeviceCas
               (uint32_t(qix::kMakerCode) << 16) | (c.signature1 << 8) | c.signature2)
         << label;
   }
-}
-
-// Two models in one process: each model's calls act on its own state,
-// whichever was created last, and destroying a model leaves no scope of it
-// current.
-inline void expectModelsApart(uint32_t sramAddress) {
-  auto* a = new Vsim_top("TOP");
-  auto* b = new Vsim_top("TOP");
-  a->eval();
-  b->eval();
-  model_verilated& apiA = *a;
-  model_verilated& apiB = *b;
-  const uint32_t segment = 1, value = 0xA5;
-  uint32_t length = 1;
-  apiA.dpiPokeMemory(&sramAddress, &length, &segment, &value, 0);
-  uint32_t data = 0;
-  length = 1;
-  apiB.dpiPeekMemory(&sramAddress, &length, &segment, &data, 0);
-  EXPECT_EQ(data, 0u) << "the newer model's SRAM is its own";
-  delete b;
-  EXPECT_EQ(Verilated::dpiScope(), nullptr);
-  length = 1;
-  apiA.dpiPeekMemory(&sramAddress, &length, &segment, &data, 0);
-  EXPECT_EQ(data, 0xA5u);
-  delete a;
-}
-
-// ---------------------------------------------------------------------------
-// Through the plug-in, as a host loads it.
-
-class Plugin {
- public:
-  explicit Plugin(const char* path) {
-    handle_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) return;
-    ctor = reinterpret_cast<model_ctor_fn>(dlsym(handle_, "model_ctor"));
-    dtor = reinterpret_cast<model_dtor_fn>(dlsym(handle_, "model_dtor"));
-  }
-  ~Plugin() {
-    if (handle_) dlclose(handle_);
-  }
-  Plugin(const Plugin&) = delete;
-  Plugin& operator=(const Plugin&) = delete;
-  void* handle_ = nullptr;
-  model_ctor_fn ctor = nullptr;
-  model_dtor_fn dtor = nullptr;
-};
-
-// An unknown name is refused with -101; two devices keep their own SRAM and
-// factory values, each call acting on the device it is made on, also after
-// the newer one is destroyed.
-inline void expectTwoDevicesApart(const char* path, const char* unknown, const char* first, const char* second,
-                                  uint32_t sramAddress, uint8_t firstSignature2, uint8_t secondSignature2) {
-  Plugin p(path);
-  ASSERT_NE(p.ctor, nullptr) << dlerror();
-  testing::internal::CaptureStdout();
-  ErrorRecord error;
-  std::memset(&error, 0, sizeof error);
-  EXPECT_EQ(p.ctor(unknown, &error), nullptr);
-  EXPECT_EQ(error.code, -101);
-  Model* a = p.ctor(first, nullptr);
-  Model* b = p.ctor(second, nullptr);
-  testing::internal::GetCapturedStdout();
-  ASSERT_NE(a, nullptr);
-  ASSERT_NE(b, nullptr);
-
-  const unsigned char x = 0x11, y = 0x22;
-  EXPECT_EQ(a->getCore(0)->writeMemory(sramAddress, 1, &x, SEG_DATA), 1);
-  EXPECT_EQ(b->getCore(0)->writeMemory(sramAddress, 1, &y, SEG_DATA), 1);
-  unsigned char got = 0;
-  a->getCore(0)->readMemory(sramAddress, 1, &got, SEG_DATA);
-  EXPECT_EQ(got, 0x11) << "the older device reads its own SRAM";
-  // Signature byte 2 at data 0x1104 (two bytes a signature cell).
-  a->getCore(0)->readMemory(0x1104, 1, &got, SEG_DATA);
-  EXPECT_EQ(got, firstSignature2);
-  b->getCore(0)->readMemory(0x1104, 1, &got, SEG_DATA);
-  EXPECT_EQ(got, secondSignature2);
-  p.dtor(b);
-  got = 0;
-  EXPECT_EQ(a->getCore(0)->readMemory(sramAddress, 1, &got, SEG_DATA), 1);
-  EXPECT_EQ(got, 0x11);
-  p.dtor(a);
 }
 
 }  // namespace table_test

@@ -2,9 +2,7 @@
 // regions and IO registers, the fuse port, registers, the clock tick, the
 // watch check, the system information and two models side by side.
 #include <cstring>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "families/common/units/io_slots.h"
@@ -13,6 +11,8 @@
 #include "families/ma/memory_map.h"
 #include "framework/model_device.h"
 #include "ma_fixture.h"
+#include "tests/common/ma_io_registers.h"
+#include "tests/common/model_fixture.h"
 
 namespace {
 
@@ -113,61 +113,13 @@ TEST_F(MaMapTest, OnlyCoreZeroIsServed) {
   EXPECT_EQ(m().sram_bank[1][0], 0x33);
 }
 
-// The IO addresses the map serves, as ranges (first, last).
-using Ranges = std::vector<std::pair<uint32_t, uint32_t>>;
-
-std::set<uint32_t> expand(const Ranges& ranges) {
-  std::set<uint32_t> out;
-  for (const auto& r : ranges)
-    for (uint32_t a = r.first; a <= r.second; ++a) out.insert(a);
-  return out;
-}
-
-const Ranges kReadable = {
-    {0x0000, 0x000B}, {0x001C, 0x001F}, {0x0034, 0x0034}, {0x003D, 0x0042}, {0x0050, 0x0050},
-    {0x0060, 0x0064}, {0x0070, 0x0076}, {0x0078, 0x007A}, {0x007C, 0x007D}, {0x0080, 0x0084},
-    {0x0088, 0x008B}, {0x0090, 0x0092}, {0x00A0, 0x00A3}, {0x0100, 0x0101}, {0x0110, 0x0113},
-    {0x0120, 0x0122}, {0x0140, 0x014D}, {0x0150, 0x0153}, {0x0155, 0x0155}, {0x0180, 0x0185},
-    {0x018A, 0x018B}, {0x0192, 0x019E}, {0x01A2, 0x01A3}, {0x01C0, 0x01CC}, {0x0200, 0x0203},
-    {0x0400, 0x040A}, {0x0410, 0x0417}, {0x0420, 0x042A}, {0x0430, 0x0437}, {0x0440, 0x044A},
-    {0x0450, 0x0457},
-    {0x0600, 0x0606}, {0x0608, 0x060D}, {0x0610, 0x061C}, {0x061E, 0x061E}, {0x0620, 0x062D},
-    {0x0640, 0x0646}, {0x0648, 0x064D}, {0x0650, 0x0657}, {0x0680, 0x0682}, {0x0686, 0x068A},
-    {0x068E, 0x0692}, {0x0696, 0x0697}, {0x06A0, 0x06A2}, {0x06A8, 0x06AA}, {0x06B0, 0x06B2},
-    {0x0800, 0x0809}, {0x080B, 0x080E}, {0x0810, 0x0824}, {0x0A00, 0x0A07}, {0x0A09, 0x0A0C},
-    {0x0A0E, 0x0A0F}, {0x0A20, 0x0A21}, {0x0A26, 0x0A2D}, {0x0A36, 0x0A3D}, {0x0A40, 0x0A41},
-    {0x0A44, 0x0A4D}, {0x0A50, 0x0A51}, {0x0A54, 0x0A5D}, {0x0A80, 0x0A84}, {0x0A88, 0x0A89},
-    {0x0A8C, 0x0A8E}, {0x0A90, 0x0A92}, {0x0A94, 0x0A95}, {0x0A98, 0x0A99}, {0x0A9E, 0x0A9E},
-    {0x0AA2, 0x0AA5}, {0x0AA8, 0x0AAF}, {0x0F00, 0x0F02}, {0x0F05, 0x0F05}, {0x0F07, 0x0F08},
-    {0x0F0C, 0x0F0D}, {0x0F18, 0x0F19}, {0x1000, 0x1004}, {0x1006, 0x100F},
-};
-const std::set<uint32_t> kReadOnly = {0x0040, 0x0063, 0x0141, 0x0151, 0x0F01, 0x0F19};
-
 TEST_F(MaMapTest, IoSpaceServesExactlyTheListedRegisters) {
-  const std::set<uint32_t> readable = expand(kReadable);
-  for (uint32_t a = 0; a < ma::kIoEnd; ++a) {
-    const bool listed = readable.count(a) != 0;
-    const bool writable = listed && !kReadOnly.count(a);
-    for (uint32_t segment : {1u, 4u}) {
-      const Access r = peek(segment, a);
-      ASSERT_EQ(r.length, listed ? 1u : 0u) << std::hex << "read 0x" << a << " segment " << segment;
-      if (!listed) {
-        ASSERT_EQ(r.data, 0u) << std::hex << a;
-      }
-      // Write back what was read: served exactly where the map takes writes.
-      ASSERT_EQ(poke(segment, a, r.data), writable ? 1u : 0u) << std::hex << "write 0x" << a;
-    }
-  }
+  qix_test::expectIoServes(m(), ma::kIoEnd, qix_test::kMaIoReadable, qix_test::kMaIoReadOnly);
 }
 
 TEST_F(MaMapTest, RegistersWithRulesOfTheirOwn) {
-  struct Step {
-    char op;  // 'W' write, 'R' read and compare
-    uint16_t address;
-    uint8_t value;
-  };
-  // Each sequence starts from the same model state.
-  const std::vector<std::vector<Step>> sequences = {
+  // Each sequence starts from a newly evaluated model.
+  qix_test::runIoSequences<Vsim_top>({
       // Port direction: plain, OR, AND-NOT, XOR; the mirror shows the register.
       {{'W', 0x0400, 0x5A}, {'R', 0x0000, 0x5A}, {'W', 0x0401, 0x0F}, {'R', 0x0400, 0x5F},
        {'W', 0x0402, 0x03}, {'R', 0x0400, 0x5C}, {'W', 0x0403, 0xFF}, {'R', 0x0000, 0xA3}},
@@ -207,18 +159,7 @@ TEST_F(MaMapTest, RegistersWithRulesOfTheirOwn) {
       {{'W', 0x0F02, 0x01}, {'R', 0x0F02, 0x01}, {'W', 0x0F02, 0x00}, {'R', 0x0F02, 0x00}},
       // Stack pointer bytes.
       {{'W', 0x003D, 0x34}, {'W', 0x003E, 0x12}, {'R', 0x003E, 0x12}},
-  };
-  for (std::size_t s = 0; s < sequences.size(); ++s) {
-    model_.reset(new Vsim_top("TOP"));
-    m().eval();
-    for (const Step& step : sequences[s]) {
-      if (step.op == 'W') {
-        ASSERT_EQ(ioWrite(step.address, step.value), 1u) << "sequence " << s << std::hex << " 0x" << step.address;
-      } else {
-        EXPECT_EQ(io(step.address), (Access{1, step.value})) << "sequence " << s << std::hex << " 0x" << step.address;
-      }
-    }
-  }
+  });
 }
 
 TEST_F(MaMapTest, FieldsBehindTheSpecialRegisters) {
@@ -346,24 +287,10 @@ TEST_F(MaModelTest, ConstructedModelReadsZeroUntilItsFirstEvaluation) {
 }
 
 TEST_F(MaModelTest, PcWriteReadsBackAtOnceAndDropsTheFetchedInstruction) {
-  m().eval();
-  m().debug_pc = 0x0C00;
-  m().instr_word = 0x9598;
-  const uint32_t pc = 0x12345;  // only the low 16 bits are kept
-  api().dpiSetPC(&pc, 0);
-  EXPECT_EQ(api().dpiGetPC(0), 0x2345u * 2);
-  EXPECT_EQ(m().cpu_pc, 0x2345);
-  EXPECT_EQ(api().dpiGetInstr(0), 0u);
+  qix_test::expectPcWriteTakesEffectAtOnce(m());
 }
 
-TEST_F(MaModelTest, RegisterNumbersWrapAndPokesTouchOneRegister) {
-  const uint32_t r2 = 2, r33 = 33, value = 0x1FF;
-  api().dpiPokeReg(&r2, &value, 0);
-  EXPECT_EQ(m().register_file[0], 0x00FF0000u);
-  const uint32_t one = 0x5A, r1 = 1;
-  api().dpiPokeReg(&r1, &one, 0);
-  EXPECT_EQ(api().dpiPeekReg(&r33, 0), 0x5Au);
-}
+TEST_F(MaModelTest, RegisterNumbersWrapAndPokesTouchOneRegister) { qix_test::expectRegisterAccess(m()); }
 
 TEST_F(MaModelTest, MainClockIsBitZeroOfTheDomainClocks) {
   m().domain_clocks = 0x3FE;
@@ -372,30 +299,9 @@ TEST_F(MaModelTest, MainClockIsBitZeroOfTheDomainClocks) {
   EXPECT_EQ(api().dpiGetMainClk(), 1u);
 }
 
+// Oscillator select 3: clock 0 every second tick; clock 1 every tick.
 TEST_F(MaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
-  m().eval();
-  Model_device::m_timeStamp = 10.0;
-  const uint32_t kind = 0;
-  api().dpiStartReset(&kind, 0);
-  uint32_t changed = 0;
-  for (uint8_t expected : {0x1F, 0x00, 0x1F}) {
-    api().dpiTick(&changed);
-    EXPECT_EQ(changed, 1u);
-    EXPECT_EQ(m().clock_inputs, expected);
-  }
-  api().dpiStopReset(0);
-  // Oscillator select 3: clock 0 every second tick; clock 1 every tick.
-  m().osc_freq_select = 0xC0;
-  int toggles0 = 0, toggles1 = 0;
-  for (int i = 0; i < 100; ++i) {
-    Model_device::m_timeStamp += api().dpiGetTimeStep();
-    const uint8_t before = m().clock_inputs;
-    api().dpiTick(&changed);
-    toggles0 += (before ^ m().clock_inputs) & 1;
-    toggles1 += ((before ^ m().clock_inputs) >> 1) & 1;
-  }
-  EXPECT_EQ(toggles0, 50);
-  EXPECT_EQ(toggles1, 100);
+  qix_test::expectTickRates(m(), m().osc_freq_select, uint8_t(0xC0));
 }
 
 TEST_F(MaModelTest, WatchCheckMapsTheEepromWindowToOffsets) {
@@ -431,30 +337,10 @@ TEST_F(MaModelTest, WatchCheckMapsTheEepromWindowToOffsets) {
 // Two models in one process
 
 TEST(MaTwoModels, EachModelsCallsActOnItsOwnStateAndDestructionReleasesItsScope) {
-  auto* a = new Vsim_top("TOP");
-  auto* b = new Vsim_top("TOP");  // created last
-  a->eval();
-  b->eval();
-  model_verilated& apiA = *a;
-  model_verilated& apiB = *b;
-  const uint32_t address = 0x3800, segment = 1, value = 0xA5;
-  uint32_t length = 1;
-  apiA.dpiPokeMemory(&address, &length, &segment, &value, 0);
-  EXPECT_EQ(a->sram_bank[0][0], 0xA5);
-  EXPECT_EQ(b->sram_bank[0][0], 0x00);
-  const uint32_t pc = 0x100;
-  apiA.dpiSetPC(&pc, 0);
-  EXPECT_EQ(apiA.dpiGetPC(0), 0x200u);
-  EXPECT_EQ(apiB.dpiGetPC(0), 0u);
-  // The last call made b's scope current; destroying b must not leave it so.
-  EXPECT_EQ(apiB.dpiGetPC(0), 0u);
-  delete b;
-  EXPECT_EQ(Verilated::dpiScope(), nullptr);
-  uint32_t data = 0;
-  length = 1;
-  apiA.dpiPeekMemory(&address, &length, &segment, &data, 0);
-  EXPECT_EQ(data, 0xA5u);
-  delete a;
+  qix_test::expectTwoModelsApart<Vsim_top>(0x3800, [](const Vsim_top& older, const Vsim_top& newer) {
+    EXPECT_EQ(older.sram_bank[0][0], 0xA5);
+    EXPECT_EQ(newer.sram_bank[0][0], 0x00);
+  });
 }
 
 }  // namespace

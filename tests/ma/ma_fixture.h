@@ -1,50 +1,13 @@
-// An MA model constructed on its own, with helpers that call the debug bridge
-// through the model_verilated interface as the framework does.
+// An MA model constructed on its own, on the shared model fixture.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-
 #include "families/ma/state.h"
-#include "framework/model_verilated.h"
+#include "tests/common/bridge_fixture.h"
 
 namespace ma_test {
 
-struct Access {
-  uint32_t length;
-  uint32_t data;
-  bool operator==(const Access& o) const { return length == o.length && data == o.data; }
-};
+using qix_test::Access;
 
-inline std::ostream& operator<<(std::ostream& os, const Access& a) {
-  return os << "{length " << a.length << ", data 0x" << std::hex << a.data << std::dec << "}";
-}
-
-class MaModelTest : public ::testing::Test {
- protected:
-  MaModelTest() : model_(new Vsim_top("TOP")) {}
-
-  Vsim_top& m() { return *model_; }
-  model_verilated& api() { return *model_; }
-
-  Access peek(uint32_t segment, uint32_t address, uint32_t length = 1, int core = 0) {
-    Access a{length, 0xDEADBEEF};
-    api().dpiPeekMemory(&address, &a.length, &segment, &a.data, core);
-    return a;
-  }
-  uint32_t poke(uint32_t segment, uint32_t address, uint32_t data, uint32_t length = 1, int core = 0) {
-    api().dpiPokeMemory(&address, &length, &segment, &data, core);
-    return length;
-  }
-  // One IO register through the data segment: served bytes and the byte.
-  Access io(uint32_t address) { return peek(1, address); }
-  uint32_t ioWrite(uint32_t address, uint8_t value) { return poke(1, address, value); }
-  uint32_t peekFuse(uint32_t address) { return api().dpiPeekFuses(&address); }
-  void pokeFuse(uint32_t address, uint32_t value) { api().dpiPokeFuses(&address, &value); }
-
-  std::unique_ptr<Vsim_top> model_;
-};
+class MaModelTest : public qix_test::ModelFixture<Vsim_top> {};
 
 }  // namespace ma_test

@@ -105,12 +105,7 @@ TEST(NaIoTable, ServesTheMapsRegistersAndNothingElse) {
   for (uint32_t a : holes) EXPECT_EQ(na::findIo(a), nullptr) << std::hex << a;
 
   using qix::map::IoAccess;
-  struct Row {
-    uint32_t address;
-    IoAccess access;
-    uint8_t readMask, writeMask;
-  };
-  const Row rows[] = {
+  qix_test::expectIoSpans(na::findIo, {
       {0x040, IoAccess::ReadOnly, 0x3F, 0x00}, {0x063, IoAccess::ReadOnly, 0xF3, 0x00},
       {0x141, IoAccess::ReadOnly, 0x0F, 0x00}, {0x151, IoAccess::ReadOnly, 0x01, 0x00},
       {0xF01, IoAccess::ReadOnly, 0xFF, 0x00}, {0xF19, IoAccess::ReadOnly, 0x01, 0x00},
@@ -121,14 +116,7 @@ TEST(NaIoTable, ServesTheMapsRegistersAndNothingElse) {
       {0x403, IoAccess::Plain, 0xFF, 0xFF},    {0x034, IoAccess::Plain, 0x07, 0x07},
       {0x008, IoAccess::Plain, 0x3F, 0x3F},    {0x1000, IoAccess::Plain, 0x1F, 0x1F},
       {0x100F, IoAccess::Plain, 0x1F, 0x1F},   {0xAAF, IoAccess::Plain, 0x0F, 0x0F},
-  };
-  for (const Row& r : rows) {
-    const qix::map::IoSpan* s = na::findIo(r.address);
-    ASSERT_NE(s, nullptr) << std::hex << r.address;
-    EXPECT_EQ(s->access, r.access) << std::hex << r.address;
-    EXPECT_EQ(s->readMask, r.readMask) << std::hex << r.address;
-    EXPECT_EQ(s->writeMask, r.writeMask) << std::hex << r.address;
-  }
+  });
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(NaDevice, CreationByNameWithPropertiesAndFactoryValues) {
 }
 
 TEST(NaDevice, TwoDevicesThroughThePluginStayApart) {
-  table_test::expectTwoDevicesApart(KIVO_NA_PLUGIN, "Kivo-NB1", "Kivo-NA1", "kivo-nc3", 0x3F00, 0x41, 0x43);
+  qix_test::expectPluginDevicesApart(KIVO_NA_PLUGIN, "Kivo-NB1", "Kivo-NA1", "kivo-nc3", 0x3F00, 0x41, 0x43);
 }
 
 TEST_F(NaModel, FirstEvaluationLeavesThePowerUpContents) {
@@ -160,6 +160,6 @@ TEST_F(NaModel, TickSchedulesTheClockInputs) { expectTickSchedule(); }
 TEST_F(NaModel, WatchChecks) { expectWatchChecks(na::kEepromDataBase); }
 TEST_F(NaModel, CpuStateAccess) { expectCpuState(); }
 
-TEST(NaTwoModels, EachModelsCallsActOnItsOwnState) { table_test::expectModelsApart(0x3E00); }
+TEST(NaTwoModels, EachModelsCallsActOnItsOwnState) { qix_test::expectTwoModelsApart<Vsim_top>(0x3E00); }
 
 }  // namespace

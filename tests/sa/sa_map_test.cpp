@@ -92,12 +92,7 @@ TEST(SaIoTable, HolesAndRegistersPartitionTheIoSpace) {
   EXPECT_EQ(sa::findIo(0x1100), nullptr);
 
   using qix::map::IoAccess;
-  struct Row {
-    uint32_t address;
-    IoAccess access;
-    uint8_t readMask, writeMask;
-  };
-  const Row rows[] = {
+  qix_test::expectIoSpans(sa::findIo, {
       {0x040, IoAccess::ReadOnly, 0x3F, 0x00}, {0x063, IoAccess::ReadOnly, 0xF3, 0x00},
       {0x141, IoAccess::ReadOnly, 0x0F, 0x00}, {0x151, IoAccess::ReadOnly, 0x01, 0x00},
       {0xF01, IoAccess::ReadOnly, 0xFF, 0x00}, {0xF19, IoAccess::ReadOnly, 0x01, 0x00},
@@ -106,14 +101,7 @@ TEST(SaIoTable, HolesAndRegistersPartitionTheIoSpace) {
       {0x445, IoAccess::Own, 0x3F, 0x3F},      {0x611, IoAccess::Own, 0xFF, 0xFF},
       {0xA41, IoAccess::Own, 0x71, 0x71},      {0x81A, IoAccess::Own, 0x06, 0x07},
       {0x0B0, IoAccess::Plain, 0x31, 0x31},    {0x100C, IoAccess::Plain, 0xFF, 0xFF},
-  };
-  for (const Row& r : rows) {
-    const qix::map::IoSpan* s = sa::findIo(r.address);
-    ASSERT_NE(s, nullptr) << std::hex << r.address;
-    EXPECT_EQ(s->access, r.access) << std::hex << r.address;
-    EXPECT_EQ(s->readMask, r.readMask) << std::hex << r.address;
-    EXPECT_EQ(s->writeMask, r.writeMask) << std::hex << r.address;
-  }
+  });
 }
 
 }  // namespace

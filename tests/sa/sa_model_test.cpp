@@ -35,7 +35,7 @@ TEST(SaDevice, CreationByNameWithPropertiesAndFactoryValues) {
 }
 
 TEST(SaDevice, TwoDevicesThroughThePluginStayApart) {
-  table_test::expectTwoDevicesApart(KIVO_SA_PLUGIN, "Kivo-SC1", "Kivo-SA2", "kivo-sb3", 0x3F00, 0x52, 0x53);
+  qix_test::expectPluginDevicesApart(KIVO_SA_PLUGIN, "Kivo-SC1", "Kivo-SA2", "kivo-sb3", 0x3F00, 0x52, 0x53);
 }
 
 TEST_F(SaModel, FirstEvaluationLeavesThePowerUpContents) {
@@ -149,6 +149,6 @@ TEST_F(SaModel, FusePortWindowsAndSignature) { expectFusePort(); }
 TEST_F(SaModel, TickSchedulesTheClockInputs) { expectTickSchedule(); }
 TEST_F(SaModel, WatchChecks) { expectWatchChecks(sa::kEepromDataBase); }
 TEST_F(SaModel, CpuStateAccess) { expectCpuState(); }
-TEST(SaTwoModels, EachModelsCallsActOnItsOwnState) { table_test::expectModelsApart(0x3C00); }
+TEST(SaTwoModels, EachModelsCallsActOnItsOwnState) { qix_test::expectTwoModelsApart<Vsim_top>(0x3C00); }
 
 }  // namespace

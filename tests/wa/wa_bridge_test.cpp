@@ -3,27 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "framework/model_verilated.h"
+#include "tests/common/bridge_fixture.h"
 #include "tests/wa/wa_fixture.h"
 
 namespace wa_test {
 namespace {
 
-struct Access {
-  uint32_t length;
-  uint32_t data;
-};
+using qix_test::Access;
 
 class WaBridge : public ::testing::Test {
  protected:
   model_verilated& api() { return *d.device().model; }
   Access peek(uint32_t segment, uint32_t address, uint32_t length = 1, int core = 0) {
-    Access a{length, 0xDEADBEEF};
-    api().dpiPeekMemory(&address, &a.length, &segment, &a.data, core);
-    return a;
+    return qix_test::peekThrough(api(), segment, address, length, core);
   }
   uint32_t poke(uint32_t segment, uint32_t address, uint32_t data, uint32_t length = 1, int core = 0) {
-    api().dpiPokeMemory(&address, &length, &segment, &data, core);
-    return length;
+    return qix_test::pokeThrough(api(), segment, address, data, length, core);
   }
   WaDevice d;
 };
