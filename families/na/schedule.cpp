@@ -1,30 +1,7 @@
 // Evaluation of the NA model: the convergence loops, one pass and the change
 // detection, all driven by the tables of schedule.h and change.h through the
-// shared loop (families/common/eval_loop.h).
-#include "families/common/eval_loop.h"
-#include "families/na/change.h"
-#include "families/na/schedule.h"
-#include "families/na/state.h"
-
-namespace na {
-
-struct Loop {
-  using Schedule = na::Schedule;
-  // File and hierarchy argument of the convergence failures, their lines and messages.
-  static constexpr const char* kSource = "Vsim_top";
-  static constexpr int kConvergeLine = 91;
-  static constexpr int kDcConvergeLine = 104;
-  static constexpr const char* kConvergeMessage = "Verilated model didn't converge";
-  static constexpr const char* kDcConvergeMessage = "Verilated model didn't DC converge";
-
-  template <bool AfterPass>
-  static uint64_t detect(Vsim_top& m) {
-    constexpr const auto& bytes = AfterPass ? kWatchBytesAfterPass : kWatchBytes;
-    return kivo::eval::ChangeDetector<Vsim_top>::run<bytes>(m);
-  }
-};
-
-}  // namespace na
+// shared loop (loop.h).
+#include "families/na/loop.h"
 
 namespace {
 using Loop = kivo::eval::EvalLoop<na::Loop>;
