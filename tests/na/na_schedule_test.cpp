@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "families/na/loop.h"
+#include "families/na/units/clock_input.h"
 
 namespace {
 
@@ -154,26 +155,36 @@ TEST_F(NaPass, DelayedEdgesArriveOnePassLateDirectOnesAtOnce) {
     if (st.guard.everyPass) everyPass.insert(st.name);
   EXPECT_EQ(runPass(m()), everyPass);
 
+  // Delayed nets are set as their (not yet built) producers would; direct
+  // ones through the inputs of the clock-input stage, which forms them.
   struct Case {
     int slot;
     const char* listener;
     int passSeen;  // 1: the pass after the change; 2: one pass later
+    void (*set)(Vsim_top&, uint8_t);
   };
   const Case cases[] = {
-      {13, "_sequent__TOP__107", 2},   // peripheral-register reset (delayed)
-      {122, "_sequent__TOP__413", 2},  // bit 13 of the reset vector (delayed)
-      {115, "_sequent__TOP__104", 1},  // the CPU clock (direct)
-      {141, "_sequent__TOP__134", 1},  // a module clock (direct)
+      // peripheral-register reset and bit 13 of the reset vector (delayed)
+      {13, "_sequent__TOP__107", 2, [](Vsim_top& v, uint8_t x) { v.clock_net[13] = x; }},
+      {122, "_sequent__TOP__413", 2, [](Vsim_top& v, uint8_t x) { v.clock_net[122] = x; }},
+      // the CPU clock and a module clock (direct)
+      {115, "_sequent__TOP__104", 1, [](Vsim_top& v, uint8_t x) { v.main_clock_net = x; }},
+      {141, "_sequent__TOP__134", 1,
+       [](Vsim_top& v, uint8_t x) {
+         v.main_clock_net = x;
+         v.module_clock_en[na::kUartClkA] = 1;
+       }},
   };
   for (const Case& c : cases) {
-    m().clock_net[c.slot] = 1;  // the net rises between passes
+    c.set(m(), 1);  // the net rises between passes
     const auto first = runPass(m());
     const auto second = runPass(m());
     const auto third = runPass(m());
+    EXPECT_EQ(m().clock_net[c.slot], 1) << "T" << c.slot;
     EXPECT_EQ(ranBlock(first, c.listener), c.passSeen == 1) << "T" << c.slot;
     EXPECT_EQ(ranBlock(second, c.listener), c.passSeen == 2) << "T" << c.slot;
     EXPECT_FALSE(ranBlock(third, c.listener)) << "T" << c.slot << ": one edge, one run";
-    m().clock_net[c.slot] = 0;
+    c.set(m(), 0);
     runPass(m());
     runPass(m());
   }
