@@ -30,11 +30,10 @@ TEST_F(NaClockInput, RawGatedAndLiveNets) {
     uint8_t gated, live;  // gated_inputs; live nets of inputs 0, 2, 3, 4 as bits 0-3
   };
   const Case cases[] = {
-      {0x1F, 0x00, 0, 0, 0x00, 0x0},  // no enable: only the raw nets move
-      {0x1F, 0x1F, 0, 0, 0x1F, 0xF},
-      {0x15, 0x1F, 0, 0, 0x15, 0xB},  // inputs 0, 2, 4
-      {0x1F, 0x1F, 1, 0, 0x1F, 0x0},  // the source block holds the live nets low
-      {0x1F, 0x1F, 0, 1, 0x17, 0xB},  // input 3 from the external pin, which stays 0
+      {0x1F, 0x00, 0, 0, 0x00, 0x0},                                 // no enable: only the raw nets move
+      {0x1F, 0x1F, 0, 0, 0x1F, 0xF}, {0x15, 0x1F, 0, 0, 0x15, 0xB},  // inputs 0, 2, 4
+      {0x1F, 0x1F, 1, 0, 0x1F, 0x0},                                 // the source block holds the live nets low
+      {0x1F, 0x1F, 0, 1, 0x17, 0xB},                                 // input 3 from the external pin, which stays 0
       {0x0A, 0x02, 0, 0, 0x02, 0x0},
   };
   for (const Case& c : cases) {
