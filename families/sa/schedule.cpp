@@ -1,22 +1,21 @@
-// Evaluation of the SA model: one pass of the schedule and the change
-// detection, driven by the tables of schedule.h and change.h.
-#include "families/common/eval_engine.h"
-#include "families/sa/change.h"
-#include "families/sa/schedule.h"
-#include "families/sa/state.h"
+// Evaluation of the SA model: the convergence loops, one pass and the change
+// detection, driven by the tables of schedule.h and change.h through the
+// shared loop (families/common/eval_loop.h).
+#include "families/common/eval_loop.h"
+#include "families/sa/loop.h"
 
 namespace {
 
-using Engine = kivo::eval::Engine<sa::Schedule>;
-
-static_assert(kivo::eval::checkSchedule<sa::Schedule>() == kivo::eval::ScheduleError::None,
-              "every listener of a direct slot runs after its producer, and the delayed slots are exactly those "
-              "some listener sees before their producer runs");
+using Loop = kivo::eval::EvalLoop<sa::LoopSpec>;
 
 }  // namespace
 
-void Vsim_top::_eval(Vsim_top__Syms* syms) { Engine::pass(*syms->top_model, syms); }
+void Vsim_top::eval() { Loop::eval(*this); }
 
-uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) {
-  return kivo::eval::ChangeDetector<Vsim_top>::run<sa::kWatchBytes>(*syms->top_model);
-}
+void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) { Loop::initialLoop(syms); }
+
+void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }
+
+void Vsim_top::_eval(Vsim_top__Syms* syms) { Loop::pass(syms); }
+
+uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) { return Loop::changeRequest(syms); }
