@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "families/common/eval_engine.h"
 #include "families/sa/boot_image.h"
@@ -13,11 +12,13 @@
 #include "families/sa/schedule.h"
 #include "families/sa/slots.h"
 #include "families/sa/state.h"
+#include "tests/sa/sa_eval_fixture.h"
 
 namespace {
 
 namespace slot = sa::slot;
 using kivo::eval::ScheduleError;
+using SaEval = sa_test::EvalTest;
 
 constexpr std::array<kivo::eval::SlotInfo, sa::Schedule::kSlots> flipped(std::size_t s) {
   auto info = sa::Schedule::kSlotInfo;
@@ -42,23 +43,6 @@ TEST(SaSchedule, TheSlotRuleHoldsAndCatchesAWrongDelayedFlag) {
   EXPECT_EQ(kivo::eval::checkSchedule<FlippedSlot<slot::kSerialResetClock>>(),
             ScheduleError::DelayedSlotNeedlesslyDelayed);
 }
-
-// A constructed model, evaluated once (its start-up loop).
-class SaEval : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_ = std::make_unique<Vsim_top>("TOP");
-    m_->eval();
-  }
-  Vsim_top& m() { return *m_; }
-  Vsim_top__Syms* syms() { return m_->symbol_table; }
-  uint8_t net(uint16_t s) { return m_->clock_net[s]; }
-  void pass() { Vsim_top::_eval(syms()); }
-  uint64_t change() { return Vsim_top::_change_request(syms()); }
-
- private:
-  std::unique_ptr<Vsim_top> m_;
-};
 
 // The start-up loop ran the initial block and settled: a further check sees
 // nothing move, and a pass with nothing changed moves nothing. With the
