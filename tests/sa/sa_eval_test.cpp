@@ -101,13 +101,13 @@ TEST_F(SaEval, EvalRunsThePassesADelayedNetNeeds) {
   EXPECT_EQ(change(), 0u);
 }
 
-// Net A and net B from the override, the status word's bits 8 and 9, the
+// Net A and net B from the override, bits 8 and 9 of reset_lines, the
 // USART's three bits and the sleep controller's deep-sleep bit, with the
 // reset flag set and net A steady.
-TEST_F(SaEval, ResetNetsFollowTheOverrideTheStatusWordAndTheUsartBits) {
+TEST_F(SaEval, ResetNetsFollowTheOverrideTheResetLinesAndTheUsartBits) {
   struct Case {
     uint8_t override_, a, b, c, sleep;
-    uint16_t status;
+    uint16_t lines;
     uint8_t netA, netB;
   } const cases[] = {
       {1, 1, 0, 0, 0, 1u << 9, 0, 0},  // override: net A is bit 8 alone, net B off
@@ -124,7 +124,7 @@ TEST_F(SaEval, ResetNetsFollowTheOverrideTheStatusWordAndTheUsartBits) {
     m().serial_bit_b = c.b;
     m().serial_bit_c = c.c;
     m().slpctrl_regs[0] = static_cast<uint8_t>(c.sleep << 2);
-    m().system_status_word = c.status;
+    m().reset_lines = c.lines;
     pass();
     pass();  // a rise of net A made in the first pass has reached the flag
     m().serial_reset_flag = 1;

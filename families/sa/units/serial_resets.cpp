@@ -1,13 +1,13 @@
 // The USART's two reset nets and the two flags beside them.
 //
 // The pass forms the USART's reset nets itself, as its last step before the
-// end-of-pass copies: the units they clock run earlier in the pass, so they
-// see a change of either net one pass later. Reset net A is the USART's
-// reset while the NVM override is off (serial bit a clear, bit b set, the
-// reset line sys_reset or the deep-sleep bit of the sleep controller's
-// control byte), and follows the synchronous system reset alone while the
-// override is on. Reset net B is off under the override; else it follows
-// sys_reset or the reset flag, unless serial bits b and c say the unit runs.
+// end-of-pass copies; the units they clock run earlier in the pass, so they
+// see a change of either net one pass later. With the NVM override off, net
+// A is high while serial bit a is clear, bit b is set, sys_reset is high or
+// the sleep controller's control byte selects deep sleep (bit 2); net B is
+// high while sys_reset is high, or while the reset flag is set unless bit b
+// is clear with bit c set. With the override on, net A follows the
+// synchronous system reset alone and net B stays low.
 //
 // The two flags: the reset flag is set by a rise of the USART's reset clock
 // (while net A is low) and cleared by a rise of net A; the debug flag is set
@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr unsigned kStatusSyncReset = 8;  // system_status_word: synchronous system reset
-constexpr unsigned kStatusSysReset = 9;   // sys_reset
+constexpr unsigned kLineSyncReset = 8;  // reset_lines: the synchronous system reset
+constexpr unsigned kLineSysReset = 9;   // sys_reset
 constexpr unsigned kSleepDeepBit = 2;     // IO 0x0050 bit 2 (sleep mode bit 1)
 
 unsigned bit(unsigned v, unsigned n) { return (v >> n) & 1u; }
@@ -43,11 +43,11 @@ void Vsim_top::ser_s369(Vsim_top__Syms* syms) {
 void Vsim_top::ser_s370(Vsim_top__Syms* syms) {
   Vsim_top& m = *syms->top_model;
   const bool override = m.nvm_override & 1u;
-  const unsigned status = m.system_status_word;
+  const unsigned lines = m.reset_lines;
   const bool a = m.serial_bit_a & 1u, b = m.serial_bit_b & 1u, c = m.serial_bit_c & 1u;
-  const bool sysReset = bit(status, kStatusSysReset);
+  const bool sysReset = bit(lines, kLineSysReset);
   m.clock_net[sa::slot::kSerialResetA] =
-      override ? bit(status, kStatusSyncReset)
+      override ? bit(lines, kLineSyncReset)
                : (!a || b || sysReset || bit(m.slpctrl_regs[0], kSleepDeepBit));
   m.clock_net[sa::slot::kSerialResetB] = !override && ((!(!b && c) && (m.serial_reset_flag & 1u)) || sysReset);
 }
