@@ -1,18 +1,18 @@
-// The SA model's evaluation loop as the shared loop (families/common/
-// eval_loop.h) takes it: its schedule, the convergence failures' file, lines
-// and messages, and its change detection.
+// The SA model's evaluation loop on the shared loop (families/common/
+// eval_loop.h): its schedule, its change detection and the file, lines and
+// messages of its convergence failures.
 #pragma once
 
 #include <cstdint>
 
-#include "families/common/eval_engine.h"
+#include "families/common/eval_loop.h"
 #include "families/sa/change.h"
 #include "families/sa/schedule.h"
 #include "families/sa/state.h"
 
 namespace sa {
 
-struct LoopSpec {
+struct Loop {
   using Schedule = sa::Schedule;
   static constexpr const char* kSource = "Vsim_top.cpp";
   static constexpr int kConvergeLine = 76;

@@ -137,7 +137,7 @@ TEST_F(SaEval, ResetNetsFollowTheOverrideTheResetLinesAndTheUsartBits) {
 // Both loops stop the process on their 101st pass with SA's message and
 // line; 100 changing passes are still allowed.
 TEST(SaEvalDeathTest, LoopsThatNeverSettleEndTheProcess) {
-  using L = sa::LoopSpec;
+  using L = sa::Loop;
   const struct {
     int line;
     const char* message;
