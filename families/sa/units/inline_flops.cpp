@@ -35,9 +35,11 @@ void Vsim_top::ff_s153(Vsim_top__Syms*) {}
 void Vsim_top::ff_s155(Vsim_top__Syms*) {}
 void Vsim_top::ff_s158(Vsim_top__Syms*) {}
 void Vsim_top::ff_s161(Vsim_top__Syms*) {}
+void Vsim_top::ff_s162(Vsim_top__Syms*) {}
 void Vsim_top::ff_s163(Vsim_top__Syms*) {}
 void Vsim_top::ff_s164(Vsim_top__Syms*) {}
 void Vsim_top::ff_s165(Vsim_top__Syms*) {}
+void Vsim_top::ff_s166(Vsim_top__Syms*) {}
 void Vsim_top::ff_s167(Vsim_top__Syms*) {}
 void Vsim_top::ff_s178(Vsim_top__Syms*) {}
 void Vsim_top::ff_s180(Vsim_top__Syms*) {}
@@ -45,6 +47,7 @@ void Vsim_top::ff_s181(Vsim_top__Syms*) {}
 void Vsim_top::ff_s183(Vsim_top__Syms*) {}
 void Vsim_top::ff_s186(Vsim_top__Syms*) {}
 void Vsim_top::ff_s189(Vsim_top__Syms*) {}
+void Vsim_top::ff_s190(Vsim_top__Syms*) {}
 void Vsim_top::ff_s191(Vsim_top__Syms*) {}
 void Vsim_top::ff_s196(Vsim_top__Syms*) {}
 void Vsim_top::ff_s247(Vsim_top__Syms*) {}

@@ -11,10 +11,6 @@ void Vsim_top::reg_s033(Vsim_top__Syms*) {}
 void Vsim_top::reg_s048(Vsim_top__Syms*) {}
 void Vsim_top::reg_s070(Vsim_top__Syms*) {}
 void Vsim_top::reg_s071(Vsim_top__Syms*) {}
-void Vsim_top::reg_s073(Vsim_top__Syms*) {}
-void Vsim_top::reg_s074(Vsim_top__Syms*) {}
-void Vsim_top::reg_s075(Vsim_top__Syms*) {}
-void Vsim_top::reg_s076(Vsim_top__Syms*) {}
 void Vsim_top::reg_s092(Vsim_top__Syms*) {}
 void Vsim_top::reg_s095(Vsim_top__Syms*) {}
 void Vsim_top::reg_s096(Vsim_top__Syms*) {}
@@ -29,15 +25,9 @@ void Vsim_top::reg_s137(Vsim_top__Syms*) {}
 void Vsim_top::reg_s138(Vsim_top__Syms*) {}
 void Vsim_top::reg_s151(Vsim_top__Syms*) {}
 void Vsim_top::reg_s159(Vsim_top__Syms*) {}
-void Vsim_top::reg_s162(Vsim_top__Syms*) {}
-void Vsim_top::reg_s166(Vsim_top__Syms*) {}
 void Vsim_top::reg_s168(Vsim_top__Syms*) {}
 void Vsim_top::reg_s169(Vsim_top__Syms*) {}
-void Vsim_top::reg_s174(Vsim_top__Syms*) {}
-void Vsim_top::reg_s175(Vsim_top__Syms*) {}
-void Vsim_top::reg_s176(Vsim_top__Syms*) {}
 void Vsim_top::reg_s187(Vsim_top__Syms*) {}
-void Vsim_top::reg_s190(Vsim_top__Syms*) {}
 void Vsim_top::reg_s194(Vsim_top__Syms*) {}
 void Vsim_top::reg_s199(Vsim_top__Syms*) {}
 void Vsim_top::reg_s210(Vsim_top__Syms*) {}
@@ -45,7 +35,6 @@ void Vsim_top::reg_s211(Vsim_top__Syms*) {}
 void Vsim_top::reg_s213(Vsim_top__Syms*) {}
 void Vsim_top::reg_s214(Vsim_top__Syms*) {}
 void Vsim_top::reg_s221(Vsim_top__Syms*) {}
-void Vsim_top::reg_s226(Vsim_top__Syms*) {}
 void Vsim_top::reg_s246(Vsim_top__Syms*) {}
 void Vsim_top::reg_s250(Vsim_top__Syms*) {}
 void Vsim_top::reg_s255(Vsim_top__Syms*) {}

@@ -9,6 +9,10 @@
 
 void Vsim_top::rip_s065(Vsim_top__Syms*) {}
 void Vsim_top::rip_s072(Vsim_top__Syms*) {}
+void Vsim_top::rip_s073(Vsim_top__Syms*) {}
+void Vsim_top::rip_s074(Vsim_top__Syms*) {}
+void Vsim_top::rip_s075(Vsim_top__Syms*) {}
+void Vsim_top::rip_s076(Vsim_top__Syms*) {}
 void Vsim_top::rip_s077(Vsim_top__Syms*) {}
 void Vsim_top::rip_s112(Vsim_top__Syms*) {}
 void Vsim_top::rip_s121(Vsim_top__Syms*) {}
@@ -18,6 +22,9 @@ void Vsim_top::rip_s132(Vsim_top__Syms*) {}
 void Vsim_top::rip_s171(Vsim_top__Syms*) {}
 void Vsim_top::rip_s172(Vsim_top__Syms*) {}
 void Vsim_top::rip_s173(Vsim_top__Syms*) {}
+void Vsim_top::rip_s174(Vsim_top__Syms*) {}
+void Vsim_top::rip_s175(Vsim_top__Syms*) {}
+void Vsim_top::rip_s176(Vsim_top__Syms*) {}
 void Vsim_top::rip_s177(Vsim_top__Syms*) {}
 void Vsim_top::rip_s216(Vsim_top__Syms*) {}
 void Vsim_top::rip_s217(Vsim_top__Syms*) {}

@@ -9,6 +9,7 @@
 
 void Vsim_top::rtc_s224(Vsim_top__Syms*) {}
 void Vsim_top::rtc_s225(Vsim_top__Syms*) {}
+void Vsim_top::rtc_s226(Vsim_top__Syms*) {}
 void Vsim_top::rtc_s227(Vsim_top__Syms*) {}
 void Vsim_top::rtc_s228(Vsim_top__Syms*) {}
 void Vsim_top::rtc_s229(Vsim_top__Syms*) {}
