@@ -43,7 +43,16 @@ void Vsim_top::_sequent__TOP__256(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__286(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__288(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__290(Vsim_top__Syms*) {}
-void Vsim_top::_sequent__TOP__298(Vsim_top__Syms*) {}
+// The commit of the five-channel synchroniser bank (units/ripple.cpp fills
+// its working copy earlier in the pass): the bank takes the working copy and
+// presents every channel's second stage.
+void Vsim_top::_sequent__TOP__298(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  m.channel_sync = m.channel_sync_work & 0x3FFu;
+  uint8_t out = 0;
+  for (unsigned k = 0; k < 5; ++k) out |= static_cast<uint8_t>(((m.channel_sync >> (2 * k + 1)) & 1u) << k);
+  m.channel_sync_out = out;
+}
 void Vsim_top::_multiclk__TOP__321(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__323(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__324(Vsim_top__Syms*) {}
