@@ -91,6 +91,29 @@ TEST_F(SaRipple, EachStageFollowsItsOwnClockAndTheResetClearsThemAll) {
   }
 }
 
+// The combinational network makes each stage clock from the register, so a
+// stage that moved must bring another pass; a pass that moves nothing does
+// not.
+TEST_F(SaRipple, AMovedStageAsksForAnotherPass) {
+  EXPECT_EQ(change(), 0u);
+  for (const Register& r : kRegisters) {
+    SCOPED_TRACE(r.name);
+    r.setNext(m(), 2);
+    m().clock_net[trigger(r.firstClock + 1)] = 1;
+    pass();
+    EXPECT_EQ(r.get(m()), 2u);
+    EXPECT_NE(change(), 0u);
+    pass();
+    EXPECT_EQ(change(), 0u);
+    m().clock_net[trigger(r.firstClock + 1)] = 0;
+    pass();
+    change();
+  }
+  m().channel_sync_in = 1;
+  pulse(trigger(173));
+  EXPECT_NE(change(), 0u) << "channel_sync";
+}
+
 // An input change of a bank channel needs two falls of its clock to reach
 // the channel's output and one rise of its third-stage clock more; the
 // reset (bit 11 of reset_lines, trigger 157) clears the stages.
