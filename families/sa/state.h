@@ -8,4 +8,5 @@
 // pass before.
 #define KIVO_MODEL_TRIGGER_SLOTS 235
 #define KIVO_MODEL_FIELDS "families/sa/fields/state.inc"
+#define KIVO_MODEL_SCHEDULE_STEPS "families/sa/steps.inc"
 #include "families/common/model_class.inc"

@@ -1,0 +1,12 @@
+// Watchdog configuration transfer into the watchdog clock domain and its
+// window logic.
+//
+// The steps of the evaluation pass that belong to this unit, in pass order
+// (families/sa/schedule.h gives each one its place and its guard). Not
+// built yet: each step is an empty function until the unit's logic joins
+// the model, so a pass runs them without changing the state.
+#include "families/sa/state.h"
+
+void Vsim_top::wdt_s150(Vsim_top__Syms*) {}
+void Vsim_top::wdt_s241(Vsim_top__Syms*) {}
+void Vsim_top::wdt_s243(Vsim_top__Syms*) {}
