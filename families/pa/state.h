@@ -38,6 +38,15 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   // ---------------------------------------------------------------------------
 
 #include "families/common/model_members.inc"
+
+  // Evaluation (schedule.cpp): the start-up loop, one pass of the schedule
+  // and the change detection.
+  static void _eval_initial_loop(Vsim_top__Syms* symbols);
+  static void _eval(Vsim_top__Syms* symbols);
+  static uint64_t _change_request(Vsim_top__Syms* symbols);
+
+  // The steps of the schedule (families/pa/schedule.h).
+#include "families/pa/steps.inc"
 };
 
 #include "families/common/model_syms.inc"
