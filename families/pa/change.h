@@ -1,57 +1,17 @@
-// The watched storage units of the PA model's change detection, as tables.
+// The watched storage units of the PA model's change detection.
 //
 // After each pass the change detection compares every watched unit with the
 // copy it took at its previous call; any difference asks for another pass.
-// Watched are the clock nets tested through delayed copies (an edge of one
-// reaches the steps it clocks only in the next pass, so its change must bring
-// that pass); further signals whose change must bring another pass (ripple
-// counters, request words) join the list as the logic that produces them is
-// built.
+// Watched are the clock nets tested through delayed copies; further signals
+// whose change must bring another pass (ripple counters, request words) join
+// as lists of their own when the logic that produces them is built.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
-#include "families/common/eval_engine.h"
+#include "families/common/delayed_watch.h"
 #include "families/pa/schedule.h"
 
 namespace pa {
 
-struct Watch {
-  template <class T, std::size_t N>
-  using List = kivo::eval::WatchList<Vsim_top, T, N>;
-
-  static uint8_t* clockNets(Vsim_top& m) { return m.clock_net; }
-  static uint8_t* delayedNets(Vsim_top& m) { return m.clock_net_delayed; }
-  static uint8_t* copies8(Vsim_top& m) { return m.change_copy.u8; }
-
-  // The containers' numbers (WatchRef::array).
-  enum : uint16_t { kClockNetArray, kDelayedNetArray };
-
-  static constexpr std::size_t kDelayedNets = Schedule::kDelayed;
-};
-
-// One-byte units: every delayed clock net, in ascending slot order. Between
-// passes the nets themselves are read; right after a pass, whose copy update
-// has just set every delayed copy to its net, the copies are read instead,
-// which lie in one block and are compared at once.
-template <bool AfterPass>
-constexpr Watch::List<uint8_t, Watch::kDelayedNets> makeWatchBytes() {
-  Watch::List<uint8_t, Watch::kDelayedNets> l{};
-  constexpr auto plan = kivo::eval::Plan<Schedule>::make();
-  for (std::size_t k = 0; k < Watch::kDelayedNets; ++k) {
-    if (AfterPass)
-      l.units[k] = {&Watch::delayedNets, static_cast<uint16_t>(k), Watch::kDelayedNetArray};
-    else
-      l.units[k] = {&Watch::clockNets, plan.delayedSlot[k], Watch::kClockNetArray};
-  }
-  l.copies = &Watch::copies8;
-  return l;
-}
-inline constexpr auto kWatchBytes = makeWatchBytes<false>();
-inline constexpr auto kWatchBytesAfterPass = makeWatchBytes<true>();
-
-static_assert(kWatchBytes.units.size() <= sizeof(Vsim_top::change_copy.u8), "a copy per one-byte unit");
+using DelayedWatch = kivo::eval::DelayedNetWatch<Schedule>;
 
 }  // namespace pa

@@ -2,29 +2,11 @@
 // detection, all driven by the tables of schedule.h and change.h through the
 // shared loop (families/common/eval_loop.h).
 #include "families/common/eval_loop.h"
-#include "families/pa/change.h"
-#include "families/pa/schedule.h"
-#include "families/pa/state.h"
+#include "families/pa/loop.h"
 
 namespace {
 
-struct PaLoop {
-  using Schedule = pa::Schedule;
-  // File and hierarchy argument of the convergence failures, their lines and messages.
-  static constexpr const char* kSource = "Vsim_top.cpp";
-  static constexpr int kConvergeLine = 84;
-  static constexpr int kDcConvergeLine = 97;
-  static constexpr const char* kConvergeMessage = "Verilated model didn't converge";
-  static constexpr const char* kDcConvergeMessage = "Verilated model didn't DC converge";
-
-  template <bool AfterPass>
-  static uint64_t detect(Vsim_top& m) {
-    constexpr const auto& bytes = AfterPass ? pa::kWatchBytesAfterPass : pa::kWatchBytes;
-    return kivo::eval::ChangeDetector<Vsim_top>::run<bytes>(m);
-  }
-};
-
-using Loop = kivo::eval::EvalLoop<PaLoop>;
+using Loop = kivo::eval::EvalLoop<pa::Loop>;
 
 }  // namespace
 

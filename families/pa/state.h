@@ -32,6 +32,7 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/memories.inc"
 #include "fields/cpu.inc"
 #include "fields/bus.inc"
+#include "fields/sysctrl.inc"
 #include "families/ma/fields/system.inc"
 #include "families/ma/fields/peripherals.inc"
   uint8_t state_end_;
