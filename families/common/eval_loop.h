@@ -18,7 +18,8 @@
 //     template <bool AfterPass> static uint64_t detect(Model& m);
 //   };
 //
-// and the model's members forward to EvalLoop<MyLoop>:
+// and the model's members forward to EvalLoop<MyLoop> (KIVO_EVAL_LOOP_MEMBERS
+// below defines them):
 //   eval()              -> EvalLoop::eval(*this)
 //   _eval_initial_loop  -> EvalLoop::initialLoop(syms)
 //   _eval               -> EvalLoop::pass(syms)
@@ -87,3 +88,15 @@ struct EvalLoop {
 
 }  // namespace eval
 }  // namespace kivo
+
+// Defines the model's evaluation members (Vsim_top::eval, _eval_initial_loop,
+// _eval_initial, _eval, _change_request) over EvalLoop<LoopTraits>; used once,
+// in the family's evaluation source, at namespace scope.
+#define KIVO_EVAL_LOOP_MEMBERS(LoopTraits)                                                                \
+  void Vsim_top::eval() { kivo::eval::EvalLoop<LoopTraits>::eval(*this); }                                \
+  void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) { kivo::eval::EvalLoop<LoopTraits>::initialLoop(syms); } \
+  void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }                           \
+  void Vsim_top::_eval(Vsim_top__Syms* syms) { kivo::eval::EvalLoop<LoopTraits>::pass(syms); }              \
+  uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) {                                                 \
+    return kivo::eval::EvalLoop<LoopTraits>::changeRequest(syms);                                           \
+  }
