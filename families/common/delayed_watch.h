@@ -1,17 +1,12 @@
-// The change detection's watch lists of the delayed clock nets of a family's
-// schedule (eval_engine.h): every net tested through a delayed copy must
-// bring another pass when it changes, since its edge reaches the steps it
-// clocks only in the next pass.
+// The watch list every family's change detection starts from: its delayed
+// clock nets (their edges reach the steps they clock only in the next pass,
+// so a change of one must bring another pass), built from the family's
+// schedule tables.
 //
-//   using W = kivo::eval::DelayedNetWatch<Schedule>;
-//   W::kBetweenPasses, W::kAfterPass   the two lists (WatchList of bytes)
-//
-// Between passes the nets themselves are read. Right after a pass, whose copy
-// update has just set every delayed copy to its net, the copies are read
-// instead: they lie in one block and are compared at once. The model carries
-// clock_net, clock_net_delayed and change_copy.u8 (one copy per delayed net).
-// Further watched units (ripple counters, request words) go in lists of
-// their own next to these.
+// The model keeps the nets in clock_net, their delayed copies in
+// clock_net_delayed (element k for the k-th delayed slot in ascending slot
+// order) and the change detection's one-byte copies at the start of
+// change_copy.u8.
 #pragma once
 
 #include <cstddef>
@@ -35,24 +30,23 @@ struct DelayedNetWatch {
   // The containers' numbers (WatchRef::array).
   enum : uint16_t { kClockNetArray, kDelayedNetArray };
 
-  template <bool AfterPass>
+  // Every delayed net, in ascending slot order.
   static constexpr List make() {
     List l{};
     constexpr auto plan = Plan<Schedule>::make();
-    for (std::size_t k = 0; k < kNets; ++k) {
-      if (AfterPass)
-        l.units[k] = {&delayedNets, static_cast<uint16_t>(k), kDelayedNetArray};
-      else
-        l.units[k] = {&clockNets, plan.delayedSlot[k], kClockNetArray};
-    }
+    for (std::size_t k = 0; k < kNets; ++k) l.units[k] = {&clockNets, plan.delayedSlot[k], kClockNetArray};
     l.copies = &copies;
     return l;
   }
 
-  static constexpr List kBetweenPasses = make<false>();
-  static constexpr List kAfterPass = make<true>();
-
-  static_assert(kNets <= sizeof(Model::change_copy.u8), "a copy per delayed net");
+  // The same nets as read right after a pass: the pass's copy update has
+  // just set every delayed copy to its net, so they are read from the
+  // copies, which lie in one block and are compared at once.
+  static constexpr List makeAfterPass() {
+    List l = make();
+    for (std::size_t k = 0; k < kNets; ++k) l.units[k] = {&delayedNets, static_cast<uint16_t>(k), kDelayedNetArray};
+    return l;
+  }
 };
 
 }  // namespace eval

@@ -14,4 +14,11 @@ namespace pa {
 
 using DelayedWatch = kivo::eval::DelayedNetWatch<Schedule>;
 
+// Between passes the nets themselves are read; right after a pass, their
+// delayed copies.
+inline constexpr auto kWatchBytes = DelayedWatch::make();
+inline constexpr auto kWatchBytesAfterPass = DelayedWatch::makeAfterPass();
+
+static_assert(kWatchBytes.units.size() <= sizeof(Vsim_top::change_copy.u8), "a copy per delayed net");
+
 }  // namespace pa

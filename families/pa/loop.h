@@ -23,7 +23,7 @@ struct Loop {
 
   template <bool AfterPass>
   static uint64_t detect(Vsim_top& m) {
-    constexpr const auto& bytes = AfterPass ? DelayedWatch::kAfterPass : DelayedWatch::kBetweenPasses;
+    constexpr const auto& bytes = AfterPass ? kWatchBytesAfterPass : kWatchBytes;
     return kivo::eval::ChangeDetector<Vsim_top>::run<bytes>(m);
   }
 };

@@ -4,18 +4,4 @@
 #include "families/common/eval_loop.h"
 #include "families/pa/loop.h"
 
-namespace {
-
-using Loop = kivo::eval::EvalLoop<pa::Loop>;
-
-}  // namespace
-
-void Vsim_top::eval() { Loop::eval(*this); }
-
-void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) { Loop::initialLoop(syms); }
-
-void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }
-
-void Vsim_top::_eval(Vsim_top__Syms* syms) { Loop::pass(syms); }
-
-uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) { return Loop::changeRequest(syms); }
+KIVO_EVAL_LOOP_MEMBERS(pa::Loop)
