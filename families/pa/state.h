@@ -32,12 +32,22 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/memories.inc"
 #include "fields/cpu.inc"
 #include "fields/bus.inc"
+#include "fields/sysctrl.inc"
 #include "families/ma/fields/system.inc"
 #include "families/ma/fields/peripherals.inc"
   uint8_t state_end_;
   // ---------------------------------------------------------------------------
 
 #include "families/common/model_members.inc"
+
+  // Evaluation (schedule.cpp): the start-up loop, one pass of the schedule
+  // and the change detection.
+  static void _eval_initial_loop(Vsim_top__Syms* symbols);
+  static void _eval(Vsim_top__Syms* symbols);
+  static uint64_t _change_request(Vsim_top__Syms* symbols);
+
+  // The steps of the schedule (families/pa/schedule.h).
+#include "families/pa/steps.inc"
 };
 
 #include "families/common/model_syms.inc"

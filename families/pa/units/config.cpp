@@ -1,0 +1,21 @@
+// The system configuration (IO 0x0F00-0x0F15), its fuse-derived values and the
+// configuration delay.
+//
+// The steps of the evaluation pass that belong to this unit, in pass order
+// (families/pa/schedule.h gives each one its place and its guard). Not
+// built yet: each step is an empty function until the unit's logic joins
+// the model, so a pass runs them without changing the state.
+#include "families/pa/state.h"
+
+// The configuration delay.
+void Vsim_top::cfg_delay(Vsim_top__Syms*) {}
+// Bit 16 of the system status words.
+void Vsim_top::cfg_status_bit(Vsim_top__Syms*) {}
+// The fuse-derived configuration and IO 0x0F00.
+void Vsim_top::_sequent__TOP__449(Vsim_top__Syms*) {}
+// A configuration process.
+void Vsim_top::_multiclk__TOP__466(Vsim_top__Syms*) {}
+// A configuration and memory-scan process.
+void Vsim_top::_multiclk__TOP__472(Vsim_top__Syms*) {}
+// A configuration process.
+void Vsim_top::_multiclk__TOP__511(Vsim_top__Syms*) {}
