@@ -61,8 +61,7 @@ struct EvalLoop {
   static void eval(Model& m) {
     Syms* const syms = m.symbol_table;
     if (!syms->eval_initialised) initialLoop(syms);
-    runUntilStable([syms] { return passAndDetect(syms); }, Loop::kSource, Loop::kConvergeLine,
-                   Loop::kConvergeMessage);
+    runUntilStable([syms] { return passAndDetect(syms); }, Loop::kSource, Loop::kConvergeLine, Loop::kConvergeMessage);
   }
 
   // The first evaluation of a model object: the initial block once, then the
@@ -92,11 +91,11 @@ struct EvalLoop {
 // Defines the model's evaluation members (Vsim_top::eval, _eval_initial_loop,
 // _eval_initial, _eval, _change_request) over EvalLoop<LoopTraits>; used once,
 // in the family's evaluation source, at namespace scope.
-#define KIVO_EVAL_LOOP_MEMBERS(LoopTraits)                                                                \
-  void Vsim_top::eval() { kivo::eval::EvalLoop<LoopTraits>::eval(*this); }                                \
+#define KIVO_EVAL_LOOP_MEMBERS(LoopTraits)                                                                         \
+  void Vsim_top::eval() { kivo::eval::EvalLoop<LoopTraits>::eval(*this); }                                         \
   void Vsim_top::_eval_initial_loop(Vsim_top__Syms* syms) { kivo::eval::EvalLoop<LoopTraits>::initialLoop(syms); } \
-  void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }                           \
-  void Vsim_top::_eval(Vsim_top__Syms* syms) { kivo::eval::EvalLoop<LoopTraits>::pass(syms); }              \
-  uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) {                                                 \
-    return kivo::eval::EvalLoop<LoopTraits>::changeRequest(syms);                                           \
+  void Vsim_top::_eval_initial(Vsim_top__Syms* syms) { _initial__TOP__1(syms); }                                   \
+  void Vsim_top::_eval(Vsim_top__Syms* syms) { kivo::eval::EvalLoop<LoopTraits>::pass(syms); }                     \
+  uint64_t Vsim_top::_change_request(Vsim_top__Syms* syms) {                                                       \
+    return kivo::eval::EvalLoop<LoopTraits>::changeRequest(syms);                                                  \
   }

@@ -35,10 +35,14 @@ struct Watch {
 };
 
 // A single field as a watched unit.
-#define NA_WATCH_FIELD(T, field, n) \
-  kivo::eval::WatchRef<Vsim_top, T> { [](Vsim_top& m) -> T* { return &m.field; }, 0, Watch::kFields + (n) }
-#define NA_WATCH_ELEMENT(T, field, k, array) \
-  kivo::eval::WatchRef<Vsim_top, T> { [](Vsim_top& m) -> T* { return m.field; }, (k), (array) }
+#define NA_WATCH_FIELD(T, field, n)                                     \
+  kivo::eval::WatchRef<Vsim_top, T> {                                   \
+    [](Vsim_top& m) -> T* { return &m.field; }, 0, Watch::kFields + (n) \
+  }
+#define NA_WATCH_ELEMENT(T, field, k, array)                \
+  kivo::eval::WatchRef<Vsim_top, T> {                       \
+    [](Vsim_top& m) -> T* { return m.field; }, (k), (array) \
+  }
 
 // The one-byte inputs of the clock-input stage the pass moves.
 inline constexpr std::array<kivo::eval::WatchRef<Vsim_top, uint8_t>, 30> kStageBytes = {{

@@ -30,11 +30,10 @@ TEST_F(NaClockInput, RawGatedAndLiveNets) {
     uint8_t gated, live;  // gated_inputs; live nets of inputs 0, 2, 3, 4 as bits 0-3
   };
   const Case cases[] = {
-      {0x1F, 0x00, 0, 0, 0x00, 0x0},  // no enable: only the raw nets move
-      {0x1F, 0x1F, 0, 0, 0x1F, 0xF},
-      {0x15, 0x1F, 0, 0, 0x15, 0xB},  // inputs 0, 2, 4
-      {0x1F, 0x1F, 1, 0, 0x1F, 0x0},  // the source block holds the live nets low
-      {0x1F, 0x1F, 0, 1, 0x17, 0xB},  // input 3 from the external pin, which stays 0
+      {0x1F, 0x00, 0, 0, 0x00, 0x0},                                 // no enable: only the raw nets move
+      {0x1F, 0x1F, 0, 0, 0x1F, 0xF}, {0x15, 0x1F, 0, 0, 0x15, 0xB},  // inputs 0, 2, 4
+      {0x1F, 0x1F, 1, 0, 0x1F, 0x0},                                 // the source block holds the live nets low
+      {0x1F, 0x1F, 0, 1, 0x17, 0xB},                                 // input 3 from the external pin, which stays 0
       {0x0A, 0x02, 0, 0, 0x02, 0x0},
   };
   for (const Case& c : cases) {
@@ -119,6 +118,16 @@ TEST_F(NaClockInput, DividersInNormalAndTestClockMode) {
   EXPECT_EQ(m().run_allowed, 0);
 }
 
+// NA's loop, counting its passes.
+struct CountingLoop : na::Loop {
+  static inline int passes = 0;
+  template <bool AfterPass>
+  static uint64_t detect(Vsim_top& m) {
+    ++passes;
+    return na::Loop::detect<AfterPass>(m);
+  }
+};
+
 // A change of gated input 1 reaches bit 3 of the gated clocks on the next
 // run of the stage; the change detection watches the feedback net, so one
 // evaluation settles it.
@@ -140,6 +149,18 @@ TEST_F(NaClockInput, FeedbackNetsSettleWithinOneEvaluation) {
   EXPECT_EQ(m().domain_clocks & 0x08, 0x08);
   EXPECT_EQ(net(84), 1);
   EXPECT_EQ(Vsim_top::_change_request(m().symbol_table), 0u);
+
+  // Counted: a settled model takes one pass; a change of gated input 1 takes
+  // three (the feedback net moves, then the gated clocks, then nothing).
+  using Loop = kivo::eval::EvalLoop<CountingLoop>;
+  CountingLoop::passes = 0;
+  Loop::eval(m());
+  EXPECT_EQ(CountingLoop::passes, 1);
+  m().clock_inputs = 0x00;
+  CountingLoop::passes = 0;
+  Loop::eval(m());
+  EXPECT_EQ(CountingLoop::passes, 3);
+  EXPECT_EQ(m().domain_clocks & 0x08, 0);
 }
 
 // The status copy and the wiring between other blocks.

@@ -3,12 +3,12 @@
 // construction, a quiet pass, delayed against direct nets), the change
 // detection, and the convergence failures with NA's lines and messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "families/na/loop.h"
@@ -29,7 +29,9 @@ int stepIndex(const std::string& name) {
   return -1;
 }
 
-std::string blockName(const char* kind, int number) { return std::string("_") + kind + "__TOP__" + std::to_string(number); }
+std::string blockName(const char* kind, int number) {
+  return std::string("_") + kind + "__TOP__" + std::to_string(number);
+}
 
 // Records the steps a pass runs (the engine reports each step after it ran).
 struct Recorder {
@@ -87,12 +89,12 @@ TEST(NaSchedule, BlockTriggersAndSlotKinds) {
     std::vector<int> rise, fall;
   };
   const Case cases[] = {
-      {"sequent", 104, {115}, {}},                     // the CPU block: the CPU clock alone
-      {"sequent", 107, {13, 115}, {}},                 // brown-out block: CPU clock and peripheral reset
-      {"sequent", 281, {}, {125, 186}},                // the only block without a rising edge
-      {"multiclk", 213, {93, 107}, {12}},              // a clock and an active-low reset
-      {"sequent", 413, {115, 122}, {}},                // CPU clock or bit 13 of the reset vector
-      {"sequent", 32, {29, 31}, {}},                   // clock input 1 or a delayed net
+      {"sequent", 104, {115}, {}},         // the CPU block: the CPU clock alone
+      {"sequent", 107, {13, 115}, {}},     // brown-out block: CPU clock and peripheral reset
+      {"sequent", 281, {}, {125, 186}},    // the only block without a rising edge
+      {"multiclk", 213, {93, 107}, {12}},  // a clock and an active-low reset
+      {"sequent", 413, {115, 122}, {}},    // CPU clock or bit 13 of the reset vector
+      {"sequent", 32, {29, 31}, {}},       // clock input 1 or a delayed net
   };
   for (const Case& c : cases) {
     const int i = stepIndex(blockName(c.kind, c.number));
@@ -108,12 +110,11 @@ TEST(NaSchedule, BlockTriggersAndSlotKinds) {
     const char* producer;
   };
   const SlotCase slots[] = {
-      {115, false, "_combo__TOP__3"},     // the CPU clock, tested as the clock-input stage leaves it
-      {13, true, "_combo__TOP__500"},     // the peripheral-register reset, seen a pass late
-      {14, true, "_combo__TOP__344"},     // the main clock before the clock-input stage takes it up
+      {115, false, "_combo__TOP__3"},      // the CPU clock, tested as the clock-input stage leaves it
+      {13, true, "_combo__TOP__500"},      // the peripheral-register reset, seen a pass late
+      {14, true, "_combo__TOP__344"},      // the main clock before the clock-input stage takes it up
       {180, false, "_sequent__TOP__104"},  // a net of the CPU block
-      {221, false, "_combo__TOP__456"},
-      {222, true, "_combo__TOP__500"},
+      {221, false, "_combo__TOP__456"},   {222, true, "_combo__TOP__500"},
   };
   for (const SlotCase& s : slots) {
     EXPECT_EQ(Schedule::kSlotInfo[s.slot].delayed, s.delayed) << "T" << s.slot;
