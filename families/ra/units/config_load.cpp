@@ -83,3 +83,11 @@ void deriveSizes(Vsim_top& m) {
 
 }  // namespace config
 }  // namespace ra
+
+// The steps of the evaluation pass that belong to the configuration load
+// (families/ra/schedule.h gives each one its place and its guard): the
+// copies of the selectors into their next values and the register block.
+// Not built yet: each step is an empty function until the unit's logic
+// joins the model, so a pass runs them without changing the state.
+void Vsim_top::cfg_r008(Vsim_top__Syms*) {}
+void Vsim_top::_sequent__TOP__425(Vsim_top__Syms*) {}
