@@ -8,4 +8,5 @@
 // pass before.
 #define KIVO_MODEL_TRIGGER_SLOTS 265
 #define KIVO_MODEL_FIELDS "families/na/fields/state.inc"
+#define KIVO_MODEL_SCHEDULE_STEPS "families/na/steps.inc"
 #include "families/common/model_class.inc"

@@ -2,8 +2,8 @@
 // name, the debug bridge's memory map over the model's state (regions and
 // their edges, the IO registers against the map's address list, the
 // repaired answers), the fuse port, clock inputs, CPU state, the watch check
-// and two models in one process. The model has no evaluation schedule yet:
-// these tests run on a created model, not on firmware.
+// and two models in one process. The model's units do not run yet: these
+// tests run on a created model, not on firmware.
 #include "families/na/boot_image.h"
 #include "families/na/constants.h"
 #include "families/na/memory_map.h"

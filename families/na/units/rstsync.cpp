@@ -1,0 +1,11 @@
+// Reset synchronisers: the hold cells whose outputs make up the reset
+// vector.
+//
+// The steps of the evaluation pass that belong to this unit, in pass order
+// (families/na/schedule.h gives each one its place and its guard). Not
+// built yet: each step is an empty function until the unit's logic joins
+// the model, so a pass runs them without changing the state.
+#include "families/na/state.h"
+
+void Vsim_top::rst_s010(Vsim_top__Syms*) {}
+void Vsim_top::rst_s031(Vsim_top__Syms*) {}
