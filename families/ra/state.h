@@ -43,7 +43,10 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 
 #include "families/common/model_members.inc"
 
-  // One pass of the schedule and the change detection (schedule.cpp).
+  // The evaluation loop's members (schedule.cpp, on the shared loop of
+  // families/common/eval_loop.h): the start-up loop, one pass of the
+  // schedule and the change detection.
+  static void _eval_initial_loop(Vsim_top__Syms* symbols);
   static void _eval(Vsim_top__Syms* symbols);
   static uint64_t _change_request(Vsim_top__Syms* symbols);
 

@@ -4,12 +4,17 @@
 // constructed on its own, with the steps that run recorded.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "families/common/eval_engine.h"
 #include "families/ra/change.h"
+#include "families/ra/loop.h"
 #include "families/ra/schedule.h"
 #include "families/ra/state.h"
 
@@ -158,6 +163,45 @@ TEST_F(RaPass, DelayedNetClocksItsBlocksOnePassLateAndAsksForThatPass) {
   net(Net::gclk_timer_a00) = 1;
   EXPECT_TRUE(pass().has("_sequent__TOP__38"));
   EXPECT_EQ(changeRequest(), 0u) << "direct nets are not watched";
+}
+
+TEST_F(RaPass, EvalSettlesAChangedDelayedNet) {
+  model_->eval();
+  EXPECT_EQ(changeRequest(), 0u);
+  // The main clock rises between evaluations: eval() runs the pass that
+  // takes the copy and the pass that sees the edge, and the copies follow.
+  net(Net::clk_main) = 1;
+  model_->eval();
+  EXPECT_EQ(model_->clock_net_delayed[ra::slot(Net::clk_main)], 1);
+  EXPECT_EQ(model_->clock_trigger_copy[ra::slot(Net::clk_main)], 1);
+  EXPECT_EQ(changeRequest(), 0u);
+}
+
+// A loop whose change detection always reports a change.
+struct NeverSettles : ra::Loop {
+  template <bool AfterPass>
+  static uint64_t detect(Vsim_top&) {
+    return 1;
+  }
+};
+
+TEST(RaLoopDeathTest, LoopsThatNeverSettleEndTheProcessWithTheirLines) {
+  const struct {
+    bool first;
+    const char* message;
+  } cases[] = {{false, "Vsim_top:85: Verilated model didn't converge"},
+               {true, "Vsim_top:98: Verilated model didn't DC converge"}};
+  for (const auto& c : cases) {
+    EXPECT_DEATH(
+        {
+          std::fflush(stdout);
+          dup2(2, 1);  // the runtime's fatal error reports on standard output
+          Vsim_top m("TOP");
+          if (!c.first) m.symbol_table->eval_initialised = true;
+          kivo::eval::EvalLoop<NeverSettles>::eval(m);
+        },
+        c.message);
+  }
 }
 
 }  // namespace
