@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "families/ra/schedule.h"
+#include "families/ra/nets.h"
 #include "families/ra/state.h"
 
 namespace {

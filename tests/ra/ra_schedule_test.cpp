@@ -4,9 +4,6 @@
 // constructed on its own, with the steps that run recorded.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +14,7 @@
 #include "families/ra/loop.h"
 #include "families/ra/schedule.h"
 #include "families/ra/state.h"
+#include "tests/common/eval_loop_checks.h"
 
 namespace {
 
@@ -177,31 +175,10 @@ TEST_F(RaPass, EvalSettlesAChangedDelayedNet) {
   EXPECT_EQ(changeRequest(), 0u);
 }
 
-// A loop whose change detection always reports a change.
-struct NeverSettles : ra::Loop {
-  template <bool AfterPass>
-  static uint64_t detect(Vsim_top&) {
-    return 1;
-  }
-};
-
 TEST(RaLoopDeathTest, LoopsThatNeverSettleEndTheProcessWithTheirLines) {
-  const struct {
-    bool first;
-    const char* message;
-  } cases[] = {{false, "Vsim_top:85: Verilated model didn't converge"},
-               {true, "Vsim_top:98: Verilated model didn't DC converge"}};
-  for (const auto& c : cases) {
-    EXPECT_DEATH(
-        {
-          std::fflush(stdout);
-          dup2(2, 1);  // the runtime's fatal error reports on standard output
-          Vsim_top m("TOP");
-          if (!c.first) m.symbol_table->eval_initialised = true;
-          kivo::eval::EvalLoop<NeverSettles>::eval(m);
-        },
-        c.message);
-  }
+  EXPECT_EQ(ra::Loop::kConvergeLine, 85);
+  EXPECT_EQ(ra::Loop::kDcConvergeLine, 98);
+  qix_test::expectLoopsThatNeverSettleEndTheProcess<Vsim_top, ra::Loop>();
 }
 
 }  // namespace
