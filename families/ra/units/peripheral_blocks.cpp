@@ -3,9 +3,10 @@
 // the clock-vector logic.
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
-// (families/ra/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
+// (families/ra/schedule.h gives each one its place and its guard). Built so
+// far: the slow divider's next value (_sequent__TOP__226); the other steps are
+// empty functions until their units' logic joins the model, so a pass runs
+// them without changing the state.
 #include "families/ra/state.h"
 
 void Vsim_top::_sequent__TOP__14(Vsim_top__Syms*) {}
@@ -43,7 +44,6 @@ void Vsim_top::_sequent__TOP__213(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__214(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__215(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__222(Vsim_top__Syms*) {}
-void Vsim_top::_sequent__TOP__226(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__234(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__235(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__237(Vsim_top__Syms*) {}
@@ -61,3 +61,9 @@ void Vsim_top::_multiclk__TOP__386(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__394(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__410(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__525(Vsim_top__Syms*) {}
+
+// The slow divider's next value: every stage toggles on its stage clock.
+void Vsim_top::_sequent__TOP__226(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  m.slow_divider_next = ~m.slow_divider & 0x1FFFFu;
+}
