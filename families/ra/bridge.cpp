@@ -8,6 +8,7 @@
 #include "families/common/watch_hit.h"
 #include "families/ra/constants.h"
 #include "families/ra/memory_map.h"
+#include "families/ra/nets.h"
 #include "families/ra/state.h"
 #include "verilated.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // What the shared bridge bodies need of the RA model.
 struct BridgeBinding {
-  static uint8_t mainClock(const V& m) { return static_cast<uint8_t>(m.clk_main & 1u); }
+  static uint8_t mainClock(const V& m) { return static_cast<uint8_t>(m.clock_net[ra::slot(ra::Net::clk_main)] & 1u); }
   static constexpr uint32_t kRowBytes = 32;
   static constexpr uint32_t kEepromDataBase = ra::kEepromDataBase;
   static constexpr uint32_t kEepromBytes = ra::kEepromBytes;  // the window at 0x1400-0x147F

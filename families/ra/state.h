@@ -14,8 +14,10 @@
 // other names of the same fields.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "families/ra/nets.h"
 #include "framework/model_verilated.h"
 #include "verilated.h"
 
@@ -40,6 +42,16 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
   // ---------------------------------------------------------------------------
 
 #include "families/common/model_members.inc"
+
+  // The evaluation loop's members (schedule.cpp, on the shared loop of
+  // families/common/eval_loop.h): the start-up loop, one pass of the
+  // schedule and the change detection.
+  static void _eval_initial_loop(Vsim_top__Syms* symbols);
+  static void _eval(Vsim_top__Syms* symbols);
+  static uint64_t _change_request(Vsim_top__Syms* symbols);
+
+  // The steps of the schedule (families/ra/schedule.h).
+#include "families/ra/steps.inc"
 };
 
 #include "families/common/model_syms.inc"

@@ -259,7 +259,7 @@ TEST_F(RaModelTest, FusePortWindowsWrapEveryThirtyTwoCells) {
 
 TEST_F(RaModelTest, StartUpValuesAndTheSecondEvaluationKeepsWhatTheHostWrote) {
   for (std::size_t k = 0; k < sizeof(m().clock_trigger_copy); ++k) {
-    ASSERT_EQ(m().trigger_nets[k], 0) << k;
+    ASSERT_EQ(m().clock_net[k], 0) << k;
     ASSERT_EQ(m().clock_trigger_copy[k], 1) << k;
   }
   // The sequencer's output guard: every even index, ten odd ones.
@@ -310,7 +310,7 @@ TEST_F(RaModelTest, SettleGivesTheConstantNets) {
   EXPECT_EQ(io(0x0F01), (Access{1, 0x01}));
 }
 
-TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().clk_main, 7); }
+TEST_F(RaModelTest, BridgeOperationsOnTheModelsState) { qix_test::expectStateOperations(m(), m().clock_net[ra::slot(ra::Net::clk_main)], 7); }
 
 TEST_F(RaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
   qix_test::expectTickRates(m(), m().osc_freq_select, uint8_t(0xC0));

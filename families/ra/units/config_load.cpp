@@ -2,7 +2,10 @@
 // config_load.h).
 #include "families/ra/units/config_load.h"
 
+#include "families/common/units/io_slots.h"
+#include "families/ra/nets.h"
 #include "families/ra/state.h"
+#include "families/ra/units/trigger.h"
 
 namespace ra {
 namespace config {
@@ -38,6 +41,100 @@ void powerOnValues(Vsim_top& m) {
   m.cfg_key_ok = 0;
   m.section_app_end = m.section_boot_end = 0;
   deriveSizes(m);
+}
+
+void resetValues(Vsim_top& m) {
+  m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
+  m.cfg_io_b0 = 0;
+  m.cfg_0c_b0 = m.cfg_0c_b1 = m.cfg_0c_b32 = m.cfg_0c_b4 = 0;
+  m.cfg_0d_b0 = 0;
+  m.cfg_once = 0;
+  m.cfg_lock_written = 0;
+  powerOnValues(m);
+}
+
+void registerWrite(Vsim_top& m, uint32_t w) {
+  const bool select = (w >> 7) & 1u, write = (w >> 8) & 1u;
+  if (!select || !write) return;
+  const bool q1 = (w >> 1) & 1u, q5 = (w >> 5) & 1u, q6 = (w >> 6) & 1u;
+  const bool prog = m.nvm_prog_access & 1u;
+  const uint8_t d = static_cast<uint8_t>((w >> 10) & 0xFFu);
+  const auto bit = [d](unsigned n) -> uint8_t { return (d >> n) & 1u; };
+  // A selector written through programming access alone may only shrink.
+  const auto shrink = [](uint8_t& sel, uint8_t v) {
+    if (v < (sel & 3u)) sel = v;
+  };
+  switch ((w >> 18) & 0x7Fu) {
+    case 0x00:
+      if (q6) m.sysstat_b5 = bit(5), m.sysstat_b6 = bit(6), m.sysstat_b7 = bit(7);
+      break;
+    case 0x02:
+      if (q1) m.cfg_io_b0 = bit(0);
+      break;
+    case 0x03:
+      if (q6 || prog) m.cfg_f03 = d & 0x0Fu;
+      break;
+    case 0x05:
+      if (q6) m.cfg_05_hi = (d >> 6) & 3u, m.cfg_pin_mode = (d >> 2) & 3u, m.cfg_eeprom_keep = bit(0);
+      break;
+    case 0x07:
+    case 0x08:
+      if (q6) {
+        // A section end past the flash in force reads 0 (the whole flash).
+        const bool tooFar = ((m.flash_is_2k_words & 1u) && bit(3)) || bit(4) || ((m.flash_is_1k_words & 1u) && (d & 0x0Cu));
+        (((w >> 18) & 0x7Fu) == 0x07 ? m.section_app_end : m.section_boot_end) = tooFar ? 0 : (d & 0x0Fu);
+      }
+      break;
+    case 0x0C:
+      if (q5) m.cfg_0c_b0 = bit(0), m.cfg_0c_b1 = bit(1), m.cfg_0c_b32 = (d >> 2) & 3u, m.cfg_0c_b4 = bit(4);
+      break;
+    case 0x0D:
+      if (q5) m.cfg_0d_b0 = bit(0);
+      break;
+    case 0x10:
+      if (q6) {
+        m.sram_size_sel = (d >> 4) & 3u, m.eeprom_size_sel_b = (d >> 2) & 3u, m.flash_size_sel_b = d & 3u;
+      } else if (prog) {
+        shrink(m.sram_size_sel, (d >> 4) & 3u), shrink(m.eeprom_size_sel_b, (d >> 2) & 3u);
+        shrink(m.flash_size_sel_b, d & 3u);
+      }
+      break;
+    case 0x11:
+      if (q6) {
+        m.eeprom_size_sel_a = (d >> 2) & 3u, m.flash_size_sel_a = d & 3u;
+      } else if (prog) {
+        shrink(m.eeprom_size_sel_a, (d >> 2) & 3u), shrink(m.flash_size_sel_a, d & 3u);
+      }
+      break;
+    // A feature written through programming access alone can be switched
+    // off, never on.
+    case 0x12:
+      if (q6)
+        m.feat_f12 = d & kFeatF12Bits;
+      else if (prog)
+        m.feat_f12 &= d & kFeatF12Bits;
+      break;
+    case 0x13:
+      if (q6)
+        m.feat_f13 = d & kFeatF13Bits;
+      else if (prog)
+        m.feat_f13 &= d & kFeatF13Bits;
+      break;
+    case 0x14:
+      if (q6)
+        m.cfg_f14 = static_cast<uint8_t>((d & 0x9Eu) | (bit(0) ^ 1u));
+      else if (prog)
+        m.cfg_f14 = static_cast<uint8_t>((m.cfg_f14 & ~2u) | (d & 2u));
+      break;
+    case 0x15:
+      if (q6) m.cfg_key_ok = d == kConfigKey;
+      break;
+    case 0x18:
+      if (!(m.cfg_lock_dbg & 1u) && !(m.cfg_lock_written & 1u)) m.cfg_once = d, m.cfg_lock_written = 1;
+      break;
+    default:
+      break;
+  }
 }
 
 void deriveSizes(Vsim_top& m) {
@@ -83,3 +180,46 @@ void deriveSizes(Vsim_top& m) {
 
 }  // namespace config
 }  // namespace ra
+
+// The steps of the evaluation pass that belong to the configuration load
+// (families/ra/schedule.h gives each one its place and its guard). The
+// register block commits its selectors where it computes them, so row 8
+// need not copy them into next values first.
+
+// Row 8: IO 0xF14 bit 5, the pin-routing choice several units read. The
+// configuration reset sets it unless the NVM controller holds the chip;
+// else a write to IO 0xF14 with qualifier 6 loads it while nothing holds.
+void Vsim_top::cfg_r008(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  const bool hold = m.nvm_hold & 1u;
+  if (ra::tested(m, ra::Net::rst_cfg)) {
+    if (!hold) m.cfg_f14_b5 = 1;
+    return;
+  }
+  if (!ra::rose(m, ra::Net::clk_main)) return;
+  const uint32_t w = kivo::units::bits(m.io_bus_lanes, 30 * ra::config::kSlot, 30);
+  const bool write = ((w >> 7) & 1u) && ((w >> 8) & 1u) && ((w >> 18) & 0x7Fu) == 0x14 && ((w >> 6) & 1u);
+  if (write && !hold) m.cfg_f14_b5 = (w >> 15) & 1u;
+}
+
+// The configuration registers on the rising edge of the main clock or of the
+// configuration reset: the reset loads the power-on values; the system
+// reset (domain bit 9) clears IO 0xF00 bits 5-7 and IO 0xF18 with its
+// written flag; otherwise a write in slot 31 loads its register under the
+// qualifier that register needs. The sizes are derived again at every edge.
+void Vsim_top::_sequent__TOP__425(Vsim_top__Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  if (ra::tested(m, ra::Net::rst_cfg)) {
+    ra::config::resetValues(m);
+    return;
+  }
+  if ((m.domain_resets >> 9) & 1u) {
+    m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
+    m.cfg_once = 0;
+    m.cfg_lock_written = 0;
+  } else {
+    ra::config::registerWrite(m, kivo::units::bits(m.io_bus_lanes, 30 * ra::config::kSlot, 30));
+    if (m.cfg_lock_dbg & 1u) m.cfg_lock_written = 0;
+  }
+  ra::config::deriveSizes(m);
+}

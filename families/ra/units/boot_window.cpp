@@ -1,0 +1,9 @@
+// Boot-ROM window and read port.
+//
+// The steps of the evaluation pass that belong to this unit, in pass order
+// (families/ra/schedule.h gives each one its place and its guard). Not
+// built yet: each step is an empty function until the unit's logic joins
+// the model, so a pass runs them without changing the state.
+#include "families/ra/state.h"
+
+void Vsim_top::_sequent__TOP__320(Vsim_top__Syms*) {}

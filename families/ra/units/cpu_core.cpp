@@ -1,0 +1,11 @@
+// CPU data path: register file, status register, stack pointer and
+// multiplier on the CPU clock, and the read ports and ALU.
+//
+// The steps of the evaluation pass that belong to this unit, in pass order
+// (families/ra/schedule.h gives each one its place and its guard). Not
+// built yet: each step is an empty function until the unit's logic joins
+// the model, so a pass runs them without changing the state.
+#include "families/ra/state.h"
+
+void Vsim_top::_sequent__TOP__266(Vsim_top__Syms*) {}
+void Vsim_top::_combo__TOP__362(Vsim_top__Syms*) {}

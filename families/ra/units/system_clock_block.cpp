@@ -1,0 +1,9 @@
+// Main system-clock block: the registers clocked by the main clock itself.
+//
+// The steps of the evaluation pass that belong to this unit, in pass order
+// (families/ra/schedule.h gives each one its place and its guard). Not
+// built yet: each step is an empty function until the unit's logic joins
+// the model, so a pass runs them without changing the state.
+#include "families/ra/state.h"
+
+void Vsim_top::_sequent__TOP__6(Vsim_top__Syms*) {}
