@@ -91,6 +91,19 @@ uint8_t sramAccess(Vsim_top& m, uint16_t address, bool write, uint8_t data) {
   return cell;
 }
 
+// The CPU registers, the virtual ports and the general-purpose registers
+// (0x0000-0x003F) and the sleep controller (0x0050-0x0051): a CPU store
+// there through the data bus is held one cycle and takes effect at the edge
+// that releases the core, as the IO instructions' writes do.
+inline bool lowBlock(uint16_t a) { return (a & 0xFFEu) == 0x050u || (a & 0xFC0u) == 0; }
+
+bool lowBlockWait(const Vsim_top& m) {
+  const uint64_t w = m.watch_monitor;
+  const uint16_t a = reqAddress(w);
+  if (!(w & kReqWrite) || a >= 0x1000 || !lowBlock(a)) return false;
+  return !((m.pending_data_write & kWrite) && (m.io_owner & 1u));
+}
+
 }  // namespace
 
 Port portOf(uint16_t a) {
@@ -105,7 +118,7 @@ unsigned ioSlotOf(unsigned address) { return kSlotDecode.slot[address & 0xFFFu];
 void answer(Vsim_top& m) {
   const bool valid = (m.dbus_cpu_port >> 3) & 1u;
   const bool io = (m.dbus_cpu_port & 7u) == kPortIo;
-  uint16_t r = 0;
+  uint16_t r = lowBlockWait(m) ? 2u : 0u;
   if (valid) {
     r = 1;  // the access of the last edge is complete
     if (m.dbus_cpu_read & 1u) {
@@ -157,6 +170,9 @@ void clock(Vsim_top& m) {
         p = (p & ~((0xFFFu << 18) | (1u << 1) | (3u << 5))) | (static_cast<uint32_t>(a & 0xFFFu) << 18) |
             (static_cast<uint32_t>(w) & ((1u << 1) | (3u << 5)));
         if (write) p = (p & ~(0xFFu << 10)) | (static_cast<uint32_t>(reqData(w)) << 10);
+        // A store to the low block is latched once, at the edge that holds
+        // the core; the edge that releases it does not latch it again.
+        if (write && lowBlock(a) && !lowBlockWait(m)) break;
         p |= (write ? kWrite : 0u) | (read ? kRead : 0u);
         m.io_owner = 1;
         m.io_slot = static_cast<uint8_t>(ioSlotOf(a));
