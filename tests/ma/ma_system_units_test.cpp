@@ -13,6 +13,7 @@
 #include "families/ma/state.h"
 #include "families/ma/units/rstctrl_logic.h"
 #include "families/ma/units/sys_slots.h"
+#include "families/ma/units/wdt_irq_logic.h"
 
 namespace {
 
@@ -163,6 +164,12 @@ TEST_F(MaSystemUnits, RegisterWritesReachTheirUnitsThroughMaPorts) {
        &Vsim_top::clk_s177, [](const Vsim_top& v) { return uint8_t(v.osc2_enable | v.osc2_startup << 4); }, 0x31},
       {"IO 0x79 protected calibration", ma::sys::kPortOsc1, 0x79, 0x2A, kProtected, &Vsim_top::clk_s083,
        [](const Vsim_top& v) { return v.osc1_calib; }, 0x2A},
+      {"IO 0x100 protected watchdog control", ma::sys::kPortWatchdog, 0x100, 0x5B, kProtected,
+       [](Vsim_top__Syms* s) { ma::wdt::registers(*s->top_model); }, [](const Vsim_top& v) { return v.wdt_ctrl_reg; },
+       0x5B},
+      {"IO 0x100 without the protection window is refused", ma::sys::kPortWatchdog, 0x100, 0x5B, 0,
+       [](Vsim_top__Syms* s) { ma::wdt::registers(*s->top_model); }, [](const Vsim_top& v) { return v.wdt_ctrl_reg; },
+       0x00},
       {"IO 0x60 protected source select", ma::sys::kPortClkctrl, 0x60, 0x82, kProtected, &Vsim_top::clk_s010,
        [](const Vsim_top& v) { return uint8_t(v.clkctrl_source_select | v.clkctrl_clock_out << 7); }, 0x82},
   };
