@@ -13,6 +13,7 @@
 #include "families/ma/state.h"
 #include "families/ma/units/rstctrl_logic.h"
 #include "families/ma/units/sys_slots.h"
+#include "families/ma/units/sysctrl_logic.h"
 #include "families/ma/units/wdt_irq_logic.h"
 
 namespace {
@@ -170,6 +171,12 @@ TEST_F(MaSystemUnits, RegisterWritesReachTheirUnitsThroughMaPorts) {
       {"IO 0x100 without the protection window is refused", ma::sys::kPortWatchdog, 0x100, 0x5B, 0,
        [](Vsim_top__Syms* s) { ma::wdt::registers(*s->top_model); }, [](const Vsim_top& v) { return v.wdt_ctrl_reg; },
        0x00},
+      {"IO 0x0F05 in the boot phase", ma::sys::kPortSyscfg, 0xF05, 0x05, 1u << 6,
+       [](Vsim_top__Syms* s) { ma::syscfg::registers(*s->top_model); },
+       [](const Vsim_top& v) { return uint8_t(v.cfg_eeprom_keep | v.cfg_pin_mode << 2); }, 0x05},
+      {"IO 0x0F05 after the boot phase is refused", ma::sys::kPortSyscfg, 0xF05, 0x05, 0,
+       [](Vsim_top__Syms* s) { ma::syscfg::registers(*s->top_model); },
+       [](const Vsim_top& v) { return uint8_t(v.cfg_eeprom_keep | v.cfg_pin_mode << 2); }, 0x00},
       {"IO 0x60 protected source select", ma::sys::kPortClkctrl, 0x60, 0x82, kProtected, &Vsim_top::clk_s010,
        [](const Vsim_top& v) { return uint8_t(v.clkctrl_source_select | v.clkctrl_clock_out << 7); }, 0x82},
   };
@@ -177,6 +184,9 @@ TEST_F(MaSystemUnits, RegisterWritesReachTheirUnitsThroughMaPorts) {
     SCOPED_TRACE(c.what);
     fresh();
     Vsim_top& v = m();
+    // A rising main clock, for the units that test it themselves.
+    v.clock_net[ma::sys::kSlotMainClock] = 1;
+    v.clock_trigger_copy[ma::sys::kSlotMainClock] = 0;
     write(c.port, c.address, c.data, c.qualifiers);
     run(c.step);
     idle(c.port);

@@ -26,6 +26,7 @@ constexpr unsigned kPortTrim = 13;     // IO 0x90-0x93
 constexpr unsigned kPortVref = 14;     // IO 0xA0-0xA3
 constexpr unsigned kPortIrqctrl = 15;  // IO 0x110-0x113
 constexpr unsigned kPortWatchdog = 17; // IO 0x100-0x101
+constexpr unsigned kPortSyscfg = 37;   // IO 0xF00-0xF7F
 
 // Trigger slots of the reset network.
 constexpr unsigned kSlotReset10 = 13;   // the system reset (reset_lines bit 10)
