@@ -230,3 +230,56 @@ TEST_F(MaSystemUnits, PowerOnResetLoadsTheMonitorsFactoryValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The array sequencer walks MA's geometry: a page of 32 words, a full erase
+// of the 8,192 flash words and of the 256 EEPROM bytes (in rows of 32).
+TEST_F(MaSystemUnits, ArraySequencerWalksMaPagesAndArrays) {
+  struct Case {
+    const char* what;
+    uint8_t state;
+    bool words;        // the word walk (flash), else the byte walk
+    unsigned edges;    // array-clock edges until the walk ends
+  };
+  const Case cases[] = {
+      {"page write of flash", 4, true, 32},
+      {"page write of EEPROM", 2, false, 32},
+      {"full erase of flash", 6, true, 8192},
+      {"full erase of EEPROM", 6, false, 256},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    Vsim_top& v = m();
+    v.nvm_seq_state = c.state;
+    v.nvm_wait_counter = 1;  // the walk, not the delay, ends the step
+    (c.words ? v.nvm_seq_word_active : v.nvm_seq_byte_active) = 1;
+    unsigned edges = 0;
+    while ((c.words ? v.nvm_seq_word_active : v.nvm_seq_byte_active) && edges < 20000) {
+      run(&Vsim_top::nvm_s315);
+      ++edges;
+      const unsigned index = c.words ? v.nvm_seq_word_index : v.nvm_seq_byte_index;
+      ASSERT_LT(index, 32u) << "inside the page buffer";
+    }
+    EXPECT_EQ(edges, c.edges);
+  }
+}
+
+// The word port programs MA's flash: a write step can only clear bits, and
+// an address beyond the array wraps inside it.
+TEST_F(MaSystemUnits, WordPortProgramsMaFlash) {
+  Vsim_top& v = m();
+  v.flash_array[0x1FFF] = 0xFFFF;
+  v.nvm_flash_write = 1;
+  v.nvm_seq_write_op = 1;
+  v.nvm_flash_address = 0x3FFF;  // one bit beyond the 8,192 words
+  v.nvm_write_word = 0x12F4;
+  run(&Vsim_top::nvm_s224);
+  EXPECT_EQ(v.flash_array[0x1FFF], 0x12F4);
+  v.nvm_write_word = 0xFF0F;
+  run(&Vsim_top::nvm_s224);
+  EXPECT_EQ(v.flash_array[0x1FFF], 0x1204) << "programming clears bits only";
+}
+
+}  // namespace

@@ -27,6 +27,7 @@ constexpr unsigned kPortVref = 14;     // IO 0xA0-0xA3
 constexpr unsigned kPortIrqctrl = 15;  // IO 0x110-0x113
 constexpr unsigned kPortWatchdog = 17; // IO 0x100-0x101
 constexpr unsigned kPortSyscfg = 37;   // IO 0xF00-0xF7F
+constexpr unsigned kPortNvmWindow = 38;  // IO 0xB0-0xBF, the NVM controller's window
 
 // Trigger slots of the reset network.
 constexpr unsigned kSlotReset10 = 13;   // the system reset (reset_lines bit 10)
@@ -62,6 +63,12 @@ constexpr unsigned kSlotMonitorSet = 111;
 constexpr unsigned kSlotWatchdogClock = 109;
 constexpr unsigned kSlotWatchdogCountClear = 178;  // stage clocks: bit 0 slot 177, bits 1-13 slots 179-191
 constexpr unsigned kSlotWatchdogTimeoutClear = 111;
+
+// The NVM controller: the programming interface's clock, the array clock and
+// the array sequencer's reset.
+constexpr unsigned kSlotInterfaceClock = 203;
+constexpr unsigned kSlotNvmArrayClock = 199;
+constexpr unsigned kSlotNvmSequencerReset = 200;
 
 // The 30-bit word of peripheral port `k`; 0 for a port outside the bus.
 inline uint32_t port(const Vsim_top& m, unsigned k) {
