@@ -176,6 +176,23 @@ struct Wiring {
     m.regfile_write_index = we != 0 ? static_cast<uint8_t>(__builtin_ctz(we)) : 0;
   }
 
+  // The handshakes the core's edge keeps beside its registers, from the
+  // values before the edge: the IO-bit skips' read wait, the registered
+  // interrupt acceptance, and a store the data bus took while the core
+  // stayed in its cycle (not to be presented again).
+  static void clockHandshakes(M& m, const CycleIn& in) {
+    if (in.core_reset) {
+      m.io_skip_waited = 0;
+      m.irq_entry = 0;
+      m.data_write_taken = 0;
+      return;
+    }
+    const bool storeTaken = ((m.watch_monitor >> 7) & 1u) && !((m.cpu_read_return >> 1) & 1u);
+    m.data_write_taken = in.cpu_wait && ((m.data_write_taken & 1u) || storeTaken);
+    m.io_skip_waited = m.io_read_wait & 1u;
+    if (!in.cpu_wait) m.irq_entry = in.irq_accept && !in.core_stopped;
+  }
+
   // The debugger's PC write: cpu_pc and debug_pc take `pc` (a word address),
   // the instruction register becomes 0 and the core refetches at `pc` as
   // after a jump, so the next instruction executed is the one there.
@@ -267,6 +284,16 @@ struct Wiring {
     // waits for its byte.
     const bool nvmHold = bootRoute(m) && ((m.nvm_fetch_response >> 1) & 1u);
     m.fetch_wait = (((m.fetch_response >> 1) & 1u) || nvmHold) && m.pop_phase == 0;
+  }
+
+  // The fetch answer alone, before the waits are formed: it depends only on
+  // registered state (the route and the registered answers), so a family
+  // that forms the core's waits before the fetch request in one pass takes
+  // fetch_response from here; fetchWord() forms the same value again.
+  static void fetchResponse(M& m) {
+    const bool rom = bootRoute(m);
+    m.fetch_response = rom ? m.rom_read_word : flashAnswer(m);
+    m.fetch_flagged = rom && (m.rom_read_flag & 1u);
   }
 
   static void fetchWord(M& m) {

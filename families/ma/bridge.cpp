@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "families/common/bridge_map.h"
-#include "families/common/qix_cpu_core.h"
 #include "families/common/watch_hit.h"
 #include "families/ma/memory_map.h"
 #include "families/ma/state.h"
+#include "families/ma/units/cpu_logic.h"
 #include "verilated.h"
 
 double sc_time_stamp();
@@ -15,10 +15,6 @@ double sc_time_stamp();
 using V = Vsim_top;
 
 namespace {
-
-struct CpuView : qix::cpu::CpuRefs<V> {
-  explicit CpuView(V& m) : CpuRefs(m, m.instr_word, m.cpu_sp, m.cpu_sreg, m.instr_wait) {}
-};
 
 // What the shared bridge bodies need of the MA model.
 struct BridgeBinding {
@@ -28,11 +24,7 @@ struct BridgeBinding {
   static const auto& memoryMap() { return ma::memoryMap(); }
   // The core drops what it fetched for the old PC, so the next instruction
   // is the one at `pc`; the debugger's copy follows at once.
-  static void loadPc(V& m, uint16_t pc) {
-    CpuView v(m);
-    qix::cpu::loadPc(v, pc);
-    m.debug_pc = pc;
-  }
+  static void loadPc(V& m, uint16_t pc) { ma::cpu::loadPc(m, pc); }
 };
 
 }  // namespace

@@ -95,7 +95,15 @@ struct Oscillators {
 
   // Set- and clear-type reset synchronisers of clock input 0.
   static void input0Cells(M& m) {
+    input0SetCell(m);
+    input0ClearCell(m);
+  }
+  // The set-type cell alone, on the input's edge or the common reset's.
+  static void input0SetCell(M& m) {
     if (B::template rose<B::kSlotInput[0]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in0_set, net(m, B::kSlotLine12Cells));
+  }
+  // The clear-type cell alone, on the input's edge or its run net's.
+  static void input0ClearCell(M& m) {
     if (B::template rose<B::kSlotInput[0]>(m) || B::template rose<B::kSlotOscRun[0]>(m)) {
       cells::clearCell(m.oscrst_in0_clr, net(m, B::kSlotOscRun[0]));
       m.oscrst_in0_clr_copy = m.oscrst_in0_clr[0];
@@ -130,7 +138,15 @@ struct Oscillators {
 
   // Set- and clear-type reset synchronisers of clock input 1.
   static void input1Cells(M& m) {
+    input1SetCell(m);
+    input1ClearCell(m);
+  }
+  // The set-type cell alone, on the input's edge or the common reset's.
+  static void input1SetCell(M& m) {
     if (B::template rose<B::kSlotInput[1]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in1_set, net(m, B::kSlotLine12Cells));
+  }
+  // The clear-type cell alone, on the input's edge or its run net's.
+  static void input1ClearCell(M& m) {
     if (B::template rose<B::kSlotInput[1]>(m) || B::template rose<B::kSlotOscRun[1]>(m)) {
       cells::clearCell(m.oscrst_in1_clr, net(m, B::kSlotOscRun[1]));
       m.oscrst_in1_clr_copy = m.oscrst_in1_clr[0];
@@ -169,7 +185,15 @@ struct Oscillators {
 
   // Set- and clear-type reset synchronisers of clock input 2.
   static void input2Cells(M& m) {
+    input2SetCell(m);
+    input2ClearCell(m);
+  }
+  // The set-type cell alone, on the input's edge or the common reset's.
+  static void input2SetCell(M& m) {
     if (B::template rose<B::kSlotInput[2]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in2_set, net(m, B::kSlotLine12Cells));
+  }
+  // The clear-type cell alone, on the input's edge or its run net's.
+  static void input2ClearCell(M& m) {
     if (B::template rose<B::kSlotInput[2]>(m) || B::template rose<B::kSlotOscRun[2]>(m)) {
       cells::clearCell(m.oscrst_in2_clr, net(m, B::kSlotOscRun[2]));
       m.oscrst_in2_clr_copy = m.oscrst_in2_clr[0];
@@ -207,8 +231,19 @@ struct Oscillators {
 
   // Reset synchronisers of clock input 3.
   static void input3Cells(M& m) {
+    input3SetCell(m);
+    input3SecondSetCell(m);
+    input3ClearCell(m);
+  }
+  // The cells of clock input 3 one at a time, each on the input's edge or
+  // its own request's.
+  static void input3SetCell(M& m) {
     if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotLine12Cells>(m)) cells::setCell(m.oscrst_in3_set, net(m, B::kSlotLine12Cells));
+  }
+  static void input3SecondSetCell(M& m) {
     if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotInput3Request>(m)) cells::setCell(m.oscrst_in3_set2, net(m, B::kSlotInput3Request));
+  }
+  static void input3ClearCell(M& m) {
     if (B::template rose<B::kSlotInput[3]>(m) || B::template rose<B::kSlotOscRun[3]>(m)) cells::clearCell(m.oscrst_in3_clr, net(m, B::kSlotOscRun[3]));
   }
 

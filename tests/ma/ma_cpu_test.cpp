@@ -1,0 +1,253 @@
+// Firmware on the MA core, its fetch path and its data bus, with the reset
+// lines and the main clock driven by the test (tests/ma/ma_cpu_harness.h).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/ma/ma_cpu_harness.h"
+
+namespace ma_test {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(MaCpu, CountExampleStoresEveryCountInSram) {
+  MaCpuHarness h;
+  h.load(readFile(std::string(KIVO_SOURCE_DIR) + "/examples/count.s"));
+  for (int i = 0; i < 300; ++i) h.cycle();
+  EXPECT_GT(h.reg(16), 10);
+  // The store follows the increment: the SRAM holds this round's count or the last one's.
+  EXPECT_LE(static_cast<uint8_t>(h.reg(16) - h.sram(0x3800)), 1);
+  EXPECT_EQ(h.pair(26), 0x3800);
+}
+
+// Cycles per instruction class, measured with the cycle counter: the same
+// table as every core of the design.
+TEST(MaCpu, EveryClassTakesItsCycleCount) {
+  MaCpuHarness h;
+  h.load(R"(
+t_nop:    nop
+t_add:    add r1, r2
+t_mul:    mulu r16, r17
+t_addpi:  addpi r24, 1
+t_ldx:    ld r1, [x]
+t_ldyd:   ld r1, [-y]
+t_ldzq:   ld r1, [z+5]
+t_lds:    ld r1, [0x3800]
+t_stx:    st [x], r1
+t_sts:    st [0x3810], r1
+t_push:   push r1
+t_pop:    pop r1
+t_in:     in r3, 0x3f
+t_out:    out 0x1c, r17
+t_ioset:  ioset 0x1d, 1
+t_ldio:   ld r2, [0x001c]
+t_stio:   st [0x0800], r1
+t_stlow:  st [0x001e], r17
+t_bra:    bra l1
+l1:
+t_jmp:    jmp l2
+l2:
+t_bsr:    bsr s1
+t_call:   call s2
+          fset 1
+t_bfcn:   bfc 1, l5
+l5:
+t_sk1:    skeq r3, r3
+          nop
+t_sk2:    skeq r3, r3
+          jmp far
+t_skbs:   skbs r5, 0
+          nop
+end:      bra end
+far:      bra far
+s1:       ret
+s2:       ret
+  )");
+  h.setPair(26, 0x3800);
+  h.setPair(28, 0x3810);
+  h.setPair(30, 0x3820);
+  h.setReg(1, 0x11);
+  h.setReg(5, 0x01);
+  h.setReg(17, 0x11);
+  struct Expect {
+    const char* label;
+    int cycles;
+  };
+  const Expect expects[] = {
+      {"t_nop", 1},   {"t_add", 1},  {"t_mul", 2},  {"t_addpi", 2}, {"t_ldx", 2},  {"t_ldyd", 2},
+      {"t_ldzq", 2},  {"t_lds", 3},  {"t_stx", 1},  {"t_sts", 2},   {"t_push", 1}, {"t_pop", 2},
+      {"t_in", 1},    {"t_out", 1},  {"t_ioset", 1}, {"t_ldio", 3}, {"t_stio", 2}, {"t_stlow", 3}, {"t_bra", 2},
+      {"t_jmp", 3},   {"t_bsr", 2},  {"s1", 4},     {"t_call", 3},  {"s2", 4},     {"t_bfcn", 1},
+      {"t_sk1", 2},   {"t_sk2", 3},  {"t_skbs", 2},
+  };
+  for (const Expect& e : expects) {
+    ASSERT_TRUE(h.runTo(h.symbol(e.label))) << e.label;
+    const uint64_t before = h.m().cycle_counter;
+    h.step();
+    EXPECT_EQ(h.m().cycle_counter - before, static_cast<uint64_t>(e.cycles)) << e.label;
+  }
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
+  EXPECT_EQ(h.reg(2), 0x11) << "the general-purpose register written by out reads back over the data bus";
+  EXPECT_EQ(h.sram(0x3810), h.reg(1)) << "the direct store";
+  EXPECT_EQ(h.m().gpio_reg[1], 0x02) << "ioset sets bit 1 of IO 0x1d";
+  EXPECT_EQ(h.m().gpio_reg[2], 0x11) << "the store through the data bus";
+}
+
+// A store to the stack pointer through the data bus holds the core a cycle
+// and takes effect at the edge that releases it: the push right after it
+// uses the new stack.
+TEST(MaCpu, StackPointerStoreReachesTheNextInstruction) {
+  MaCpuHarness h;
+  h.load(R"(
+        ldi r16, 0x80
+        ldi r17, 0x3A
+        st [0x003d], r16
+        st [0x003e], r17
+        ldi r18, 0x5C
+        push r18
+        in r19, 0x3d
+        in r20, 0x3e
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.sram(0x3A80), 0x5C);
+  EXPECT_EQ(h.reg(19), 0x7F);
+  EXPECT_EQ(h.reg(20), 0x3A);
+  EXPECT_EQ(h.m().cpu_sp, 0x3A7F);
+}
+
+// The data space as the CPU's loads see it: the memories and rows at their
+// addresses, holes reading 0, a store into a hole leaving the SRAM alone.
+TEST(MaCpu, LoadsReadEachRegionOfTheDataSpace) {
+  MaCpuHarness h;
+  h.load(R"(
+        ldi r16, 0xA5
+        st [0x3BFF], r16
+        st [0x3C00], r16
+        st [0x2000], r16
+        ld r1, [0x8001]
+        ld r2, [0x1101]
+        ld r3, [0x1401]
+        ld r4, [0x1801]
+        ld r5, [0x2000]
+        ld r6, [0x3BFF]
+        ld r7, [0xC000]
+        ld r8, [0x1281]
+end:    bra end
+  )");
+  Vsim_top& m = h.m();
+  m.signature_row[0] = 0x931E;
+  m.eeprom_array[1] = 0x42;
+  m.fuse_row[1] = 0x37;
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.sram(0x3BFF), 0xA5);
+  EXPECT_EQ(m.sram_bank[1][0], 0xA5) << "0x3C00 is the second bank's first byte";
+  EXPECT_EQ(m.sram_bank[0][0], 0x00) << "the store into the hole reaches no SRAM";
+  EXPECT_EQ(h.reg(1), m.flash_array[0] >> 8) << "0x8001: the high byte of flash word 0";
+  EXPECT_EQ(h.reg(2), 0x93);
+  EXPECT_EQ(h.reg(3), 0x42);
+  EXPECT_EQ(h.reg(4), m.boot_rom[355] >> 8) << "the window's byte 1: the high byte of boot word 0";
+  EXPECT_EQ(h.reg(5), 0x00);
+  EXPECT_EQ(h.reg(6), 0xA5);
+  EXPECT_EQ(h.reg(7), 0x00) << "beyond the 16 KB flash";
+  EXPECT_EQ(h.reg(8), 0x37);
+}
+
+// A CPU store to a peripheral is latched at the edge that takes it and
+// reaches the addressed slot, alone, in the next cycle; the debugger reads
+// the latched byte at that address meanwhile.
+TEST(MaCpu, IoStoreReachesItsSlotInTheNextCycle) {
+  MaCpuHarness h;
+  h.load(R"(
+        ldi r16, 0x5A
+st:     st [0x0800], r16
+        nop
+        nop
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("st")));
+  h.cycle();  // the second word
+  h.cycle();  // the store is latched at this edge
+  using kivo::units::slot::kSelect;
+  using kivo::units::slot::kWrite;
+  const uint32_t slot = ma::dbus::slotWord(h.m(), 34);
+  EXPECT_EQ(slot & (kSelect | kWrite), kSelect | kWrite);
+  EXPECT_EQ((slot >> 18) & 0xFFFu, 0x800u);
+  EXPECT_EQ((slot >> 10) & 0xFFu, 0x5Au);
+  EXPECT_EQ(ma::dbus::slotWord(h.m(), 4) & kSelect, 0u);
+  uint32_t address = 0x0800, length = 1, segment = 4, data = 0;
+  h.api().dpiPeekMemory(&address, &length, &segment, &data, 0);
+  EXPECT_EQ(length, 1u);
+  EXPECT_EQ(data, 0x5Au);
+  h.cycle();
+  EXPECT_EQ(ma::dbus::slotWord(h.m(), 34) & kSelect, 0u);
+}
+
+// A PC written by the debugger reads back at once, and the next instruction
+// executed is the one at the new PC, not the one fetched for the old PC.
+TEST(MaCpu, PcWriteRunsTheInstructionThereNext) {
+  MaCpuHarness h;
+  h.load(R"(
+loop:   inc r16
+        bra loop
+        .org 0x100
+there:  ldi r17, 0x77
+        inc r18
+end:    bra end
+  )");
+  for (int i = 0; i < 9; ++i) h.cycle();
+  const uint8_t r16 = h.reg(16);
+  const uint32_t pc = 0x80;  // word address of `there`
+  h.api().dpiSetPC(&pc, 0);
+  EXPECT_EQ(h.api().dpiGetPC(0), 0x100u);
+  h.m().eval();
+  h.step();
+  h.step();
+  EXPECT_EQ(h.reg(17), 0x77);
+  EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(18), 1);
+}
+
+// A CPU reset: the core keeps r0-r31, sets SP 0x3FFF and SREG 0, and starts
+// in the boot ROM (word 0x0C00) while IO 0x0042 bit 0 is set, in flash at
+// word 0 otherwise; only code started in the boot ROM fetches from it.
+TEST(MaCpu, ResetStartsInTheBootRomOnlyWhileItsStartFlagIsSet) {
+  MaCpuHarness h;
+  h.load(R"(
+        ldi r20, 0x44
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  h.setReg(5, 0x99);
+  h.m().cpu_sreg = 0x83;
+  h.m().boot_rom_start = 1;
+  h.reset();
+  EXPECT_EQ(h.m().cpu_pc, 0x0C00);
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
+  EXPECT_EQ(h.m().cpu_sreg, 0);
+  EXPECT_EQ(h.reg(5), 0x99);
+  EXPECT_EQ(h.m().boot_phase_latched, 1);
+  for (int i = 0; i < 4; ++i) h.cycle();
+  EXPECT_EQ(h.m().instr_word, h.m().boot_rom[355 - (h.m().cpu_pc - 1 - 0x0C00)]) << "fetched from the ROM";
+
+  h.m().boot_rom_start = 0;
+  h.reset();
+  EXPECT_EQ(h.m().cpu_pc, 0);
+  EXPECT_EQ(h.m().boot_phase_latched, 0);
+  h.setReg(20, 0);
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(20), 0x44);
+}
+
+}  // namespace
+}  // namespace ma_test
