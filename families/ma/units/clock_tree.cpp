@@ -44,6 +44,9 @@ constexpr unsigned kSlotAuxRequest = 6;
 constexpr unsigned kSlotOscCellReset = 23;
 constexpr unsigned kSlotInputSet[4] = {25, 31, 28, 33};
 constexpr unsigned kSlotCrystalGatedSet = 39;
+// Nets of domain clocks 1-9 (0: none), and the second nets of clocks 2 and 7.
+constexpr unsigned kSlotDomainClock[10] = {0, 78, 74, 84, 86, 82, 76, 80, 0, 91};
+constexpr unsigned kSlotDomainClock2Copy = 109, kSlotDomainClock7Copy = 119;
 
 }  // namespace
 
@@ -75,13 +78,38 @@ void sources(Vsim_top& m) {
   setNet(m, kSlotDividerBStage0, !bit(g, 1));
   for (unsigned k = 1; k < 3; ++k) setNet(m, kSlotDividerBStage1 + k - 1, !bit(fast, k - 1));
 
+  // The debug interface's clock: the first of its candidate sources (the
+  // fast oscillator, its divider stages, the external clock) whose gate is
+  // open; all held while reset line 12 holds.
+  const bool line12 = line(m, 12);
+  const bool ifSource[5] = {bit(g, 1) != 0, bit(fast, 0) != 0, bit(fast, 1) != 0, bit(fast, 2) != 0, bit(g, 4) != 0};
+  bool debugClock = false;
+  for (unsigned k = 0; k < 5; ++k) debugClock = debugClock || (ifSource[k] && !line12 && (m.ifclk_gate[k] & 1u));
+  // The real-time counter's clock by its clock select.
+  const unsigned rtcSel = m.rtc_clock_sel & 3u;
+  const uint8_t rtcClock = rtcSel == 0 ? bit(g, 2) : rtcSel == 1 ? bit(ulp, 4) : rtcSel == 2 ? bit(g, 3) : bit(g, 4);
+
   const uint8_t main = m.main_clock & 1u;
   const uint8_t lowSpeed = bit(ulp, 4);
   const uint8_t sampling = (m.bod_sample_freq & 1u) ? bit(ulp, 6) : bit(ulp, 3);
-  m.domain_clocks = static_cast<uint16_t>((m.domain_clocks & ~0x18Fu) | main | (sampling << 1) | (lowSpeed << 2) |
-                                          (bit(g, 1) << 3) | (lowSpeed << 7) | (bit(g, 2) << 8));
+  const uint16_t clocks = static_cast<uint16_t>(main | (sampling << 1) | (lowSpeed << 2) | (bit(g, 1) << 3) |
+                                                ((debugClock ? 1u : 0u) << 4) | ((m.psc_counter_clock & 1u) << 5) |
+                                                (rtcClock << 6) | (lowSpeed << 7) | (bit(g, 2) << 8));
+  m.domain_clocks = clocks;
   setNet(m, kSlotMainClock, main);
   setNet(m, kSlotMainClockCopy, main);
+  for (unsigned k = 1; k < 10; ++k)
+    if (kSlotDomainClock[k] != 0) setNet(m, kSlotDomainClock[k], bit(clocks, k));
+  setNet(m, kSlotDomainClock2Copy, bit(clocks, 2));
+  setNet(m, kSlotDomainClock7Copy, bit(clocks, 7));
+}
+
+void pscCounterClock(Vsim_top& m) {
+  // Timer D's counter clock by its clock select (IO 0x0A80 bits 6-5): the
+  // main oscillator, the fast oscillator, the external clock or the main clock.
+  const unsigned sel = (m.psc_ctrl_a >> 5) & 3u;
+  const uint8_t g = m.osc_gated;
+  m.psc_counter_clock = sel == 0 ? bit(g, 0) : sel == 1 ? bit(g, 1) : sel == 2 ? bit(g, 4) : (m.domain_clocks & 1u);
 }
 
 void switchOutput(Vsim_top& m) {
