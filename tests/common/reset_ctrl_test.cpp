@@ -11,7 +11,7 @@
 namespace {
 
 struct Chip {
-#include "families/ka/fields/rstctrl.inc"
+#include "families/common/fields/qix_rstctrl.inc"
   uint8_t reset_request = 0;  // bit 0 power-on, bit 1 brown-out, bit 2 external
   uint8_t bod_reset_disable = 0;
   uint8_t boot_phase_latched = 0;

@@ -43,6 +43,10 @@ QIX_SYS_INPUT(nvm_irq_hold, 0)
 QIX_SYS_INPUT(crc_nmi, 0)
 // On-chip debug: the CPU is held by the debugger.
 QIX_SYS_INPUT(debug_halt, 0)
+// The core's halted flag, and the NVM controller's mode latch (the test
+// mode that power-on ends).
+QIX_SYS_INPUT(cpu_halted, 0)
+QIX_SYS_INPUT(nvm_mode_latch, 0)
 
 // Inputs of the timer block's two scheduler nets.
 QIX_SYS_INPUT(aux_trigger_a_in, 0)

@@ -26,9 +26,9 @@
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
 // and the family's state carries the wdt_* fields named below, reset_lines,
-// reset_source_vector, nvm_mode_latch, cpu_halted, instr_strobes and
-// boot_phase_latched; the test mode and the debugger's halt are read through
-// qix::sysin.
+// reset_source_vector, instr_strobes and boot_phase_latched; the test mode,
+// the NVM mode latch, the core's halted flag and the debugger's halt are
+// read through qix::sysin.
 #pragma once
 
 #include <cstdint>
@@ -78,13 +78,13 @@ struct Watchdog {
 
   // Halt and timeout synchronisers.
   static void syncUpdate(M& m) {
-    if (line(m, 0) && !(m.nvm_mode_latch & 1u)) {
+    if (line(m, 0) && !(sysin::nvm_mode_latch(m) & 1u)) {
       m.wdt_halt_sync1 = 0;
       m.wdt_halt_sync2 = 0;
     } else if (B::rose(m, B::kSlotClock)) {
       // The CPU held by the debugger stops the count.
       m.wdt_halt_sync2 = m.wdt_halt_sync1;
-      m.wdt_halt_sync1 = m.cpu_halted & 1u;
+      m.wdt_halt_sync1 = sysin::cpu_halted(m) & 1u;
     }
     m.wdt_timeout_sync = (m.wdt_timeout & 1u) && !(m.clock_net[B::kSlotExternalReset] & 1u);
   }

@@ -18,6 +18,7 @@
 #include "families/ma/state.h"
 #include "families/ma/units/sys_edges.h"
 #include "families/ma/units/sys_slots.h"
+#include "families/ma/units/wdt_irq_logic.h"
 
 namespace {
 
@@ -120,8 +121,14 @@ void Vsim_top::clk_s170(Vsim_top__Syms*) {}
 void Vsim_top::clk_s172(Vsim_top__Syms*) {}
 // Ready mask: the ready sources among the wanted one.
 void Vsim_top::clk_s173(Vsim_top__Syms* vlSymsp) { Clk::requestReady(*vlSymsp->top_model); }
-// IO 0x73, 0x76, 0x7A, 0x7C and 0x7D (main clock, reset 10).
-void Vsim_top::clk_s177(Vsim_top__Syms* vlSymsp) { Osc::controlRegisters(*vlSymsp->top_model); }
+// The main-clock registers of reset 10 that several units keep in one
+// process: IO 0x73, 0x76, 0x7A, 0x7C and 0x7D, and the watchdog's request
+// toggles.
+void Vsim_top::clk_s177(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  Osc::controlRegisters(m);
+  ma::wdt::requestToggles(m);
+}
 void Vsim_top::clk_s179(Vsim_top__Syms*) {}
 void Vsim_top::clk_s180(Vsim_top__Syms*) {}
 void Vsim_top::clk_s181(Vsim_top__Syms*) {}

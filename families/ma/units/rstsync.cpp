@@ -11,6 +11,7 @@
 #include "families/ma/units/rstctrl_logic.h"
 
 #include "families/ma/units/clkctrl_logic.h"
+#include "families/ma/units/wdt_irq_logic.h"
 
 #include "families/common/units/reset_ctrl.h"
 #include "families/ma/state.h"
@@ -114,7 +115,10 @@ void Vsim_top::rstsync_s221(Vsim_top__Syms*) {}
 void Vsim_top::rstsync_s244(Vsim_top__Syms*) {}
 void Vsim_top::rstsync_s254(Vsim_top__Syms*) {}
 void Vsim_top::rstsync_s270(Vsim_top__Syms*) {}
-void Vsim_top::rstsync_s273(Vsim_top__Syms*) {}
+// The watchdog's 14-stage counter, rippled through all its stages at once
+// when its stage 0 clock or its clear rises (its stage steps 208-221 and
+// the copy step 121 have nothing left to do).
+void Vsim_top::rstsync_s273(Vsim_top__Syms* vlSymsp) { ma::wdt::counterUpdate(*vlSymsp->top_model); }
 
 namespace ma {
 namespace rstctrl {

@@ -31,5 +31,13 @@ inline bool rose(const Vsim_top& m) {
   return v && !(m.clock_trigger_copy[Slot] & 1u);
 }
 
+// The same test for a slot known only at run time.
+inline bool roseAt(const Vsim_top& m, unsigned slot) {
+  if (slot >= Schedule::kSlots) return false;
+  const int16_t d = kDelayedIndex[slot];
+  const uint8_t v = (d < 0 ? m.clock_net[slot] : m.clock_net_delayed[d]) & 1u;
+  return v && !(m.clock_trigger_copy[slot] & 1u);
+}
+
 }  // namespace sys
 }  // namespace ma

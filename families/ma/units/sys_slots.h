@@ -24,6 +24,9 @@ constexpr unsigned kPortOsc2 = 11;     // IO 0x7C-0x7F
 constexpr unsigned kPortMonitor = 12;  // IO 0x80-0x8F
 constexpr unsigned kPortTrim = 13;     // IO 0x90-0x93
 constexpr unsigned kPortVref = 14;     // IO 0xA0-0xA3
+constexpr unsigned kPortIrqctrl = 15;  // IO 0x110-0x113
+constexpr unsigned kPortWatchdog = 17; // IO 0x100-0x101
+constexpr unsigned kPortSyscfg = 37;   // IO 0xF00-0xF7F
 
 // Trigger slots of the reset network.
 constexpr unsigned kSlotReset10 = 13;   // the system reset (reset_lines bit 10)
@@ -54,6 +57,11 @@ constexpr unsigned kSlotDividerBReset = 144;  // stage clocks: bit 0 slot 143, b
 // The sleep controller's clock, the supply monitor's status set input.
 constexpr unsigned kSlotSleepClock = 214;
 constexpr unsigned kSlotMonitorSet = 111;
+// The watchdog: its clock (domain clock 2), the counter's clear and the
+// reset that drops the timeout towards the reset controller.
+constexpr unsigned kSlotWatchdogClock = 109;
+constexpr unsigned kSlotWatchdogCountClear = 178;  // stage clocks: bit 0 slot 177, bits 1-13 slots 179-191
+constexpr unsigned kSlotWatchdogTimeoutClear = 111;
 
 // The 30-bit word of peripheral port `k`; 0 for a port outside the bus.
 inline uint32_t port(const Vsim_top& m, unsigned k) {

@@ -8,8 +8,10 @@
 
 #include "families/common/units/sleep_ctrl.h"
 #include "families/common/units/supply_monitor.h"
+#include "families/common/units/sys_config.h"
 #include "families/ma/state.h"
 #include "families/ma/units/rstctrl_logic.h"
+#include "families/ma/units/sys_edges.h"
 #include "families/ma/units/sys_slots.h"
 
 namespace {
@@ -38,6 +40,18 @@ struct MaSupplyBinding {
   static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t value) { ma::sys::setAnswer(m, s, value); }
 };
 using Monitor = qix::supply::Monitor<MaSupplyBinding>;
+
+struct MaConfigBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kLane = ma::sys::kPortSyscfg;
+  static constexpr unsigned kSlotMainClock = ma::sys::kSlotMainClock;
+  // The comparators' common enable is on in every MA device.
+  static constexpr uint8_t kAnalogEnable = 1;
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return ma::sys::port(m, s); }
+  static bool rose(const Vsim_top& m, unsigned s) { return ma::sys::roseAt(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t value) { ma::sys::setAnswer(m, s, value); }
+};
+using Config = qix::syscfg::Config<MaConfigBinding>;
 
 }  // namespace
 
@@ -124,4 +138,16 @@ void startFlagSet(Vsim_top& m) { Monitor::startFlagSet(m); }
 void readBack(Vsim_top& m) { Monitor::readBack(m); }
 
 }  // namespace supply
+
+namespace syscfg {
+
+void registers(Vsim_top& m) { Config::registers(m); }
+void applyGeometry(Vsim_top& m) { Config::applyGeometry(m); }
+void writePulses(Vsim_top& m) { Config::writePulses(m); }
+void statusSync(Vsim_top& m) { Config::statusSync(m); }
+void stickyStatus(Vsim_top& m) { Config::stickyStatus(m); }
+uint8_t readByte(const Vsim_top& m, unsigned index, bool privileged) { return Config::readByte(m, index, privileged); }
+void readResponse(Vsim_top& m) { Config::readResponse(m); }
+
+}  // namespace syscfg
 }  // namespace ma

@@ -30,4 +30,23 @@ void startFlagSet(Vsim_top& m);
 void readBack(Vsim_top& m);
 
 }  // namespace supply
+
+namespace syscfg {
+
+// System configuration (IO 0x0F00-0x0F19): the register writes on the main
+// clock with the power-on values of reset 13 (the main-clock block of the
+// configuration, _sequent__TOP__442); the memory geometry and pin enables
+// decoded from the registers; the IO 0x0F02 write pulses; the status
+// synchroniser and the sticky status bits; one register's read byte
+// (`privileged`: read in the boot phase) and the IO 0x0F00-0x0F7F read
+// answer.
+void registers(Vsim_top& m);
+void applyGeometry(Vsim_top& m);
+void writePulses(Vsim_top& m);
+void statusSync(Vsim_top& m);
+void stickyStatus(Vsim_top& m);
+uint8_t readByte(const Vsim_top& m, unsigned index, bool privileged);
+void readResponse(Vsim_top& m);
+
+}  // namespace syscfg
 }  // namespace ma
