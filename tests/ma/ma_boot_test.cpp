@@ -76,9 +76,7 @@ TEST_P(MaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
   }
 }
 
-// The external reset with the pin given to the reset controller joins once
-// the system configuration carries the fuse's pin mode.
-INSTANTIATE_TEST_SUITE_P(Kinds, MaBoot, ::testing::Values(RESET_POWER_ON, RESET_BROWN_OUT),
+INSTANTIATE_TEST_SUITE_P(Kinds, MaBoot, ::testing::Values(RESET_POWER_ON, RESET_EXTERNAL, RESET_BROWN_OUT),
                          [](const ::testing::TestParamInfo<ResetType>& i) {
                            return i.param == RESET_POWER_ON   ? std::string("power_on")
                                   : i.param == RESET_EXTERNAL ? std::string("external")

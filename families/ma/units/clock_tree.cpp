@@ -11,6 +11,9 @@
 // interface's and the real-time counter's clocks join with those units.
 #include "families/ma/units/clock_tree.h"
 
+#include "families/common/units/io_slots.h"
+#include "families/ma/constants.h"
+
 namespace ma {
 namespace clocktree {
 
@@ -47,6 +50,9 @@ constexpr unsigned kSlotCrystalGatedSet = 39;
 // Nets of domain clocks 1-9 (0: none), and the second nets of clocks 2 and 7.
 constexpr unsigned kSlotDomainClock[10] = {0, 78, 74, 84, 86, 82, 76, 80, 0, 91};
 constexpr unsigned kSlotDomainClock2Copy = 109, kSlotDomainClock7Copy = 119;
+// The interrupt controller's register clock and its port on the peripheral bus.
+constexpr unsigned kSlotIrqClock = 151;
+constexpr unsigned kPortIrqctrl = 15;
 
 }  // namespace
 
@@ -98,6 +104,12 @@ void sources(Vsim_top& m) {
   m.domain_clocks = clocks;
   setNet(m, kSlotMainClock, main);
   setNet(m, kSlotMainClockCopy, main);
+  // The interrupt controller's registers are clocked only for a write of
+  // its port and while the peripheral reset holds; the gate follows while
+  // the main clock is low.
+  const uint32_t irqPort = kivo::units::slotWord<kSlotCount>(m.io_bus_lanes, kPortIrqctrl);
+  const bool irqWrite = kivo::units::slot::writes(irqPort);
+  setNet(m, kSlotIrqClock, kivo::units::clockGate(m.irq_clock_gate, main, irqWrite || line(m, 9)));
   for (unsigned k = 1; k < 10; ++k)
     if (kSlotDomainClock[k] != 0) setNet(m, kSlotDomainClock[k], bit(clocks, k));
   setNet(m, kSlotDomainClock2Copy, bit(clocks, 2));

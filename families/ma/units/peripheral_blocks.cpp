@@ -96,8 +96,13 @@ void Vsim_top::_sequent__TOP__471(Vsim_top__Syms*) {}
 // The domain reset requests and the IO 0x42 write strobe.
 void Vsim_top::_combo__TOP__490(Vsim_top__Syms* vlSymsp) { ma::rstctrl::domainRequests(*vlSymsp->top_model); }
 void Vsim_top::_multiclk__TOP__497(Vsim_top__Syms*) {}
-// The system reset as a net.
-void Vsim_top::_combo__TOP__543(Vsim_top__Syms* vlSymsp) { ma::rstctrl::asyncReset(*vlSymsp->top_model); }
+// The system reset as a net, and the memory geometry and pin enables the
+// system configuration's registers give.
+void Vsim_top::_combo__TOP__543(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::rstctrl::asyncReset(m);
+  ma::syscfg::applyGeometry(m);
+}
 void Vsim_top::_combo__TOP__586(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__593(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__602(Vsim_top__Syms*) {}

@@ -12,6 +12,7 @@
 #include "families/ma/units/cpu_logic.h"
 #include "families/ma/units/rstctrl_logic.h"
 #include "families/ma/units/sysctrl_logic.h"
+#include "families/ma/units/wdt_irq_logic.h"
 
 // The clock tree, every pass first, after the reset controller's copies of
 // its source latches and its register clock.
@@ -24,7 +25,12 @@ void Vsim_top::_combo__TOP__3(Vsim_top__Syms* vlSymsp) {
 void Vsim_top::_sequent__TOP__32(Vsim_top__Syms* vlSymsp) { ma::clkctrl::fastStartup(*vlSymsp->top_model); }
 // The main-clock block: the core, its register block, the fetch port, the
 // data bus's slave ports and the IO transfer latch.
-void Vsim_top::_sequent__TOP__116(Vsim_top__Syms* vlSymsp) { ma::cpu::clockEdge(*vlSymsp->top_model); }
+// The watchdog's register block reads the slot words from before the edge.
+void Vsim_top::_sequent__TOP__116(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::wdt::registers(m);
+  ma::cpu::clockEdge(m);
+}
 // Registers of the clock controller, the voltage detector and monitor, and
 // the reset controller's main-clock registers, on a rising main clock or
 // system reset. They read reset line 9 as it was before the edge, so the
@@ -34,9 +40,12 @@ void Vsim_top::_sequent__TOP__119(Vsim_top__Syms* vlSymsp) {
   ma::clkctrl::registers(m);
   ma::supply::detectorRegisters(m);
   ma::supply::monitorRegisters(m);
+  ma::wdt::mainHandshake(m);
+  ma::wdt::requestToggles(m);
   ma::rstctrl::mainClockRegisters(m);
 }
-void Vsim_top::_sequent__TOP__144(Vsim_top__Syms*) {}
+// The interrupt controller's registers on their gated clock.
+void Vsim_top::_sequent__TOP__144(Vsim_top__Syms* vlSymsp) { ma::irqctrl::controlRegisters(*vlSymsp->top_model); }
 void Vsim_top::_sequent__TOP__300(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__301(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__303(Vsim_top__Syms*) {}
@@ -56,7 +65,14 @@ void Vsim_top::_combo__TOP__374(Vsim_top__Syms* vlSymsp) {
   ma::clocktree::mainClock(m);
   ma::rstctrl::line12Net(m);
 }
-void Vsim_top::_sequent__TOP__442(Vsim_top__Syms*) {}
+// The system configuration's registers, status synchroniser and sticky
+// status bits, on the main clock or the power-on reset.
+void Vsim_top::_sequent__TOP__442(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::syscfg::statusSync(m);
+  ma::syscfg::stickyStatus(m);
+  ma::syscfg::registers(m);
+}
 // The data-bus interface with the core's combinational pieces: the access
 // the core makes, the peripheral bus, the answers, the waits, the next PC and
 // the fetch request.
@@ -69,6 +85,12 @@ void Vsim_top::_combo__TOP__575(Vsim_top__Syms* vlSymsp) {
   ma::clkctrl::oscReadBack(m);
   ma::supply::readBack(m);
   ma::sleep::readAnswer(m);
+  ma::syscfg::writePulses(m);
+  ma::syscfg::readResponse(m);
+  ma::wdt::compares(m);
+  ma::wdt::windowDecode(m);
+  ma::wdt::readAnswer(m);
+  ma::irqctrl::readAnswer(m);
   ma::cpu::answersAndNext(m);
 }
 void Vsim_top::_multiclk__TOP__581(Vsim_top__Syms*) {}
