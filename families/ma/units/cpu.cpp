@@ -107,7 +107,6 @@ void accessAndSlots(Vsim_top& m) {
   Wiring::romWindow(m);
   Wiring::runFlags(m);
   Wiring::issue(m);
-  dbus::nvmRequests(m);
   dbus::fanOut(m);
   directSlots(m);
 }

@@ -14,8 +14,6 @@
 // carries to the unit's slot word, and the unit's answer is the byte.
 #include "families/ma/units/cpu_logic.h"
 
-#include "families/common/units/access_engine.h"
-
 namespace ma {
 namespace dbus {
 
@@ -116,15 +114,6 @@ Port portOf(uint16_t a) {
 }
 
 unsigned ioSlotOf(unsigned address) { return kSlotDecode.slot[address & 0xFFFu]; }
-
-void nvmRequests(Vsim_top& m) {
-  const uint64_t w = m.watch_monitor;
-  const bool access = (w & (kReqRead | kReqWrite)) != 0;
-  const Port port = portOf(reqAddress(w));
-  const uint64_t r = access ? kivo::units::access_engine::cpuRequest(w, cpu::resetLine(m, cpu::kResetPeripheral)) : 0;
-  m.nvm_port_request = port == kPortNvm ? r : 0;
-  m.flash_port_request = port == kPortFlash ? r : 0;
-}
 
 void answer(Vsim_top& m) {
   const bool valid = (m.dbus_cpu_port >> 3) & 1u;
