@@ -204,10 +204,10 @@ TEST_F(MaMapTest, FieldsBehindTheSpecialRegisters) {
   ioWrite(0x0A41, 0x01);
   EXPECT_EQ(m().capt_mode[0], 1);
   // The lock code alone, not its complement copy.
-  m().nvm_mode_inv = 0x0A;
+  m().nvm_mode_shadow = 0x0A;
   ioWrite(0x100A, 0x35);
   EXPECT_EQ(m().nvm_mode, 5);
-  EXPECT_EQ(m().nvm_mode_inv, 0x0A);
+  EXPECT_EQ(m().nvm_mode_shadow, 0x0A);
   // 0x0F02 stores into all three flops.
   ioWrite(0x0F02, 0x01);
   EXPECT_EQ(m().cfg_io_b0 + m().cfg_02_pulse_b1 + m().cfg_02_pulse_b2, 3);
