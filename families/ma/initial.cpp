@@ -6,6 +6,7 @@
 #include "families/common/qix_initial.h"
 #include "families/ma/boot_image.h"
 #include "families/ma/state.h"
+#include "families/ma/units/sysctrl_logic.h"
 
 namespace {
 
@@ -40,6 +41,6 @@ void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   qix::initial::systemInfoBlock(m.system_info_block, kSystemInfo);
   qix::initial::packRomWindow(m.rom_window, m.rom_flag_window, m.boot_rom, m.boot_rom_flags);
-  // The program counter keeps 15 bits.
-  m.flash_word_mask = 0x7FFF;
+  // The memory geometry from the configuration registers' power-on values.
+  ma::syscfg::applyGeometry(m);
 }

@@ -30,7 +30,6 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/cpu.inc"
 #include "fields/bus.inc"
 #include "fields/system.inc"
-#include "fields/system_nets.inc"
 #include "fields/peripherals.inc"
   uint8_t state_end_;
   // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// An MA model whose CPU runs firmware from flash with its reset lines and
-// main clock driven by the test: the core, the fetch path, the data bus and
-// the peripheral bus on their own, without the boot program.
+// An MA device whose CPU runs firmware from flash: the device is created
+// through the framework (power-on reset, the boot program and its second
+// reset), a program placed in flash runs after a power-on reset, and each
+// cycle is one main-clock period of the device's own evaluation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,19 +14,33 @@
 #include "families/common/qix_cpu.h"
 #include "families/ma/state.h"
 #include "families/ma/units/cpu_logic.h"
+#include "framework/model_device.h"
 #include "tools/asm/asm.h"
 
 namespace ma_test {
 
 class MaCpuHarness {
  public:
-  MaCpuHarness() : model_(new Vsim_top("TOP")) { model_->eval(); }
+  explicit MaCpuHarness(const char* device = "Kivo-MA1") {
+    testing::internal::CaptureStdout();
+    device_.reset(new Model_device(device));
+    printed_ = testing::internal::GetCapturedStdout();
+    model_ = dynamic_cast<Vsim_top*>(device_->model);
+    if (model_ == nullptr) {
+      ADD_FAILURE() << "device creation failed: " << printed_;
+      static Vsim_top spare("TOP");
+      model_ = &spare;
+    }
+  }
 
   Vsim_top& m() { return *model_; }
   model_verilated& api() { return *model_; }
+  Model_device& device() { return *device_; }
+  // What the device printed while it was created or last reset.
+  const std::string& printed() const { return printed_; }
 
   // Assembles `source`, places it in flash (byte addresses in the source)
-  // and resets the CPU, which starts at word 0.
+  // and runs a power-on reset, after which the program starts at word 0.
   void load(const std::string& source) {
     const kivo::asmlib::Program p = kivo::asmlib::assembleString(source);
     ASSERT_TRUE(p.ok()) << (p.errors.empty() ? "" : p.errors[0].str());
@@ -39,20 +54,20 @@ class MaCpuHarness {
     return it == symbols_.end() ? -1 : it->second;
   }
 
-  // A CPU and peripheral reset held for two main-clock cycles.
-  void reset() {
-    m().reset_lines = (1u << ma::cpu::kResetCore) | (1u << ma::cpu::kResetPeripheral);
-    cycle();
-    cycle();
-    m().reset_lines = 0;
+  // A reset of the device through the framework, as a host asks for it.
+  void reset(ResetType kind = RESET_POWER_ON) {
+    testing::internal::CaptureStdout();
+    device_->reset(kind);
+    printed_ = testing::internal::GetCapturedStdout();
   }
 
-  // One main-clock period: the rising edge, then the falling one.
-  void cycle() {
-    m().main_clock = 1;
-    m().eval();
-    m().main_clock = 0;
-    m().eval();
+  // One main-clock period of the device.
+  void cycle() { device_->cycle(1); }
+
+  // One byte of a memory segment as the host reads it; -1 when refused.
+  int read(unsigned address, Segment segment) {
+    unsigned char b = 0;
+    return device_->getCore(0)->readMemory(address, 1, &b, segment) == 1 ? b : -1;
   }
 
   // Cycles until the executing instruction ends; returns how many it took.
@@ -93,8 +108,10 @@ class MaCpuHarness {
   }
 
  private:
-  std::unique_ptr<Vsim_top> model_;
+  std::unique_ptr<Model_device> device_;
+  Vsim_top* model_ = nullptr;
   std::map<std::string, long> symbols_;
+  std::string printed_;
 };
 
 }  // namespace ma_test

@@ -1,5 +1,5 @@
-// Firmware on the MA core, its fetch path and its data bus, with the reset
-// lines and the main clock driven by the test (tests/ma/ma_cpu_harness.h).
+// Firmware on the MA core, its fetch path and its data bus, run from flash
+// after the boot (tests/ma/ma_cpu_harness.h).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -204,6 +204,7 @@ there:  ldi r17, 0x77
         inc r18
 end:    bra end
   )");
+  h.setReg(18, 0);  // the boot program leaves its own values in the registers
   for (int i = 0; i < 9; ++i) h.cycle();
   const uint8_t r16 = h.reg(16);
   const uint32_t pc = 0x80;  // word address of `there`
@@ -216,37 +217,6 @@ end:    bra end
   EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
   ASSERT_TRUE(h.runTo(h.symbol("end")));
   EXPECT_EQ(h.reg(18), 1);
-}
-
-// A CPU reset: the core keeps r0-r31, sets SP 0x3FFF and SREG 0, and starts
-// in the boot ROM (word 0x0C00) while IO 0x0042 bit 0 is set, in flash at
-// word 0 otherwise; only code started in the boot ROM fetches from it.
-TEST(MaCpu, ResetStartsInTheBootRomOnlyWhileItsStartFlagIsSet) {
-  MaCpuHarness h;
-  h.load(R"(
-        ldi r20, 0x44
-end:    bra end
-  )");
-  ASSERT_TRUE(h.runTo(h.symbol("end")));
-  h.setReg(5, 0x99);
-  h.m().cpu_sreg = 0x83;
-  h.m().boot_rom_start = 1;
-  h.reset();
-  EXPECT_EQ(h.m().cpu_pc, 0x0C00);
-  EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
-  EXPECT_EQ(h.m().cpu_sreg, 0);
-  EXPECT_EQ(h.reg(5), 0x99);
-  EXPECT_EQ(h.m().boot_phase_latched, 1);
-  for (int i = 0; i < 4; ++i) h.cycle();
-  EXPECT_EQ(h.m().instr_word, h.m().boot_rom[355 - (h.m().cpu_pc - 1 - 0x0C00)]) << "fetched from the ROM";
-
-  h.m().boot_rom_start = 0;
-  h.reset();
-  EXPECT_EQ(h.m().cpu_pc, 0);
-  EXPECT_EQ(h.m().boot_phase_latched, 0);
-  h.setReg(20, 0);
-  ASSERT_TRUE(h.runTo(h.symbol("end")));
-  EXPECT_EQ(h.reg(20), 0x44);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // in the middle of the pass).
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
-// (families/ma/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
-#include "families/ma/state.h"
+// (families/ma/schedule.h gives each one its place and its guard). The
+// configurable logic's clock gate, timer D's input resets and the NVM
+// controller's window requests join with those units.
+#include "families/ma/units/clock_tree.h"
 
-void Vsim_top::clknet_s348(Vsim_top__Syms*) {}
+void Vsim_top::clknet_s348(Vsim_top__Syms* vlSymsp) { ma::clocktree::pscCounterClock(*vlSymsp->top_model); }
 void Vsim_top::clknet_s359(Vsim_top__Syms*) {}

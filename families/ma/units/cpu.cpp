@@ -103,12 +103,15 @@ void clockEdge(Vsim_top& m) {
   m.pending_write_enable = 1;
 }
 
-void combinational(Vsim_top& m) {
+void accessAndSlots(Vsim_top& m) {
   Wiring::romWindow(m);
   Wiring::runFlags(m);
   Wiring::issue(m);
   dbus::fanOut(m);
   directSlots(m);
+}
+
+void answersAndNext(Vsim_top& m) {
   RegisterBlock::decode(m);
   gpioAnswer(m);
   dbus::answer(m);

@@ -49,8 +49,12 @@ inline bool resetLine(const Vsim_top& m, unsigned bit) { return Wiring::resetLin
 // The main-clock edge of the core and the units on its side (step
 // _sequent__TOP__116), and the core's combinational pieces with the data
 // bus, in the order they depend on one another (step _combo__TOP__575).
+// The combinational half runs in two parts around the IO units' read
+// answers: the access and the slot words first, then the answers, the waits,
+// the next PC and the fetch request.
 void clockEdge(Vsim_top& m);
-void combinational(Vsim_top& m);
+void accessAndSlots(Vsim_top& m);
+void answersAndNext(Vsim_top& m);
 
 // The debugger's PC write.
 void loadPc(Vsim_top& m, uint16_t pc);

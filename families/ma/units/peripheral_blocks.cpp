@@ -1,10 +1,13 @@
 // The called blocks of the peripheral units.
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
-// (families/ma/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
-#include "families/ma/state.h"
+// (families/ma/schedule.h gives each one its place and its guard). The
+// combinational blocks carry pieces of the clock tree and the system units
+// as well; blocks whose units are not built yet are empty functions, so a
+// pass runs them without changing the state.
+#include "families/ma/units/clock_tree.h"
+#include "families/ma/units/rstctrl_logic.h"
+#include "families/ma/units/sysctrl_logic.h"
 
 void Vsim_top::_sequent__TOP__84(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__85(Vsim_top__Syms*) {}
@@ -32,7 +35,17 @@ void Vsim_top::_sequent__TOP__165(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__167(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__168(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__170(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__202(Vsim_top__Syms*) {}
+// The main-clock switch's output, the oscillator reset cells as nets, the
+// system-reset request and the reset flags' strobes, the sleep controller's
+// clock and its request decode, and the voltage monitor's status set input.
+void Vsim_top::_combo__TOP__202(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::clocktree::switchOutput(m);
+  ma::rstctrl::flagStrobes(m);
+  ma::sleep::clockNet(m);
+  ma::sleep::requestDecode(m);
+  ma::supply::startFlagSet(m);
+}
 void Vsim_top::_sequent__TOP__231(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__232(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__233(Vsim_top__Syms*) {}
@@ -63,7 +76,12 @@ void Vsim_top::_multiclk__TOP__366(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__376(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__386(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__398(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__400(Vsim_top__Syms*) {}
+// Reset line 11 as a net and the sleep controller's status vectors.
+void Vsim_top::_combo__TOP__400(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::clocktree::line11Net(m);
+  ma::sleep::statusDecode(m);
+}
 void Vsim_top::_multiclk__TOP__402(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__421(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__424(Vsim_top__Syms*) {}
@@ -71,12 +89,20 @@ void Vsim_top::_multiclk__TOP__431(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__436(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__437(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__454(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__455(Vsim_top__Syms*) {}
+// The reset controller's source latches, flags and the reset-line vector.
+void Vsim_top::_combo__TOP__455(Vsim_top__Syms* vlSymsp) { ma::rstctrl::resetWord(*vlSymsp->top_model); }
 void Vsim_top::_multiclk__TOP__470(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__471(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__490(Vsim_top__Syms*) {}
+// The domain reset requests and the IO 0x42 write strobe.
+void Vsim_top::_combo__TOP__490(Vsim_top__Syms* vlSymsp) { ma::rstctrl::domainRequests(*vlSymsp->top_model); }
 void Vsim_top::_multiclk__TOP__497(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__543(Vsim_top__Syms*) {}
+// The system reset as a net, and the memory geometry and pin enables the
+// system configuration's registers give.
+void Vsim_top::_combo__TOP__543(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::rstctrl::asyncReset(m);
+  ma::syscfg::applyGeometry(m);
+}
 void Vsim_top::_combo__TOP__586(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__593(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__602(Vsim_top__Syms*) {}
