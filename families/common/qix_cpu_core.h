@@ -212,6 +212,11 @@ struct CycleIn {
   bool irq_entry = false;     // registered irq_accept: entering a handler
   uint16_t irq_vector = 0;    // word address of the vector
   bool bus_ack = false;       // the data bus acknowledges the CPU's access
+  // The data bus's arbiter gives the port of the CPU's access to the other
+  // master in this cycle: the port neither takes the access nor answers it,
+  // so the access cycle repeats until the port is granted (cpu_wait is set
+  // with it).
+  bool bus_refused = false;
   uint8_t read_byte = 0;      // read data of the CPU's data-bus read of the previous cycle
   uint8_t io_read_byte = 0;   // IO register read by the current IO instruction
   bool io_read_wait = false;  // that IO read has not completed (IO-bit skips)
@@ -318,7 +323,7 @@ inline void writeBack(S& s, unsigned n, uint8_t value) {
 template <class S>
 inline bool cycleEnds(const S& s, const CycleIn& in) {
   return (s.instr_last_cycle && !in.cpu_wait) || (s.bus_op_done && !in.fetch_wait) ||
-         (s.extra_cycle && !in.fetch_wait) || (!in.cpu_wait && !in.core_stopped);
+         (s.extra_cycle && !in.fetch_wait && !in.bus_refused) || (!in.cpu_wait && !in.core_stopped);
 }
 
 // Recomputes the decode outputs from the instruction registers, the cycle
@@ -641,7 +646,10 @@ void finish(S& s, const CycleIn& in) {
   const bool more = s.more_cycles != 0;
 
   put(s.instr_last_cycle, !(in.core_stopped || more || in.irq_accept));
-  put(s.bus_op_done, in.bus_ack && accessesBus(op) && !more && !in.core_stopped && !in.irq_accept);
+  // An acknowledge that reaches the core while its access is refused belongs
+  // to the port's previous access, not to this one.
+  put(s.bus_op_done, in.bus_ack && !in.bus_refused && accessesBus(op) && !more && !in.core_stopped &&
+                         !in.irq_accept);
 
   // The PC moves on in a multi-cycle step only to pass the second word of a
   // two-word instruction, a discarded word, or to a relative target.
@@ -707,7 +715,11 @@ void clockRegisters(S& s, const CycleIn& in) {
   const bool endsNormal = s.instr_last_cycle && !in.cpu_wait;
   const bool endsBus = s.bus_op_done && !in.fetch_wait;
   const bool ends = endsNormal || endsBus;
-  const bool advances = (s.extra_cycle && !in.fetch_wait) || (!in.cpu_wait && !in.core_stopped);
+  // A load's access cycle (an extra cycle) moves on while the bus still
+  // waits, its byte arriving in the next cycle, but not while the arbiter
+  // refuses it: the read has not been made.
+  const bool advances =
+      (s.extra_cycle && !in.fetch_wait && !in.bus_refused) || (!in.cpu_wait && !in.core_stopped);
   const bool done = ends || advances;
 
   // Next values, all from the state before the edge.

@@ -59,6 +59,20 @@ struct Wiring {
 
   static bool ioSkip(Op op) { return op == Op::SkipIoBitClear || op == Op::SkipIoBitSet; }
 
+  // The data bus's arbiter refuses the CPU's access: the access is active
+  // (a read strobe or a lane) and the port it addresses goes to the other
+  // master in this cycle (a port held for that master, or one it reserves).
+  // Such a port gives the CPU no wait, no acknowledge and no data, so the
+  // refusal itself must hold the core. The SRAM's port is left out: its
+  // slave answers a refused read with a wait of its own.
+  static bool busRefused(const M& m) {
+    constexpr uint64_t kActive = (1ull << 7) | (1ull << 8) | (1ull << 9);
+    if (!(m.dbus_master_req[0] & kActive)) return false;
+    for (unsigned i = 1; i < 5; ++i)
+      if ((m.dbus_port_decode >> i) & 1u) return !(m.dbus_port_master_next[i] & 1u);
+    return false;
+  }
+
   // The inputs the core sees in the current cycle, from the fields the other
   // pieces of the chip computed.
   static CycleIn cycleIn(const M& m) {
@@ -73,6 +87,7 @@ struct Wiring {
     in.irq_entry = m.irq_entry & 1u;
     in.irq_vector = m.irq_vector;
     in.bus_ack = m.cpu_read_return & 1u;
+    in.bus_refused = busRefused(m);
     in.read_byte = static_cast<uint8_t>(m.cpu_read_return >> 2);
     // The direct IO path answers in, out and the IO bit instructions; the
     // IO-bit skips read over the data bus.
@@ -158,6 +173,12 @@ struct Wiring {
     // states, where the CPU clock runs again.
     m.cpu_wait = ((m.cpu_read_return >> 1) & 1u) || (m.fetch_wait & 1u) || (m.io_read_wait & 1u) ||
                  (m.slpbus_cpuwait & 1u);
+  }
+
+  // The arbiter's refusal holds the core as a wait does; called once the
+  // ports have been arbitrated in the pass, after waits().
+  static void arbiterWait(M& m) {
+    if (busRefused(m)) m.cpu_wait = 1;
   }
 
   static void finish(M& m) {

@@ -45,6 +45,11 @@ class Machine {
   std::function<void(uint16_t, uint8_t)> onWrite;
 
   bool irqRequest = false;  // a request waits for the end of an instruction with I set
+  // The next `refusals` cycles in which the core accesses the data space,
+  // the bus's arbiter gives the port to another master: the access is not
+  // made and the core waits, while an acknowledge of the port's previous
+  // access reaches it.
+  int refusals = 0;
   uint16_t irqVector = 0;
   bool irqEntry = false;  // registered acceptance
   int acceptedCount = 0;
@@ -113,6 +118,10 @@ class Machine {
     in.irq_vector = irqVector;
 
     cpu::Requests r = cpu::issue(s, in);
+    if (refusals > 0 && (r.data.read || r.data.write)) {
+      in.bus_refused = in.cpu_wait = in.bus_ack = true;
+      --refusals;
+    }
     if (r.io.read)
       in.io_read_byte = peek(r.io.address);
     else if (r.data.read)

@@ -401,6 +401,47 @@ TEST(LoadsStores, DirectAndProgramMemory) {
   EXPECT_EQ(m.pair(cpu::kRegZ), 0x0601);
 }
 
+// An access the bus refuses repeats its cycle until it is made: each
+// refused cycle adds one to the instruction, whose store writes its byte
+// once and whose load returns the byte of the access that was made.
+TEST(LoadsStores, RefusedAccessesWaitForTheBus) {
+  struct Case {
+    const char* name;
+    std::vector<uint16_t> words;
+  };
+  const Case cases[] = {
+      {"st [0x2345], r1", enc(Op::StoreDirect, {0x2345, 1})},
+      {"ld r2, [0x2345]", enc(Op::LoadDirect, {2, 0x2345})},
+      {"st [-y], r1", enc(Op::StoreYDec, {0, 1})},
+      {"ld r2, [x+]", enc(Op::LoadXInc, {2, 0})},
+  };
+  for (const Case& c : cases) {
+    uint64_t cycles[2] = {};
+    for (int refused : {0, 3}) {
+      Machine m(kAt);
+      m.put(kAt, c.words);
+      m.put(kAt + static_cast<uint16_t>(c.words.size()), enc(Op::Nop));
+      m.setReg(1, 0x5C);
+      m.setPair(cpu::kRegX, 0x2345);
+      m.setPair(cpu::kRegY, 0x2346);
+      m.data[0x2345] = c.name[0] == 'l' ? 0xA7 : 0;
+      int writes = 0;
+      m.onWrite = [&](uint16_t, uint8_t) { ++writes; };
+      m.boot();
+      m.refusals = refused;
+      cycles[refused ? 1 : 0] = m.runInstructions(1);
+      EXPECT_EQ(m.refusals, 0) << c.name;
+      if (c.name[0] == 's') {
+        EXPECT_EQ(writes, 1) << c.name << ", refused " << refused;
+        EXPECT_EQ(m.data[0x2345], 0x5C) << c.name << ", refused " << refused;
+      } else {
+        EXPECT_EQ(m.reg(2), 0xA7) << c.name << ", refused " << refused;
+      }
+    }
+    EXPECT_EQ(cycles[1], cycles[0] + 3) << c.name;
+  }
+}
+
 TEST(Arithmetic, PairAddWritesHighByteInSecondCycle) {
   Machine m(kAt);
   m.put(kAt, {enc(Op::AddPairImm, {24, 1})});

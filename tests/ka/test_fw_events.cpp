@@ -423,9 +423,9 @@ TEST(KaCrcFirmware, WrongChecksumRaisesTheNmi) {
 }
 
 // A scan beside CPU loads from the flash window: the access engine forms
-// the scan's reads at its address, the bus carries none of them (the scan
-// reads the memories itself), every byte the CPU loads is right and the
-// checksum is good.
+// the scan's reads at its address and puts them on the bus as master 2,
+// where the arbiter refuses the CPU the flash port at times; every byte the
+// CPU loads is right all the same and the checksum is good.
 TEST(KaCrcFirmware, ScanBesideCpuFlashLoads) {
   namespace eng = kivo::units::access_engine;
   KaCpuHarness h;
@@ -444,7 +444,7 @@ ok2:    st  [0x3803], r20
          "        .org 0x100\n        .db 0x5A, 0xC3\n");
   Vsim_top& m = h.m();
   sealFlash(m, false);
-  bool scanRead = false, cpuLoad = false, onBus = false, lane = false;
+  bool scanRead = false, cpuLoad = false, onBus = false, lane = false, refused = false;
   ASSERT_TRUE(runUntil(h, 200000, [&] {
     const bool busy = m.crc_status & 1u;
     if (busy && (m.engine_request & eng::kReqRead)) {
@@ -452,17 +452,58 @@ ok2:    st  [0x3803], r20
       EXPECT_EQ(eng::requestAddress(m.engine_request), m.gdx_sys_addr);
     }
     if (busy && ((m.watch_monitor >> 17) & 0xFFFEu) == 0x8100u && ((m.watch_monitor >> 8) & 1u)) cpuLoad = true;
-    if (eng::requestActive(m.dbus_master_req[1])) onBus = true;
+    if (busy && (m.dbus_master_req[1] & eng::kReqRead)) onBus = true;
+    if (m.dbus_port_req[4] == 3 && m.dbus_port_master_next[4] == 2) refused = true;
     if (m.engine_request & (eng::kReqLaneEven | eng::kReqLaneOdd)) lane = true;
     return h.sram(0x3802) == 1;
   }));
   EXPECT_TRUE(scanRead) << "the engine forms the scan's reads";
   EXPECT_TRUE(cpuLoad) << "the CPU loaded from the flash while scanning";
-  EXPECT_FALSE(onBus);
+  EXPECT_TRUE(onBus) << "the scan reads on the bus";
+  EXPECT_TRUE(refused) << "the scan held the flash port against a CPU load";
   EXPECT_FALSE(lane) << "the scan never writes";
   EXPECT_EQ(h.sram(0x3800), 0x02) << "done and good";
   EXPECT_EQ(h.sram(0x3801), 0) << "no NMI";
   EXPECT_EQ(h.sram(0x3803), 0) << "every table byte read right";
+}
+
+// A CPU load from the flash window that the arbiter refuses, the scan's
+// read holding the flash port, waits until the port is granted: sixteen
+// loads take longer beside a scan than alone, and load the same bytes.
+TEST(KaCrcFirmware, LoadsBesideAScanWaitForTheFlashPort) {
+  std::string loads;
+  for (int k = 0; k < 8; ++k) loads += "        ld  r18, [0x8100]\n        add r20, r18\n        ld  r18, [0x8101]\n        add r20, r18\n";
+  const std::string program = R"(
+        .org 0
+        ldi r16, 0
+        st  [0x0121], r16
+        ldi r16, START
+        st  [0x0120], r16
+        ldi r20, 0
+        ldi r16, 1
+        st  [0x3800], r16
+)" + loads + R"(        st  [0x3801], r20
+        ldi r16, 1
+        st  [0x3802], r16
+loop:   bra loop
+        .org 0x100
+        .db 0x5A, 0xC3
+)";
+  long cycles[2] = {};
+  for (int scan = 0; scan < 2; ++scan) {
+    KaCpuHarness h;
+    h.load(with(program, "START", scan ? "0x01" : "0x00"));
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.sram(0x3800) == 1; })) << scan;
+    long n = 0;
+    ASSERT_TRUE(runUntil(h, 2000, [&] {
+      ++n;
+      return h.sram(0x3802) == 1;
+    })) << scan;
+    EXPECT_EQ(h.m().crc_status & 1u, static_cast<unsigned>(scan)) << "a scan runs throughout: " << scan;
+    EXPECT_EQ(h.sram(0x3801), (8 * 0x5A + 8 * 0xC3) & 0xFF) << "the bytes loaded, scan " << scan;
+    cycles[scan] = n;
+  }
+  EXPECT_GT(cycles[1], cycles[0]) << "the loads waited for the flash port";
 }
 
 // The real-time counter's overflow and compare events are generators 8 and

@@ -12,6 +12,7 @@
 #include "families/ka/access_sets.h"
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
+#include "families/ka/units/settle_tails.h"
 #include "tests/common/state_fixpoint.h"
 
 namespace {
@@ -65,6 +66,40 @@ TEST_F(SettleFixpointTest, EveryCombinationalStepLeavesTheSettledStateAlone) {
     EXPECT_EQ(kivo_test::describeDifferences(before.differences(m()), before, m(), kaStateName), "")
         << step.name;
     before.restore(m());
+  }
+}
+
+// The tails of the clocked blocks, which the pass calls, and the register
+// steps' net steps, which the schedule runs only on their edges: each is a
+// function of the settled state that changes nothing in it.
+TEST_F(SettleFixpointTest, EveryTailLeavesTheSettledStateAlone) {
+  struct Tail {
+    const char* name;
+    void (*fn)(Vsim_top&);
+  };
+  const Tail tails[] = {
+      {"watchdogIdle", ka::tails::watchdogIdle},   {"prescalerIdle", ka::tails::prescalerIdle},
+      {"rtcReady", ka::tails::rtcReady},           {"rtcFarNets", ka::tails::rtcFarNets},
+      {"monitorNets", ka::tails::monitorNets},     {"serialState5", ka::tails::serialState5},
+      {"debugEdgeNets", ka::tails::debugEdgeNets},
+  };
+  for (const Tail& t : tails) {
+    const Snapshot before(m());
+    t.fn(m());
+    EXPECT_EQ(kivo_test::describeDifferences(before.differences(m()), before, m(), kaStateName), "") << t.name;
+    before.restore(m());
+  }
+  for (const char* name : {"tmrd_out_off_update", "timcapt_event_edge_update", "crc_range_update", "twi_slave_logic"}) {
+    bool found = false;
+    for (const auto& step : ka::Schedule::kSteps) {
+      if (std::string(step.name) != name) continue;
+      found = true;
+      const Snapshot before(m());
+      step.fn(syms());
+      EXPECT_EQ(kivo_test::describeDifferences(before.differences(m()), before, m(), kaStateName), "") << name;
+      before.restore(m());
+    }
+    EXPECT_TRUE(found) << name;
   }
 }
 

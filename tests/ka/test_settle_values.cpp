@@ -94,6 +94,30 @@ TEST(KaSettledValues, FirstEvaluationSettlesConstantsAndNets) {
       {"LUT 7", m.ccl_lut_word[7], 0},
       {"comparator 0 status bits 3..1", m.ac_status[0] & 0x0Eu, 0},
       {"IO 0x0811 bits 3..1", m.tw_dual_ctrl & 0x0Eu, 0},
+      // The tails of clocked blocks, before any edge: every handshake idle
+      // (request toggle equal to its acknowledge), the real-time counter's
+      // channels ready, no event in flight and its prescaler tap (selection
+      // 0) at 1; the two-wire host releases the data line and its client's
+      // slave machine, idle, would match and not acknowledge and restart
+      // its bit count at 7; the monitor's mode is 0; timer D's outputs are
+      // all off; the serial unit is not in receive state 5.
+      {"watchdog handshake A idle", m.wdt_idle_a, 1},
+      {"watchdog handshake B idle", m.wdt_idle_b, 1},
+      {"prescaler handshake idle", m.clkctrl_prescaler_idle, 1},
+      {"real-time counter channels ready", m.rtc_ready, 0x3F},
+      {"real-time counter events idle", m.rtc_evt_idle, 7},
+      {"real-time counter prescaler tap", m.rtc_prescale_tap, 1},
+      {"two-wire host data line released", m.tw_sda_out, 1},
+      {"two-wire client address match", m.twi_addr_match, 1},
+      {"two-wire client no acknowledge", m.twi_no_ack, 1},
+      {"two-wire client next state: idle", m.twi_slave_state_next, 1},
+      {"two-wire client next bit count", m.twi_bit_count_next, 7},
+      {"monitor mode zero", m.mon_mode80_zero, 1},
+      {"timer D outputs off", m.tmrd_out_off, 7},
+      {"serial receive state 5", m.ser0_state5_a, 0},
+      // The CRC scan's range: the whole flash from 0x8000, its end wrapping
+      // to 0 for the 32 KB of the construction geometry.
+      {"CRC range start", m.crc_range_start, 0x8000},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.what;
 }

@@ -146,10 +146,16 @@ struct Controller {
     m.clkctrl_request_ready = m.clkctrl_source_ready & m.clkctrl_request & kSources;
   }
 
-  // Prescaler change toggle and idle flag.
+  // Prescaler change toggle, then its idle flag.
   static void prescalerHandshake(M& m) {
     m.clkctrl_prescaler_sync = m.clkctrl_prescaler_next & 1u;
-    m.clkctrl_prescaler_idle = (m.clkctrl_prescaler_next & 1u) == (m.presc_ack_main & 1u);
+    prescalerIdle(m);
+  }
+
+  // The prescaler handshake is idle while its toggle equals the acknowledge
+  // (1 from the start, before the first edge).
+  static void prescalerIdle(M& m) {
+    m.clkctrl_prescaler_idle = (m.clkctrl_prescaler_sync & 1u) == (m.presc_ack_main & 1u);
   }
 
   // Main-clock output pin use.

@@ -200,14 +200,20 @@ struct Interface {
   static void dbgEdgeOutputs(M& m) {
     const bool rise = B::rose(m, B::kClkDbg);
     const bool resetEdge = B::fell(m, B::kRstDbgN);
-    m.dbg_flag_r_fall = (m.dbg_flag_r_q & 1u) && !(m.dbg_flag_r & 1u) && !line(m, 6);
-    const bool late = m.dbg_edge_sel & 1u;
-    m.dbg_out_a = (late ? m.dbg_fall_out_a : m.dbg_rise_out_a) & 1u;
-    m.dbg_out_b = (late ? m.dbg_fall_out_b : m.dbg_rise_out_b) & 1u;
+    dbgEdgeNets(m);
     if (rise || resetEdge) {
       m.dbg_run_qual = (m.dbg_in_c & 1u) && !(m.dbg_in_d & 1u);
       m.dbg_event = m.dbg_event_next & 1u;
     }
+  }
+
+  // The nets of dbgEdgeOutputs: the flag's falling-edge detector and the
+  // double-edge outputs, functions of the interface's registers.
+  static void dbgEdgeNets(M& m) {
+    m.dbg_flag_r_fall = (m.dbg_flag_r_q & 1u) && !(m.dbg_flag_r & 1u) && !line(m, 6);
+    const bool late = m.dbg_edge_sel & 1u;
+    m.dbg_out_a = (late ? m.dbg_fall_out_a : m.dbg_rise_out_a) & 1u;
+    m.dbg_out_b = (late ? m.dbg_fall_out_b : m.dbg_rise_out_b) & 1u;
   }
 
   // Main-clock synchroniser of the interface run request.

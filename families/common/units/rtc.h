@@ -196,11 +196,17 @@ inline void requestClock(V& v, bool asyncReset) {
   v.ackSync() = v.ackS1();
   v.ackS1() = v.ack() & kAllChannels;
 }
+// The channels' idle flags: a channel is ready while its request toggle
+// equals its synchronised acknowledge (all ready from the start).
+template <class V>
+inline void readyNets(V& v) {
+  v.ready() = static_cast<uint8_t>(~(v.req() ^ v.ackSync()) & kAllChannels);
+}
 // ... then the commit: the new toggles and the channels' idle flags.
 template <class V>
 inline void requestCommit(V& v) {
   v.req() = v.reqNext() & kAllChannels;
-  v.ready() = static_cast<uint8_t>(~(v.req() ^ v.ackSync()) & kAllChannels);
+  readyNets(v);
 }
 
 // The directly written registers on their register clock.

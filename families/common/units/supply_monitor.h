@@ -70,6 +70,14 @@ struct Monitor {
       if (lane::bootRomWrite(trim, 3u, 1u)) m.mon_ctrl91 = lane::data(trim) & 0x7Fu;
       if (lane::bootRomWrite(trim, 3u, 2u)) m.mon_ctrl92 = lane::data(trim) & 0x1Fu;
     }
+    controlNets(m);
+  }
+
+  // The nets of those registers: the copy of IO 0x91 and the mode-zero flag
+  // (the mode is 0, or a boot-ROM write is setting it to 0).
+  static void controlNets(M& m) {
+    const unsigned l9 = line(m, 9), l13 = line(m, 13);
+    const uint32_t mon = B::lane(m, B::kLaneMonitor);
     m.mon_ctrl91_copy = m.mon_ctrl91;
     const bool zeroWrite = lane::bootRomWrite(mon, 15u, 0u) && ((lane::data(mon) >> 2) & 3u) == 0;
     m.mon_mode80_zero = !l13 && !l9 && ((m.mon_mode80 & 3u) == 0 || zeroWrite);

@@ -96,12 +96,18 @@ struct Watchdog {
     m.reset_source_vector = static_cast<uint8_t>((m.reset_source_vector & ~(1u << 3) & 0x3Fu) | (bit << 3));
   }
 
-  // Request toggles and idle flags.
+  // Request toggles, then their idle flags.
   static void requestToggles(M& m) {
     m.wdt_req_a = m.wdt_req_a_next & 1u;
     m.wdt_req_b = m.wdt_req_b_next & 1u;
-    m.wdt_idle_a = m.wdt_req_a == (m.wdt_ack_a & 1u);
-    m.wdt_idle_b = m.wdt_req_b == (m.wdt_ack_b & 1u);
+    requestIdle(m);
+  }
+
+  // The idle flags: a handshake is idle while its request toggle equals its
+  // acknowledge (1 from the start, before the first edge).
+  static void requestIdle(M& m) {
+    m.wdt_idle_a = (m.wdt_req_a & 1u) == (m.wdt_ack_a & 1u);
+    m.wdt_idle_b = (m.wdt_req_b & 1u) == (m.wdt_ack_b & 1u);
   }
 
   // The 14-bit ripple counter: bit 0 counts on the watchdog clock and bit k

@@ -181,13 +181,10 @@ void masterRequests(Vsim_top& m) {
   const uint64_t w = m.watch_monitor;
   const uint64_t r1 = eng::cpuRequest(w, cpu::resetLine(m, cpu::kResetPeripheral));
   engine::evaluate(m);
-  // Master 2 is the access engine. The CRC scan's reads stay off the bus:
-  // the scan takes its words from the memories itself, and a CPU load that
-  // meets a scan read at the flash port would lose its byte (the core ends
-  // a load's access cycle without waiting for a port the arbiter gave to
-  // master 2).
-  const bool scanRead = (m.crc_status & 1u) && !(sysin::crc_scan_inhibit(m) & 1u);
-  const uint64_t r2 = scanRead ? (m.engine_request & ~kReqRead) : m.engine_request;
+  // Master 2 is the access engine, for the debug interface and the CRC
+  // scan, whose reads compete with the CPU at the flash and NVM ports; a
+  // CPU access that the arbiter refuses waits (cpu::arbiterWait).
+  const uint64_t r2 = m.engine_request;
   m.dbus_master_req[0] = r1;
   m.dbus_master_req[1] = r2;
   m.dbus_master_write = static_cast<uint8_t>(((w >> 7) & 1u) | ((r2 & kReqLane0) ? 2u : 0u));
@@ -207,12 +204,21 @@ void arbitrate(Vsim_top& m) {
                                              (nvmIdle(m) ? (m.dbus_reserve & 0x3C0u) : 0u));
   uint16_t nextVec = 0;
   uint8_t rgrants = 0;
+  // The NVM controller (ports 3 and 4) takes a new access only in its idle
+  // state. While it serves an access that master 2 made, its port is no one
+  // else's: it stays master 2's, and in the answer's last state (5) it goes
+  // to no master, so that the next access is arbitrated when the controller
+  // is idle again, the CPU first. A CPU access there meanwhile is refused
+  // and waits, instead of being granted to a controller that would not see
+  // it.
+  const unsigned nvmState = m.nvm_slave_state & 15u;
   for (unsigned i = 0; i < 5; ++i) {
     const uint32_t index = ((m.dbus_port_master[i] & 3u) << 5) | ((m.dbus_port_req[i] & 3u) << 3) |
                            (((m.dbus_reserve_eff >> (2 * i)) & 3u) << 1) |
                            (m.dbus_port_hold[i] & 1u);
     m.dbus_table_index[i] = static_cast<uint8_t>(index);
-    const uint8_t next = masterNext(i, index) & 3u;
+    uint8_t next = masterNext(i, index) & 3u;
+    if (i >= 3 && nvmState != 0 && (m.dbus_port_master[i] & 3u) == 2) next = nvmState == 5 ? 0 : 2;
     m.dbus_port_master_next[i] = next;
     nextVec = static_cast<uint16_t>(nextVec | (next << (2 * i)));
     m.dbus_port_request[i] =
@@ -548,6 +554,7 @@ void Vsim_top::_combo__TOP__499(Vsim_top__Syms* vlSymsp) {
 void Vsim_top::_combo__TOP__585(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   dbus::arbitrate(m);
+  cpu::arbiterWait(m);
   // The interrupt controller's acceptance (irq_accept, vector), which the
   // core takes in finish().
   irqctrl::accept(m);

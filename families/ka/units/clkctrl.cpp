@@ -6,6 +6,7 @@
 #include "families/ka/tables.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/clk_support.h"
+#include "families/ka/units/settle_tails.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ void Vsim_top::presc_source_step2(Vsim_top__Syms* vlSymsp) { Controller::prescal
 void Vsim_top::main_clock_divider_update(Vsim_top__Syms* vlSymsp) { Controller::mainClockDivider(*vlSymsp->top_model); }
 
 namespace ka {
+namespace tails {
+void prescalerIdle(Vsim_top& m) { Controller::prescalerIdle(m); }
+}  // namespace tails
+
 namespace clkctrl {
 
 void registers(Vsim_top& m) { Controller::registers(m); }

@@ -235,7 +235,9 @@ void Vsim_top::_sequent__TOP__303(Vsim_top__Syms* vlSymsp) {
   } else {
     // A data-bus store presented without a bus wait is taken at this edge;
     // if the core stays in its cycle, it must not present it again.
-    const bool storeTaken = ((m.watch_monitor >> 7) & 1u) && !((m.cpu_read_return >> 1) & 1u);
+    // A store the arbiter refused has not been taken.
+    const bool storeTaken =
+        ((m.watch_monitor >> 7) & 1u) && !((m.cpu_read_return >> 1) & 1u) && !Wiring::busRefused(m);
     m.data_write_taken = in.cpu_wait && ((m.data_write_taken & 1u) || storeTaken);
     m.io_skip_waited = m.io_read_wait & 1u;
     if (!in.cpu_wait) m.irq_entry = in.irq_accept && !in.core_stopped;

@@ -11,6 +11,7 @@ void runFlags(Vsim_top& m) { Wiring::runFlags(m); }
 void issue(Vsim_top& m) { Wiring::issue(m); }
 void execute(Vsim_top& m) { Wiring::execute(m); }
 void waits(Vsim_top& m) { Wiring::waits(m); }
+void arbiterWait(Vsim_top& m) { Wiring::arbiterWait(m); }
 void finish(Vsim_top& m) { Wiring::finish(m); }
 void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }
 void counters(Vsim_top& m) { Wiring::counters(m); }

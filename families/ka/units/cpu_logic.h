@@ -84,6 +84,7 @@ void runFlags(Vsim_top& m);             // core_stopped, the IO-skip read wait
 void issue(Vsim_top& m);                // the cycle's data access and direct IO request
 void execute(Vsim_top& m);              // results, stack pointer next value, direct IO data
 void waits(Vsim_top& m);                // cpu_wait from the bus answer and the fetch path
+void arbiterWait(Vsim_top& m);          // cpu_wait also while the arbiter refuses the CPU's access
 void finish(Vsim_top& m);               // end of instruction, next PC, strobes, write port
 void registerBlockDecode(Vsim_top& m);  // IO 0x0030-0x003F slot decode
 void protectionClock(Vsim_top& m);

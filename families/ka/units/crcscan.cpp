@@ -10,8 +10,11 @@
 // (vector 1).
 // The scan reads through the debug interface's memory engine: its address
 // (`gdx_sys_addr`) counts through the range, its data word (`gdx_sys_data`)
-// is the checksum register. The memory path serves the scan's request while
-// the sequencer is back in its waiting state, so a word takes three clocks.
+// is the checksum register. Each read goes on the data bus as master 2, where
+// it competes with the CPU at the flash and NVM ports (a CPU access the
+// arbiter refuses waits); the word itself comes over the memory read path
+// (scanWord below), which serves the request while the sequencer is back in
+// its waiting state, so a word takes three clocks.
 // Clock: crc_clock, the main clock gated while the unit has an access, its
 // reset or a scan in progress.
 #include <cstdint>

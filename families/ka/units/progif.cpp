@@ -5,6 +5,7 @@
 
 #include "families/common/units/prog_interface.h"
 #include "families/ka/state.h"
+#include "families/ka/units/settle_tails.h"
 #include "families/ka/units/slot_edges.h"
 #include "families/ka/units/sys_logic.h"
 
@@ -91,6 +92,10 @@ void Vsim_top::_sequent__TOP__417(Vsim_top__Syms* vlSymsp) { Interface::accessMo
 void Vsim_top::_multiclk__TOP__434(Vsim_top__Syms* vlSymsp) { Interface::clockSelectRequest(*vlSymsp->top_model); }
 
 namespace ka {
+namespace tails {
+void debugEdgeNets(Vsim_top& m) { Interface::dbgEdgeNets(m); }
+}  // namespace tails
+
 namespace progif {
 
 void testModeUpdate(Vsim_top& m) { Interface::testModeUpdate(m); }

@@ -16,6 +16,7 @@
 #include "families/ka/state.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/per_support.h"
+#include "families/ka/units/settle_tails.h"
 
 namespace {
 
@@ -235,6 +236,14 @@ void Vsim_top::rtc_presc_gate_update(Vsim_top__Syms* vlSymsp) {
 void Vsim_top::rtc_irq_lines_update(Vsim_top__Syms* vlSymsp) { irqLines(*vlSymsp->top_model); }
 
 namespace ka {
+namespace tails {
+void rtcReady(Vsim_top& m) {
+  KaRtcView v{m};
+  rtcu::readyNets(v);
+}
+void rtcFarNets(Vsim_top& m) { farNets(m); }
+}  // namespace tails
+
 namespace rtc {
 
 // The bus side's main-clock registers, flags and count refresh.

@@ -17,6 +17,7 @@
 #include "families/ka/units/cpu_logic.h"
 #include "families/ka/units/slot_edges.h"
 #include "families/ka/units/per_support.h"
+#include "families/ka/units/settle_tails.h"
 
 namespace {
 namespace slot = ka::per::slot;
@@ -217,7 +218,7 @@ void Vsim_top::ser0_state5(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   const bool state5 = ((m.ser0_state_word >> 10) & 31u) == 5;
   const uint8_t a = m.ser0_cond_a & 1u;
-  m.ser0_state5_a = ((m.uart_ctrl_b >> 2) & 1u) & a & (state5 ? 1u : 0u);
+  ka::tails::serialState5(m);
   if (ka::per::rose(m, slot::kMainClock) || ka::per::rose(m, slot::kSer0Clock))
     m.ser0_state5_b = ((m.ser0_cond_b & 1u) ^ 1u) & a & (state5 ? 1u : 0u) &
                       (((m.ser0_aux_word >> 7) & 0x3FFu) != 0 ? 1u : 0u);
@@ -240,6 +241,16 @@ void Vsim_top::_combo__TOP__286(Vsim_top__Syms* vlSymsp) {
 }
 
 namespace ka {
+namespace tails {
+
+// Receive state 5 with condition A and the start-frame detection enable.
+void serialState5(Vsim_top& m) {
+  const bool state5 = ((m.ser0_state_word >> 10) & 31u) == 5;
+  m.ser0_state5_a = ((m.uart_ctrl_b >> 2) & 1u) & (m.ser0_cond_a & 1u) & (state5 ? 1u : 0u);
+}
+
+}  // namespace tails
+
 namespace serial {
 
 // The core and register clocks: the main clock through clock-gate latches

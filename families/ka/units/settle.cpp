@@ -24,6 +24,7 @@
 #include "families/ka/schedule.h"
 #include "families/ka/state.h"
 #include "families/ka/units/cpu_logic.h"
+#include "families/ka/units/settle_tails.h"
 #include "families/ka/units/sys_logic.h"
 
 namespace {
@@ -113,6 +114,22 @@ void systemInformation(Syms* syms) {
   m.chip_revision = static_cast<uint8_t>(((m.sib_version_text & 0x0Fu) << 4) | ((m.sib_version_text >> 8) & 0x0Fu));
 }
 
+// The two-wire host's data-line output is a register of its state machine
+// (the level decided from the state before each unit-clock edge); the reset
+// state releases the line, and so does the constructed state, in which the
+// host is idle in state 0.
+void twoWireHostLine(Syms* syms) {
+  Vsim_top& m = *syms->top_model;
+  if ((m.tw_host_state & 31u) == 0) m.tw_sda_out = 1;
+}
+
+// A combinational tail of a clocked block or register step as a step of the
+// pass (units/settle_tails.h).
+template <void (*Tail)(Vsim_top&)>
+void tail(Syms* syms) {
+  Tail(*syms->top_model);
+}
+
 // The boot-ROM window rebuilt from the ROM image, and the ROM read port: the
 // whole of what _sequent__TOP__359 does on its clock, which depends on
 // nothing but the constant image and the read address.
@@ -123,6 +140,8 @@ void romWindow(Syms* syms) { ka::fetch::romWindow(*syms->top_model); }
 #define STEP(f) KIVO_SETTLE_STEP(Vsim_top, f)
 #define OWN(f) \
   { &f, #f }
+#define TAIL(f) \
+  { &tail<&ka::tails::f>, "tail " #f }
 
 // Stretches in order; within a stretch, the functions in the order the pass
 // first needs their nets. A combinational block is called whole where its
@@ -135,8 +154,12 @@ constexpr Pass kPass[] = {
     // Opening: clock and reset distribution, then the constant nets.
     STEP(clock_sources), STEP(_combo__TOP__4), OWN(openingConstants),
     OWN(memoryGeometry),
-    // Clock gates, register-select strobes and the absent units' registers.
-    OWN(absentUnitConstants), STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237),
+    // Clock gates, register-select strobes and the absent units' registers,
+    // then the tails of the clocked blocks and register steps, which read
+    // nothing but registers and the geometry.
+    OWN(absentUnitConstants), TAIL(watchdogIdle), TAIL(prescalerIdle), TAIL(rtcReady), TAIL(rtcFarNets),
+    TAIL(monitorNets), TAIL(serialState5), TAIL(debugEdgeNets), OWN(twoWireHostLine), STEP(tmrd_out_off_update),
+    STEP(timcapt_event_edge_update), STEP(crc_range_update), STEP(clock_sources), STEP(_combo__TOP__4), STEP(_combo__TOP__159), STEP(_combo__TOP__237),
     STEP(_combo__TOP__272),
     // CPU-side control, real-time counter, reset lines, peripheral address decoder.
     STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__401), STEP(main_clock_net), STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(_combo__TOP__451),
@@ -213,13 +236,17 @@ constexpr Pass kPass[] = {
     // Data-bus interface, memory-map decode, timer D and real-time counter nets.
     STEP(_combo__TOP__431), STEP(tmrd_clock_gate), STEP(clock_tree_nets), STEP(_combo__TOP__286), STEP(_combo__TOP__353), STEP(tick_clock_net), STEP(_combo__TOP__499),
     STEP(_combo__TOP__577), STEP(_combo__TOP__585), STEP(_combo__TOP__401), STEP(main_clock_net),
-    // End of the pass: pin block, last data-bus nets, configurable logic.
-    STEP(_combo__TOP__588), STEP(_combo__TOP__585), STEP(_combo__TOP__577),
+    // End of the pass: pin block, last data-bus nets, configurable logic,
+    // then the two-wire client's slave machine on the settled line levels,
+    // and the tails that read bus lanes and reset lines once more.
+    STEP(_combo__TOP__588), STEP(_combo__TOP__585), STEP(_combo__TOP__577), STEP(twi_slave_logic),
+    TAIL(monitorNets), TAIL(debugEdgeNets),
 };
 
 
 #undef STEP
 #undef OWN
+#undef TAIL
 
 // The steps of the schedule that the evaluation carries out itself and that
 // compute nets: each a function of the current state (decodes and terms of
@@ -227,18 +254,21 @@ constexpr Pass kPass[] = {
 // schedule on the edges that can change its inputs. They belong in the pass.
 // Every other inline step of the schedule is a register update (flip-flops,
 // synchronisers, counters, sampled copies) and must stay out of it. A few of
-// those still compute a net of their own next to their registers, so its
-// first value waits for their first edge: ser0_state5 (ser0_state5_a),
-// wdt_request_toggles (the idle flags), clkctrl_prescaler_handshake (the
-// prescaler's idle flag), dbg_edge_outputs (the double-edge outputs); they
-// join this list once their nets are functions of their own.
+// those also compute nets of their own next to their registers (the idle
+// flags of wdt_request_toggles and clkctrl_prescaler_handshake, ser0_state5_a,
+// the double-edge outputs of dbg_edge_outputs, the nets of mon_ctrl_update):
+// those nets are tails of their own (units/settle_tails.h), which the pass
+// calls. nvm_port_preset presets next-state nets that the NVM sequencer's
+// register steps complete at the same edge; release_update<*> are the
+// release flops, whose event-edge net is timcapt_event_edge_update's.
 constexpr const char* kInlineNets[] = {
     "clock_sources",      "clock_tree_nets",        "tick_clock_net",  "main_clock_net",
     "tmrd_clock_gate",    "nvm_lane_decode",        "nvm_flash_read_register",
     "nvm_mode_qualifiers", "ac_outputs",            "tmrd_glue_terms", "tmrd_status_update",
     "tmrd_irq_update",    "twi_irq_update",         "irq_lines_update", "dbg_select_terms",
     "dbg_access_outputs", "cpu_glue_terms",         "port2_pin_ctrl_update", "pmux_select",
-    "pmux_event_select",
+    "pmux_event_select",  "tmrd_out_off_update",    "timcapt_event_edge_update", "crc_range_update",
+    "twi_slave_logic",
 };
 
 static_assert(kivo::eval::checkSettleCoverage<ka::Schedule>(kPass, kInlineNets) == kivo::eval::SettleCoverage::Sound,

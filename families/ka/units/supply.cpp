@@ -7,6 +7,7 @@
 #include "families/ka/state.h"
 #include "families/ka/units/clk_logic.h"
 #include "families/ka/units/io_lanes.h"
+#include "families/ka/units/settle_tails.h"
 #include "families/ka/units/slot_edges.h"
 
 namespace {
@@ -37,6 +38,10 @@ void Vsim_top::mon_ctrl_update(Vsim_top__Syms* vlSymsp) { Monitor::controlUpdate
 void Vsim_top::mon_mode_commit(Vsim_top__Syms* vlSymsp) { Monitor::modeCommit(*vlSymsp->top_model); }
 
 namespace ka {
+namespace tails {
+void monitorNets(Vsim_top& m) { Monitor::controlNets(m); }
+}  // namespace tails
+
 namespace supply {
 
 void detectorRegisters(Vsim_top& m) { Monitor::detectorRegisters(m); }

@@ -11,6 +11,7 @@
 #include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/slot_edges.h"
 #include "families/ka/units/sys_logic.h"
+#include "families/ka/units/settle_tails.h"
 #include "families/ka/units/wdt_logic.h"
 
 namespace {
@@ -61,6 +62,10 @@ void Vsim_top::wdt_request_toggles(Vsim_top__Syms* vlSymsp) { Watchdog::requestT
 void Vsim_top::wdt_counter_update(Vsim_top__Syms* vlSymsp) { Watchdog::counterUpdate(*vlSymsp->top_model); }
 
 namespace ka {
+namespace tails {
+void watchdogIdle(Vsim_top& m) { Watchdog::requestIdle(m); }
+}  // namespace tails
+
 namespace wdt {
 namespace {
 constexpr unsigned kRstSlave = 5;     // IO 0x0040-0x0043
