@@ -59,19 +59,16 @@ struct Wiring {
 
   static bool ioSkip(Op op) { return op == Op::SkipIoBitClear || op == Op::SkipIoBitSet; }
 
-  // The data bus's arbiter refuses the CPU's access: the access is active
-  // (a read strobe or a lane) and the port it addresses goes to the other
-  // master in this cycle (a port held for that master, or one it reserves).
-  // Such a port gives the CPU no wait, no acknowledge and no data, so the
-  // refusal itself must hold the core. The SRAM's port is left out: its
-  // slave answers a refused read with a wait of its own.
-  static bool busRefused(const M& m) {
-    constexpr uint64_t kActive = (1ull << 7) | (1ull << 8) | (1ull << 9);
-    if (!(m.dbus_master_req[0] & kActive)) return false;
-    for (unsigned i = 1; i < 5; ++i)
-      if ((m.dbus_port_decode >> i) & 1u) return !(m.dbus_port_master_next[i] & 1u);
-    return false;
+  // The data bus's arbiter refuses the CPU's access in this cycle: such a
+  // port gives the CPU no wait, no acknowledge and no data, so the refusal
+  // itself must hold the core. A family whose arbiter can refuse the CPU
+  // says when through its binding's `busRefused`; without one, never.
+  template <typename T = B>
+  static auto busRefusedBy(const M& m, int) -> decltype(T::busRefused(m)) {
+    return T::busRefused(m);
   }
+  static bool busRefusedBy(const M&, long) { return false; }
+  static bool busRefused(const M& m) { return busRefusedBy(m, 0); }
 
   // The inputs the core sees in the current cycle, from the fields the other
   // pieces of the chip computed.

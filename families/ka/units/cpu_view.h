@@ -47,6 +47,19 @@ struct WiringBinding {
   static constexpr unsigned kResetCore = cpu::kResetCore;
   static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
   static constexpr bool kKeepRegisters = false;  // a CPU reset clears r0-r31
+
+  // The arbiter refuses the CPU's access: the access is active (a read
+  // strobe or a lane) and the port it addresses goes to the other master in
+  // this cycle (a port held for that master, or one it reserves). The
+  // SRAM's port is left out: its slave answers a refused read with a wait
+  // of its own.
+  static bool busRefused(const Vsim_top& m) {
+    constexpr uint64_t kActive = (1ull << 7) | (1ull << 8) | (1ull << 9);
+    if (!(m.dbus_master_req[0] & kActive)) return false;
+    for (unsigned i = 1; i < 5; ++i)
+      if ((m.dbus_port_decode >> i) & 1u) return !(m.dbus_port_master_next[i] & 1u);
+    return false;
+  }
 };
 using Wiring = qix::cpu::Wiring<WiringBinding>;
 
