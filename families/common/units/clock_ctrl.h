@@ -69,7 +69,7 @@ struct Controller {
   using M = typename B::Model;
   static constexpr uint8_t kSources = 0x0F;  // the four clock sources, bit k for source k
 
-  // Reset lines, as bits of reset_lines.
+  // Reset lines, as bits of the reset-line word (resets::RolesFor<B>).
   using Roles = resets::RolesFor<B>;
   static constexpr unsigned kLineClear = Roles::kPeriph;  // synchronous register clear, blocks IO writes
   static constexpr unsigned kLine10 = Roles::kSystem;

@@ -10,9 +10,10 @@
 // brown-outs).
 //
 // The reset sources set latches that raise the slow-domain, system and
-// domain reset lines (reset_lines: bits 0-8 the domain resets, 9 the
+// domain reset lines (KA's reset_lines: bits 0-8 the domain resets, 9 the
 // peripheral reset, 10 the system reset, 11 the slow domain, 12 power-on or
-// brown-out, 13 power-on) through set-type synchronisers. Ending the boot
+// brown-out, 13 power-on; a binding's ResetRoles places them otherwise,
+// families/common/units/reset_roles.h) through set-type synchronisers. Ending the boot
 // phase (IO 0x0042 bit 0 written 0) resets the CPU domain alone: the boot's
 // second reset, which leaves the flags, the clocks and the other units as
 // they are.
