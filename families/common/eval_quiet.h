@@ -162,6 +162,44 @@ struct StateImage {
 // evaluation; the image of the state a whole evaluation from an unsettled
 // state must leave unchanged; and the two state copies of the check mode
 // (sized on first use).
+// The rhythm of the evaluations whose quiet attempt falls back. With a clock
+// divider counting, the evaluation that reaches shared state (the divider's
+// tick, a main-clock edge) comes at a fixed count of evaluations after the
+// previous one, or alternates between two counts (rising and falling edges).
+// Once the last four intervals show that pattern, the evaluation due next is
+// expected to fall back: it is run whole at once, framed as an evaluation
+// from an unsettled state, which also tells whether the expectation held (an
+// evaluation that moved only private state would have been quiet: the
+// pattern is forgotten until it shows again). The choice never changes a
+// result: a quiet evaluation and the whole one end in the same state.
+class FallbackRhythm {
+ public:
+  // Counts one evaluation; true when it is expected to fall back.
+  bool next() {
+    if (since_ < 0xFFFF) ++since_;
+    return known_ >= 4 && interval_[0] == interval_[2] && interval_[1] == interval_[3] && since_ == interval_[1];
+  }
+  // This evaluation reached shared state (a quiet attempt fell back, or an
+  // expected fallback did move shared state).
+  void fellBack() {
+    for (int k = 3; k > 0; --k) interval_[k] = interval_[k - 1];
+    interval_[0] = since_;
+    since_ = 0;
+    if (known_ < 4) ++known_;
+  }
+  // An expected fallback that moved only private state; also whenever the
+  // rhythm is broken (a whole evaluation for another reason).
+  void forget() {
+    known_ = 0;
+    since_ = 0;
+  }
+
+ private:
+  uint16_t since_ = 0;  // evaluations since the last fallback
+  uint16_t interval_[4] = {};  // the last intervals, newest first
+  uint8_t known_ = 0;  // how many of them are known
+};
+
 struct QuietWorkspace {
   StateImage quiet;
   StateImage settle;
@@ -170,6 +208,7 @@ struct QuietWorkspace {
   std::vector<uint8_t> netsBefore, slotsBefore;
   std::vector<uint8_t> fallPrivateBefore;  // the nets private when falling, before the evaluation
   std::vector<uint8_t> before, quietResult;
+  FallbackRhythm rhythm;
 };
 
 // The change detection of some units of a family's watch list (List, as for

@@ -74,8 +74,23 @@ void Vsim_top::eval() {
   Vsim_top__Syms* const syms = symbol_table;
   if (!syms->eval_initialised) _eval_initial_loop(syms);
   if (eval_mode == kivo::eval::EvalMode::Full || !ka::Quiet::allowed(*this)) {
+    eval_quiet.rhythm.forget();
     _eval_full(syms);
     eval_settled = false;
+    return;
+  }
+  const bool fallbackDue = eval_quiet.rhythm.next();
+  if (eval_settled && fallbackDue) {
+    // Only the clock inputs moved, but this is where the quiet path has been
+    // falling back (the divider's tick or a main-clock edge): a whole
+    // evaluation, framed, without the attempt.
+    QuietPath::beginWhole(*this, eval_quiet);
+    _eval_full(syms);
+    eval_settled = QuietPath::settledAfterWhole(*this, eval_quiet);
+    if (eval_settled)
+      eval_quiet.rhythm.forget();
+    else
+      eval_quiet.rhythm.fellBack();
     return;
   }
   if (eval_settled) {
@@ -88,6 +103,7 @@ void Vsim_top::eval() {
       ++eval_quiet_count;
       return;
     }
+    eval_quiet.rhythm.fellBack();
     _eval_full(syms);
     eval_settled = false;
     return;

@@ -152,4 +152,35 @@ TEST(QuietPathTiny, StandsOnlyWhenNothingButPrivateStateMoved) {
   }
 }
 
+
+// The rhythm of fallbacks: a script of evaluations, 'f' one that fell back,
+// '.' one that did not, and the evaluations expected to fall back (by
+// index). An expected evaluation that does fall back keeps the rhythm; 'x'
+// marks an expected one that moved only private state, after which the
+// rhythm is forgotten.
+TEST(FallbackRhythm, ExpectsAFallbackOnlyWhereTheLastIntervalsRepeat) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"a steady interval, learnt after four", "..f..f..f..f..f..f", {14, 17}},
+      {"alternating intervals", ".f...f.f...f.f...f", {13, 17}},
+      {"no pattern", ".f..f...f....f.....f", {}},
+      {"a wrong expectation forgets", "..f..f..f..f..x..f..f..f..f..f", {14, 29}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FallbackRhythm rhythm;
+    std::vector<int> expected;
+    for (int k = 0; c.script[k]; ++k) {
+      if (rhythm.next()) expected.push_back(k);
+      if (c.script[k] == 'f') rhythm.fellBack();
+      if (c.script[k] == 'x') rhythm.forget();
+    }
+    EXPECT_EQ(expected, c.expected);
+  }
+}
+
 }  // namespace
