@@ -6,6 +6,7 @@
 // as well; blocks whose units are not built yet are empty functions, so a
 // pass runs them without changing the state.
 #include "families/ma/units/clock_tree.h"
+#include "families/ma/units/nvmctrl_logic.h"
 #include "families/ma/units/rstctrl_logic.h"
 #include "families/ma/units/sysctrl_logic.h"
 
@@ -37,10 +38,12 @@ void Vsim_top::_sequent__TOP__168(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__170(Vsim_top__Syms*) {}
 // The main-clock switch's output, the oscillator reset cells as nets, the
 // system-reset request and the reset flags' strobes, the sleep controller's
-// clock and its request decode, and the voltage monitor's status set input.
+// clock and its request decode, the voltage monitor's status set input and
+// the NVM controller's array clock.
 void Vsim_top::_combo__TOP__202(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::clocktree::switchOutput(m);
+  ma::nvm::arrayClock(m);
   ma::rstctrl::flagStrobes(m);
   ma::sleep::clockNet(m);
   ma::sleep::requestDecode(m);
