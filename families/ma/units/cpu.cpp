@@ -11,6 +11,7 @@
 #include "families/common/units/cpu_registers.h"
 #include "families/ma/units/cpu_logic.h"
 #include "families/ma/units/nvmctrl_logic.h"
+#include "families/ma/units/wdt_irq_logic.h"
 
 namespace ma {
 namespace cpu {
@@ -122,6 +123,7 @@ void answersAndNext(Vsim_top& m) {
   Wiring::fetchResponse(m);
   Wiring::waitBit(m);
   Wiring::waits(m);
+  irqctrl::accept(m);
   Wiring::finish(m);
   Wiring::fetchWord(m);
   // The flash's word port serves the fetch request just formed.

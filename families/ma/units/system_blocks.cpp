@@ -24,12 +24,14 @@ void Vsim_top::_combo__TOP__3(Vsim_top__Syms* vlSymsp) {
 }
 // The fast oscillator's start-up, on its own clock.
 void Vsim_top::_sequent__TOP__32(Vsim_top__Syms* vlSymsp) { ma::clkctrl::fastStartup(*vlSymsp->top_model); }
-// The main-clock block: the NVM controller's registers, the core, its
+// The main-clock block: the interrupt controller's status and the NVM
+// controller's registers, the core, its
 // register block, the data bus's slave ports and the IO transfer latch.
 // The watchdog's register block reads the slot words from before the edge.
 void Vsim_top::_sequent__TOP__116(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::wdt::registers(m);
+  ma::irqctrl::statusRegisters(m);
   ma::nvm::mainClockEdge(m);
   ma::cpu::clockEdge(m);
 }
