@@ -24,5 +24,15 @@ bool runToStop(H& h, int limit = 200000) {
   return at >= 16;
 }
 
+// Cycles until `done()` holds, at most `limit` cycles; whether it held.
+template <class H, class Done>
+bool runUntil(H& h, long limit, Done done) {
+  for (long n = 0; n < limit; ++n) {
+    if (done()) return true;
+    h.cycle();
+  }
+  return done();
+}
+
 }  // namespace test
 }  // namespace kivo

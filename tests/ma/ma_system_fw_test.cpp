@@ -1,0 +1,174 @@
+// Firmware on a booted MA device exercising the system units: the sleep
+// instruction in each mode, the wake-up by an interrupt, and the watchdog
+// resetting the chip through the reset controller and the boot program.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "framework/model_verilated.h"
+#include "tests/common/fw_run.h"
+#include "tests/ma/ma_cpu_harness.h"
+
+namespace ma_test {
+namespace {
+
+using kivo::test::runUntil;
+
+// SRAM cells the programs below use.
+constexpr uint16_t kHandlerCount = 0x3800;
+constexpr uint16_t kAfterSleep = 0x3803;  // written by the code after the sleep instruction
+constexpr uint16_t kResetFlags = 0x3804;  // IO 0x0040 as the program found it at its start
+constexpr uint16_t kStarts = 0x3805;      // how often the program started (SRAM survives a reset)
+
+// ---- sleep --------------------------------------------------------------------------
+
+// The program's sleep configuration (IO 0x0050) comes from SLEEPCTL.
+constexpr const char* kSleepOnly = R"(
+        .org    0
+        ldi     r16, 0
+        st      [0x3803], r16
+        ldi     r16, SLEEPCTL
+        st      [0x0050], r16
+        sleep
+        ldi     r16, 1
+        st      [0x3803], r16
+idle:   bra     idle
+)";
+
+TEST(MaFwSleep, SleepInstructionEntersTheModeOrDoesNothing) {
+  struct Case {
+    const char* what;
+    uint8_t control;  // IO 0x0050
+    bool sleeps;
+    uint8_t state;  // sleep controller state afterwards
+  };
+  const Case cases[] = {{"idle", 0x01, true, 2},
+                        {"standby", 0x03, true, 3},
+                        {"power-down", 0x05, true, 4},
+                        {"sleep disabled", 0x04, false, 1},
+                        {"mode 3 requests nothing", 0x07, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MaCpuHarness h;
+    h.load(".equ SLEEPCTL, " + std::to_string(c.control) + "\n" + kSleepOnly);
+    for (int n = 0; n < 200; ++n) h.cycle();
+    EXPECT_EQ(h.m().sleep_state, c.state);
+    EXPECT_EQ(h.sram(kAfterSleep), c.sleeps ? 0 : 1);
+    EXPECT_EQ((h.api().dpiGetModelState(0) & kModelStateSleep) != 0, c.sleeps);
+    EXPECT_EQ(h.m().pd_request & 1u, c.sleeps ? 1u : 0u) << "the NVM macro is asked to power down";
+  }
+}
+
+// An EEPROM write is started, the ready flag cleared while it runs and its
+// interrupt enabled; the chip sleeps until the write ends and the ready
+// interrupt (vector 30) wakes it. The handler runs before the code after
+// the sleep instruction, which copies the handler count; the two-word load
+// right after the sleep keeps its second word across it.
+constexpr const char* kSleepAndWake = R"(
+        .org    0
+        jmp     start
+        .org    120
+        jmp     ready
+start:  ldi     r16, 0
+        st      [0x3800], r16
+        st      [0x3803], r16
+        ldi     r16, 0x42
+        st      [0x14F0], r16   ; EEPROM byte 0xF0 into the page buffer
+        ldi     r16, 0x3C
+        out     0x34, r16       ; NVM command window
+        ldi     r16, 0x03
+        st      [0x1000], r16   ; erase and write the page
+        ldi     r16, 1
+        st      [0x1004], r16   ; clear the ready flag while the EEPROM is busy
+        st      [0x1003], r16   ; ready interrupt enable
+        ldi     r16, SLEEPCTL
+        st      [0x0050], r16
+        fset    7
+        sleep
+        ld      r17, [0x3800]
+        inc     r17
+        st      [0x3803], r17   ; handler count + 1
+idle:   bra     idle
+ready:  push    r16
+        ld      r16, [0x3800]
+        inc     r16
+        st      [0x3800], r16
+        ldi     r16, 0
+        st      [0x1003], r16
+        pop     r16
+        reti
+)";
+
+TEST(MaFwSleep, ReadyInterruptWakesEachMode) {
+  for (unsigned mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(mode);
+    MaCpuHarness h;
+    h.load(".equ SLEEPCTL, " + std::to_string(1 + 2 * mode) + "\n" + kSleepAndWake);
+    ASSERT_TRUE(runUntil(h, 2000, [&] { return h.m().sleep_state == 2 + mode; })) << "never slept";
+    EXPECT_EQ(h.m().eeprom_array[0xF0], 0xFF) << "asleep before the write ended";
+    ASSERT_TRUE(runUntil(h, 300000, [&] { return h.m().sleep_state == 1; })) << "never woke";
+    for (int n = 0; n < 300; ++n) h.cycle();
+    EXPECT_EQ(h.m().eeprom_array[0xF0], 0x42);
+    EXPECT_EQ(h.sram(kHandlerCount), 1) << "the handler ran once";
+    EXPECT_EQ(h.sram(kAfterSleep), 1) << "the load after the sleep ran before the handler, and read its address";
+    EXPECT_FALSE(h.api().dpiGetModelState(0) & kModelStateSleep);
+  }
+}
+
+// ---- watchdog -----------------------------------------------------------------------
+
+// Each start stores IO 0x0040, clears the flags, counts the start, then
+// enables the watchdog with period code 1 through the protection window;
+// r19 selects a loop with or without the watchdog restart instruction.
+std::string watchdogProgram(bool restart) {
+  return std::string(R"(
+        .org    0
+        ldi     r19, )") + (restart ? "1" : "0") + R"(
+start:  ld      r16, [0x0040]
+        st      [0x3804], r16
+        ldi     r16, 0x3F
+        st      [0x0040], r16
+        ld      r17, [0x3805]
+        inc     r17
+        st      [0x3805], r17
+        ldi     r16, 0xC3
+        out     0x34, r16       ; IO-register protection window
+        ldi     r16, 0x01
+        st      [0x0100], r16   ; period code 1: 8 watchdog cycles
+loop:   skbc    r19, 0
+        wdrst
+        bra     loop
+)";
+}
+
+TEST(MaFwWatchdog, TimeoutResetsTheChipThroughTheBootProgram) {
+  MaCpuHarness h;
+  h.load(watchdogProgram(false));
+  ASSERT_TRUE(runUntil(h, 200, [&] { return h.sram(kStarts) == 1; }));
+  EXPECT_EQ(h.sram(kResetFlags), 0x01) << "power-on flag at the first start";
+  ASSERT_TRUE(runUntil(h, 1000, [&] { return h.m().wdt_ctrl_reg == 0x01; })) << "protected write refused";
+  bool resetSeen = false, bootSeen = false;
+  ASSERT_TRUE(runUntil(h, 45000, [&] {
+    resetSeen = resetSeen || (h.api().dpiGetModelState(0) & kModelStateReset);
+    bootSeen = bootSeen || (h.m().boot_phase_latched & 1u);
+    return h.sram(kStarts) == 2;
+  })) << "no watchdog reset";
+  EXPECT_TRUE(resetSeen);
+  EXPECT_TRUE(bootSeen) << "the boot program ran again";
+  EXPECT_EQ(h.sram(kResetFlags), 0x08) << "the watchdog flag alone";
+  EXPECT_EQ(h.m().wdt_ctrl_reg, 0) << "the reset switched the watchdog off";
+}
+
+TEST(MaFwWatchdog, RestartInstructionKeepsTheChipRunning) {
+  MaCpuHarness h;
+  h.load(watchdogProgram(true));
+  ASSERT_TRUE(runUntil(h, 1000, [&] { return h.m().wdt_ctrl_reg == 0x01; }));
+  for (int n = 0; n < 40000; ++n) h.cycle();
+  EXPECT_EQ(h.sram(kStarts), 1) << "no reset";
+  EXPECT_EQ(h.m().wdt_ctrl, 0x01) << "the configuration reached the watchdog domain";
+  EXPECT_LT(h.m().wdt_count, 7) << "the restarts keep the count below the period";
+}
+
+}  // namespace
+}  // namespace ma_test
