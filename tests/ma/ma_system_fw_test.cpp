@@ -60,7 +60,7 @@ TEST(MaFwSleep, SleepInstructionEntersTheModeOrDoesNothing) {
   }
 }
 
-// An EEPROM write is started, the ready flag cleared while it runs and its
+// An EEPROM page write is started, the ready flag cleared while it runs and its
 // interrupt enabled; the chip sleeps until the write ends and the ready
 // interrupt (vector 30) wakes it. The handler runs before the code after
 // the sleep instruction, which copies the handler count; the two-word load
@@ -77,8 +77,8 @@ start:  ldi     r16, 0
         st      [0x14F0], r16   ; EEPROM byte 0xF0 into the page buffer
         ldi     r16, 0x3C
         out     0x34, r16       ; NVM command window
-        ldi     r16, 0x03
-        st      [0x1000], r16   ; erase and write the page
+        ldi     r16, 0x01
+        st      [0x1000], r16   ; write the page (the byte only clears bits)
         ldi     r16, 1
         st      [0x1004], r16   ; clear the ready flag while the EEPROM is busy
         st      [0x1003], r16   ; ready interrupt enable

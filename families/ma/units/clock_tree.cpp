@@ -33,6 +33,7 @@ constexpr unsigned kSwitchInput[4] = {0, 2, 3, 4};
 constexpr unsigned kSlotMainOscClock = 68;
 constexpr unsigned kSlotCrystalClock = 38;
 constexpr unsigned kSlotLowPowerClock = 58;
+constexpr unsigned kSlotNvmTimingClock = 121;
 // Stage clocks of the ripple counters: each stage counts the falling edges
 // of the stage before it (its net is the inverse of that stage).
 constexpr unsigned kSlotCrystalStage0 = 40, kSlotCrystalStage1 = 42;  // 17 stages
@@ -71,6 +72,8 @@ void sources(Vsim_top& m) {
     setNet(m, kSlotSourceGated + k, src && !line11);
   }
   setNet(m, kSlotMainOscClock, bit(g, 0));
+  // The NVM controller's timing clock: the fast oscillator.
+  setNet(m, kSlotNvmTimingClock, bit(g, 1));
   setNet(m, kSlotCrystalClock, bit(g, 3));
   setNet(m, kSlotLowPowerClock, bit(g, 2));
 

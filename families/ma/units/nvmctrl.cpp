@@ -46,7 +46,8 @@ using Nvm = qix::nvm::Controller<MaNvmBinding>;
 }  // namespace
 
 void Vsim_top::nvm_s044(Vsim_top__Syms*) {}
-void Vsim_top::nvm_s070(Vsim_top__Syms*) {}
+// The timing divider, on the timing clock or its reset (reset line 5).
+void Vsim_top::nvm_s070(Vsim_top__Syms* vlSymsp) { Nvm::timingDivider(*vlSymsp->top_model); }
 void Vsim_top::nvm_s073(Vsim_top__Syms*) {}
 void Vsim_top::nvm_s078(Vsim_top__Syms*) {}
 // The macro power flag on the falling register clock (reset 10).
@@ -91,7 +92,6 @@ namespace ma {
 namespace nvm {
 
 void mainClockEdge(Vsim_top& m) {
-  Nvm::timingDivider(m);
   Nvm::clockFlops(m);
   Nvm::registerBlock(m);
   Nvm::registers(m);
@@ -108,6 +108,7 @@ void timerClock(Vsim_top& m) {
   // The divider's toggle, stopped by the peripheral reset and the mode latch.
   m.clock_net[sys::kSlotNvmTimerClock] =
       (m.nvm_timer_toggle & 1u) && !(((m.reset_lines >> 9) & 1u) || (m.nvm_mode_latch & 1u));
+  m.clock_net[sys::kSlotNvmTimingReset] = (m.reset_lines >> 5) & 1u;
 }
 
 }  // namespace nvm

@@ -10,7 +10,7 @@ namespace nvm {
 
 // The main-clock edge (with the core's, before it: the controller's
 // registers see the core and the memory ports as they were before the
-// edge): the timing divider, the register clock's synchronisers, the
+// edge): the register clock's synchronisers, the
 // register block with the key check and the mode register (resets 10 and
 // 12), the command sequencer's and bus slave's registers (reset line 9).
 void mainClockEdge(Vsim_top& m);
@@ -26,7 +26,7 @@ void responseWaits(Vsim_top& m);
 void windowAnswer(Vsim_top& m);
 void clockRequests(Vsim_top& m);
 void arrayClock(Vsim_top& m);
-void timerClock(Vsim_top& m);  // the operation timer's clock net
+void timerClock(Vsim_top& m);  // the operation timer's clock net and the timing divider's reset
 
 }  // namespace nvm
 }  // namespace ma
