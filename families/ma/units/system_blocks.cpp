@@ -66,10 +66,11 @@ void Vsim_top::_combo__TOP__319(Vsim_top__Syms* vlSymsp) {
   ma::nvm::clockRequests(m);
 }
 void Vsim_top::_sequent__TOP__361(Vsim_top__Syms*) {}
-// The main clock and reset line 12 as a net.
+// The main clock, reset line 12 and the watchdog counter's clear as nets.
 void Vsim_top::_combo__TOP__374(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::clocktree::mainClock(m);
+  ma::clocktree::watchdogClear(m);
   ma::rstctrl::line12Net(m);
 }
 // The system configuration's registers, status synchroniser and sticky
@@ -98,6 +99,7 @@ void Vsim_top::_combo__TOP__575(Vsim_top__Syms* vlSymsp) {
   ma::wdt::windowDecode(m);
   ma::wdt::readAnswer(m);
   ma::irqctrl::readAnswer(m);
+  ma::rstctrl::readAnswer(m);
   ma::cpu::answersAndNext(m);
 }
 void Vsim_top::_multiclk__TOP__581(Vsim_top__Syms*) {}
