@@ -98,6 +98,14 @@ uint32_t nvmResponse(const Vsim_top& m, unsigned p) {
 }
 bool nvmHolds(const Vsim_top& m, unsigned p) { return (nvmResponse(m, p) >> 1) & 1u; }
 
+// The latched IO read whose unit asks the CPU to wait (bit 0 of its answer):
+// the transfer stays latched and the CPU held until the unit answers.
+bool ioReadWaits(const Vsim_top& m) {
+  const bool latched = ((m.dbus_cpu_port >> 3) & 1u) && (m.dbus_cpu_port & 7u) == kPortIo && (m.dbus_cpu_read & 1u);
+  return latched && (m.pending_data_write & kSelect) && (m.pending_data_write & kRead) && m.io_slot < kSlotCount &&
+         (slotAnswer(m, m.io_slot) & 1u);
+}
+
 }  // namespace
 
 Port portOf(uint16_t a) {
@@ -144,7 +152,9 @@ void answer(Vsim_top& m) {
     if (hold && (at || waited) && !(at && reading)) nvmWait = true;
     if (waited && (hold || at)) ack = false;
   }
-  uint16_t r = lowBlockWait(m) ? 2u : 0u;
+  const bool ioWait = ioReadWaits(m);
+  if (ioWait) ack = false;
+  uint16_t r = (lowBlockWait(m) || ioWait) ? 2u : 0u;
   if (ack) {
     r = 1;  // the access of the last edge is complete
     if (m.dbus_cpu_read & 1u) {
@@ -172,6 +182,7 @@ void clock(Vsim_top& m) {
     m.io_owner = 0;
     return;
   }
+  if (ioReadWaits(m)) return;  // the read stays latched, the CPU's
   const uint64_t w = m.watch_monitor;
   const bool read = (w & kReqRead) != 0, write = (w & kReqWrite) != 0;
   const uint16_t a = reqAddress(w);
