@@ -116,6 +116,26 @@ TEST(MaFwSleep, ReadyInterruptWakesEachMode) {
   }
 }
 
+// ---- clocks --------------------------------------------------------------------------
+
+// An oscillator runs only while a unit asks for it: after the boot the main
+// oscillator (the main clock's source), the fast oscillator (the programming
+// interface's clock while its domain is held in reset) and the 32 kHz
+// oscillator (enabled at reset) run, while the crystal and the external
+// clock, which nothing selects, stay still.
+TEST(MaFwClocks, OnlyRequestedOscillatorsRun) {
+  MaCpuHarness h;
+  h.load("idle:   bra     idle\n");
+  EXPECT_EQ(h.m().clock_request_mask & 0x1F, 0x07);
+  uint8_t changed = 0;
+  const uint8_t first = h.m().clock_inputs;
+  for (int n = 0; n < 400; ++n) {
+    h.cycle();
+    changed = static_cast<uint8_t>(changed | (first ^ h.m().clock_inputs));
+  }
+  EXPECT_EQ(changed & 0x18, 0) << "the crystal and the external clock stay still";
+}
+
 // ---- watchdog -----------------------------------------------------------------------
 
 // Each start stores IO 0x0040, clears the flags, counts the start, then
