@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/common/fw_run.h"
+#include "tests/common/qix_fw_programs.h"
 #include "tests/ma/ma_cpu_harness.h"
 
 namespace ma_test {
@@ -189,36 +190,11 @@ stop:   bra   stop
   }
 }
 
-// The ready interrupt is a level request: while the EEPROM is idle the
-// ready flag stays set, so the handler (vector 30) runs as soon as the
-// enable is set and interrupts are on; it ends the request by clearing the
-// enable, and reti returns to the interrupted program. The enable gives one
-// run.
+// The ready interrupt (a level request while the EEPROM is idle) runs its
+// handler once per enable and returns to the program.
 TEST(MaFwNvm, ReadyInterruptRunsOncePerEnable) {
   MaCpuHarness h;
-  h.load(R"(
-        .org 0
-        jmp   start
-        .org 0x78                  ; vector 30: the NVM ready request
-        jmp   ready
-start:  ldi   r16, 0
-        st    [0x3800], r16
-        ldi   r16, 1
-        st    [0x1003], r16        ; enable the ready interrupt
-        fset  7
-        nop
-        nop
-        nop
-        ld    r20, [0x3800]
-        ldi   r22, 0x5A            ; reached after the return
-stop:   bra   stop
-ready:  ld    r18, [0x3800]
-        inc   r18
-        st    [0x3800], r18
-        ldi   r18, 0
-        st    [0x1003], r18        ; the flag stays set while the EEPROM is idle
-        reti
-  )");
+  h.load(qix_test::kReadyInterruptProgram);
   ASSERT_TRUE(runToStop(h));
   EXPECT_EQ(h.reg(20), 1);
   EXPECT_EQ(h.reg(22), 0x5A);

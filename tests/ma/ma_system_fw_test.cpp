@@ -8,6 +8,7 @@
 
 #include "framework/model_verilated.h"
 #include "tests/common/fw_run.h"
+#include "tests/common/qix_fw_programs.h"
 #include "tests/ma/ma_cpu_harness.h"
 
 namespace ma_test {
@@ -23,19 +24,8 @@ constexpr uint16_t kStarts = 0x3805;      // how often the program started (SRAM
 
 // ---- sleep --------------------------------------------------------------------------
 
-// The program's sleep configuration (IO 0x0050) comes from SLEEPCTL.
-constexpr const char* kSleepOnly = R"(
-        .org    0
-        ldi     r16, 0
-        st      [0x3803], r16
-        ldi     r16, SLEEPCTL
-        st      [0x0050], r16
-        sleep
-        ldi     r16, 1
-        st      [0x3803], r16
-idle:   bra     idle
-)";
-
+// The sleep instruction enters the mode IO 0x0050 selects, or does nothing
+// while sleep is disabled or the mode requests nothing.
 TEST(MaFwSleep, SleepInstructionEntersTheModeOrDoesNothing) {
   struct Case {
     const char* what;
@@ -51,7 +41,7 @@ TEST(MaFwSleep, SleepInstructionEntersTheModeOrDoesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MaCpuHarness h;
-    h.load(".equ SLEEPCTL, " + std::to_string(c.control) + "\n" + kSleepOnly);
+    h.load(".equ SLEEPCTL, " + std::to_string(c.control) + "\n" + qix_test::kSleepOnly);
     for (int n = 0; n < 200; ++n) h.cycle();
     EXPECT_EQ(h.m().sleep_state, c.state);
     EXPECT_EQ(h.sram(kAfterSleep), c.sleeps ? 0 : 1);
@@ -60,51 +50,13 @@ TEST(MaFwSleep, SleepInstructionEntersTheModeOrDoesNothing) {
   }
 }
 
-// An EEPROM page write is started, the ready flag cleared while it runs and its
-// interrupt enabled; the chip sleeps until the write ends and the ready
-// interrupt (vector 30) wakes it. The handler runs before the code after
-// the sleep instruction, which copies the handler count; the two-word load
-// right after the sleep keeps its second word across it.
-constexpr const char* kSleepAndWake = R"(
-        .org    0
-        jmp     start
-        .org    120
-        jmp     ready
-start:  ldi     r16, 0
-        st      [0x3800], r16
-        st      [0x3803], r16
-        ldi     r16, 0x42
-        st      [0x14F0], r16   ; EEPROM byte 0xF0 into the page buffer
-        ldi     r16, 0x3C
-        out     0x34, r16       ; NVM command window
-        ldi     r16, 0x01
-        st      [0x1000], r16   ; write the page (the byte only clears bits)
-        ldi     r16, 1
-        st      [0x1004], r16   ; clear the ready flag while the EEPROM is busy
-        st      [0x1003], r16   ; ready interrupt enable
-        ldi     r16, SLEEPCTL
-        st      [0x0050], r16
-        fset    7
-        sleep
-        ld      r17, [0x3800]
-        inc     r17
-        st      [0x3803], r17   ; handler count + 1
-idle:   bra     idle
-ready:  push    r16
-        ld      r16, [0x3800]
-        inc     r16
-        st      [0x3800], r16
-        ldi     r16, 0
-        st      [0x1003], r16
-        pop     r16
-        reti
-)";
-
+// The NVM ready interrupt ends each sleep mode once the EEPROM write it
+// slept through is done; its handler runs before the code after the sleep.
 TEST(MaFwSleep, ReadyInterruptWakesEachMode) {
   for (unsigned mode = 0; mode < 3; ++mode) {
     SCOPED_TRACE(mode);
     MaCpuHarness h;
-    h.load(".equ SLEEPCTL, " + std::to_string(1 + 2 * mode) + "\n" + kSleepAndWake);
+    h.load(".equ SLEEPCTL, " + std::to_string(1 + 2 * mode) + "\n" + qix_test::kSleepAndWake);
     ASSERT_TRUE(runUntil(h, 2000, [&] { return h.m().sleep_state == 2 + mode; })) << "never slept";
     EXPECT_EQ(h.m().eeprom_array[0xF0], 0xFF) << "asleep before the write ended";
     ASSERT_TRUE(runUntil(h, 300000, [&] { return h.m().sleep_state == 1; })) << "never woke";
@@ -138,33 +90,9 @@ TEST(MaFwClocks, OnlyRequestedOscillatorsRun) {
 
 // ---- watchdog -----------------------------------------------------------------------
 
-// Each start stores IO 0x0040, clears the flags, counts the start, then
-// enables the watchdog with period code 1 through the protection window;
-// r19 selects a loop with or without the watchdog restart instruction.
-std::string watchdogProgram(bool restart) {
-  return std::string(R"(
-        .org    0
-        ldi     r19, )") + (restart ? "1" : "0") + R"(
-start:  ld      r16, [0x0040]
-        st      [0x3804], r16
-        ldi     r16, 0x3F
-        st      [0x0040], r16
-        ld      r17, [0x3805]
-        inc     r17
-        st      [0x3805], r17
-        ldi     r16, 0xC3
-        out     0x34, r16       ; IO-register protection window
-        ldi     r16, 0x01
-        st      [0x0100], r16   ; period code 1: 8 watchdog cycles
-loop:   skbc    r19, 0
-        wdrst
-        bra     loop
-)";
-}
-
 TEST(MaFwWatchdog, TimeoutResetsTheChipThroughTheBootProgram) {
   MaCpuHarness h;
-  h.load(watchdogProgram(false));
+  h.load(qix_test::watchdogProgram(false));
   ASSERT_TRUE(runUntil(h, 200, [&] { return h.sram(kStarts) == 1; }));
   EXPECT_EQ(h.sram(kResetFlags), 0x01) << "power-on flag at the first start";
   ASSERT_TRUE(runUntil(h, 1000, [&] { return h.m().wdt_ctrl_reg == 0x01; })) << "protected write refused";
@@ -182,7 +110,7 @@ TEST(MaFwWatchdog, TimeoutResetsTheChipThroughTheBootProgram) {
 
 TEST(MaFwWatchdog, RestartInstructionKeepsTheChipRunning) {
   MaCpuHarness h;
-  h.load(watchdogProgram(true));
+  h.load(qix_test::watchdogProgram(true));
   ASSERT_TRUE(runUntil(h, 1000, [&] { return h.m().wdt_ctrl_reg == 0x01; }));
   for (int n = 0; n < 40000; ++n) h.cycle();
   EXPECT_EQ(h.sram(kStarts), 1) << "no reset";
