@@ -90,6 +90,9 @@ TEST(MaFwClocks, OnlyRequestedOscillatorsRun) {
 
 // ---- watchdog -----------------------------------------------------------------------
 
+// A watchdog left without restarts resets the chip: the reset runs the boot
+// program again, the program finds the watchdog flag alone, and the reset
+// has switched the watchdog off. With restarts the chip keeps running.
 TEST(MaFwWatchdog, TimeoutResetsTheChipThroughTheBootProgram) {
   MaCpuHarness h;
   h.load(qix_test::watchdogProgram(false));
