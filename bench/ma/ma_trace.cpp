@@ -3,7 +3,10 @@
 // evaluation (the settled state), then one after every main-clock cycle of
 // a fixed workload: each device through its creation and power-on reset,
 // the benchmark loop, a brown-out reset, a PC write while the loop runs, and
-// a program that stores to peripheral and low IO registers. Two builds whose
+// a program that stores to peripheral and low IO registers, and on the first
+// device a program that programs an EEPROM and a flash page, sleeps until the
+// NVM ready interrupt wakes it, then lets the watchdog reset the chip. Two
+// builds whose
 // evaluation is meant to be equivalent must print identical traces:
 //   ma_trace [cycles] > a.txt   (old build)     ma_trace [cycles] > b.txt   (new build)
 //   cmp a.txt b.txt
@@ -55,6 +58,45 @@ loop:   st    [0x0400], r17
         bra   loop
 )";
 
+// Flash page erase and write, an EEPROM page write with a sleep that the
+// ready interrupt (vector 30) ends, then the watchdog's timeout.
+constexpr const char* kSystem = R"(
+        .org 0
+        jmp   start
+start:  ldi   r16, 0x24
+        st    [0xBFC2], r16
+        ldi   r16, 0x3C
+        out   0x34, r16
+        ldi   r16, 0x03
+        st    [0x1000], r16
+        bsr   wait
+        ldi   r16, 0x42
+        st    [0x14F0], r16
+        ldi   r16, 0x3C
+        out   0x34, r16
+        ldi   r16, 0x01
+        st    [0x1000], r16
+        st    [0x1004], r16
+        st    [0x1003], r16
+        st    [0x0050], r16
+        fset  7
+        sleep
+        ldi   r16, 0xC3
+        out   0x34, r16
+        ldi   r16, 0x01
+        st    [0x0100], r16
+spin:   bra   spin
+wait:   ld    r16, [0x1002]
+        andi  r16, 0x03
+        bfc   1, wait
+        ret
+ready:  ldi   r17, 0
+        st    [0x1003], r17
+        reti
+        .org 0x278                 ; vector 30, after the 512-byte boot section
+        jmp   ready
+)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +126,16 @@ int main(int argc, char** argv) {
     load(d, kIoStores);
     d.reset(RESET_POWER_ON);
     d.cycle(static_cast<unsigned>(cycles));
+    if (device[7] == '1') {
+      t.run = "system";
+      // A boot section of two 256-byte blocks, so that the program may
+      // write the application's flash.
+      uint32_t fuse = 0x1288, value = 2;
+      t.model->dpiPokeFuses(&fuse, &value);
+      load(d, kSystem);
+      d.reset(RESET_POWER_ON);
+      d.cycle(120000);
+    }
   }
   return 0;
 }

@@ -299,8 +299,12 @@ TEST_F(MaModelTest, MainClockIsBitZeroOfTheDomainClocks) {
   EXPECT_EQ(api().dpiGetMainClk(), 1u);
 }
 
-// Oscillator select 3: clock 0 every second tick; clock 1 every tick.
+// Oscillator select 3: clock 0 every second tick; clock 1 every tick (both
+// oscillators kept running by their run-in-standby bits: a clock that no
+// unit requests does not tick).
 TEST_F(MaModelTest, TickTogglesEveryClockDuringPowerOnAndByPeriodOtherwise) {
+  m().osc0_standby = 1;
+  m().osc_a_standby = 1;
   qix_test::expectTickRates(m(), m().osc_freq_select, uint8_t(0xC0));
 }
 

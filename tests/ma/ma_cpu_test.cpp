@@ -192,6 +192,38 @@ end:    bra end
   EXPECT_EQ(ma::dbus::slotWord(h.m(), 34) & kSelect, 0u);
 }
 
+// A unit that answers a read with its wait bit holds the CPU, with the read
+// still latched at its slot, until it answers without it; the load then
+// takes the byte of that answer. (Slot 19, IO 0x0A00-0x0A3F, has no unit
+// that answers yet, so the fixture stands in for one.)
+TEST(MaCpu, IoReadIsHeldWhileItsUnitAsksToWait) {
+  MaCpuHarness h;
+  h.load(R"(
+        ldi r16, 0
+        ldi r17, 0
+rd:     ld r16, [0x0A05]
+        ldi r17, 0x77
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("rd")));
+  constexpr unsigned kSlot = 19;
+  ma::dbus::setSlotAnswer(h.m(), kSlot, (0x5A << 1) | 1);
+  for (int i = 0; i < 4; ++i) h.cycle();
+  const uint16_t pc = h.m().cpu_pc;
+  for (int i = 0; i < 20; ++i) h.cycle();
+  using kivo::units::slot::kRead;
+  using kivo::units::slot::kSelect;
+  EXPECT_EQ(h.m().cpu_pc, pc) << "held in the load";
+  EXPECT_LE(h.executingAt(), h.symbol("rd") + 2);
+  EXPECT_EQ(ma::dbus::slotWord(h.m(), kSlot) & (kSelect | kRead), kSelect | kRead) << "the read stays latched";
+  EXPECT_EQ((ma::dbus::slotWord(h.m(), kSlot) >> 18) & 0xFFFu, 0xA05u);
+  EXPECT_EQ(h.reg(17), 0x00);
+  ma::dbus::setSlotAnswer(h.m(), kSlot, 0x5A << 1);
+  ASSERT_TRUE(h.runTo(h.symbol("end"), 20));
+  EXPECT_EQ(h.reg(16), 0x5A);
+  EXPECT_EQ(h.reg(17), 0x77);
+}
+
 // A PC written by the debugger reads back at once, and the next instruction
 // executed is the one at the new PC, not the one fetched for the old PC.
 TEST(MaCpu, PcWriteRunsTheInstructionThereNext) {

@@ -168,6 +168,7 @@ void registers(Vsim_top& m) { Clk::registers(m); }
 void lockWrite(Vsim_top& m) { Clk::lockWrite(m); }
 void prescalerWriteAndRead(Vsim_top& m) { Clk::prescalerWriteAndRead(m); }
 void oscReadBack(Vsim_top& m) { Clk::oscReadBack(m); }
+void requests(Vsim_top& m) { Clk::requests(m); }
 void fastStartup(Vsim_top& m) { Osc::fastStartup(m); }
 
 namespace {

@@ -17,6 +17,9 @@ void registers(Vsim_top& m);
 void lockWrite(Vsim_top& m);
 void prescalerWriteAndRead(Vsim_top& m);
 void oscReadBack(Vsim_top& m);
+// The oscillators' run requests and the clock request mask: an oscillator
+// runs while a unit asks for it (every one while the slow domain is in reset).
+void requests(Vsim_top& m);
 // Start-up of the fast oscillator on clock input 1 (_sequent__TOP__32).
 void fastStartup(Vsim_top& m);
 // One stage of the ripple counters: the crystal oscillator's 17-stage

@@ -33,6 +33,7 @@ constexpr unsigned kSwitchInput[4] = {0, 2, 3, 4};
 constexpr unsigned kSlotMainOscClock = 68;
 constexpr unsigned kSlotCrystalClock = 38;
 constexpr unsigned kSlotLowPowerClock = 58;
+constexpr unsigned kSlotNvmTimingClock = 121;
 // Stage clocks of the ripple counters: each stage counts the falling edges
 // of the stage before it (its net is the inverse of that stage).
 constexpr unsigned kSlotCrystalStage0 = 40, kSlotCrystalStage1 = 42;  // 17 stages
@@ -50,6 +51,8 @@ constexpr unsigned kSlotCrystalGatedSet = 39;
 // Nets of domain clocks 1-9 (0: none), and the second nets of clocks 2 and 7.
 constexpr unsigned kSlotDomainClock[10] = {0, 78, 74, 84, 86, 82, 76, 80, 0, 91};
 constexpr unsigned kSlotDomainClock2Copy = 109, kSlotDomainClock7Copy = 119;
+constexpr unsigned kSlotWatchdogStage0 = 177;
+constexpr unsigned kSlotWatchdogClear = 178;
 // The interrupt controller's register clock and its port on the peripheral bus.
 constexpr unsigned kSlotIrqClock = 151;
 constexpr unsigned kPortIrqctrl = 15;
@@ -71,6 +74,8 @@ void sources(Vsim_top& m) {
     setNet(m, kSlotSourceGated + k, src && !line11);
   }
   setNet(m, kSlotMainOscClock, bit(g, 0));
+  // The NVM controller's timing clock: the fast oscillator.
+  setNet(m, kSlotNvmTimingClock, bit(g, 1));
   setNet(m, kSlotCrystalClock, bit(g, 3));
   setNet(m, kSlotLowPowerClock, bit(g, 2));
 
@@ -113,6 +118,9 @@ void sources(Vsim_top& m) {
   for (unsigned k = 1; k < 10; ++k)
     if (kSlotDomainClock[k] != 0) setNet(m, kSlotDomainClock[k], bit(clocks, k));
   setNet(m, kSlotDomainClock2Copy, bit(clocks, 2));
+  // The watchdog counter's stage-0 clock: the watchdog clock (the counter
+  // ripples through its other stages within that stage's step).
+  setNet(m, kSlotWatchdogStage0, bit(clocks, 2));
   setNet(m, kSlotDomainClock7Copy, bit(clocks, 7));
 }
 
@@ -151,6 +159,8 @@ void tickAndDividerResets(Vsim_top& m) {
   // stays done until the crystal stops.
   m.osc2_startup_done = !xtalReset && ((m.osc2_startup_done & 1u) || (m.osc2_startup_tap & 1u));
 }
+
+void watchdogClear(Vsim_top& m) { setNet(m, kSlotWatchdogClear, m.wdt_count_clear & 1u); }
 
 void mainClock(Vsim_top& m) {
   m.main_clock = (net(m, kSlotSwitchOutputRun) && (m.main_clock_bypass & 1u)) || (m.main_clock_divider & 1u);

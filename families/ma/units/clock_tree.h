@@ -39,6 +39,8 @@ void switchOutput(Vsim_top& m);
 void tickAndDividerResets(Vsim_top& m);
 // The main clock from the switch output and the prescaler (_combo__TOP__374).
 void mainClock(Vsim_top& m);
+// The watchdog counter's clear as a net (_combo__TOP__374).
+void watchdogClear(Vsim_top& m);
 // Timer D's counter clock, domain clock 5 of the next pass (the first half
 // of the derived clocks, inline step 348).
 void pscCounterClock(Vsim_top& m);

@@ -2,13 +2,16 @@
 // with its wiring and fetch path (qix_cpu_wiring.h) bound to the MA fields,
 // the CPU register block at IO 0x0030-0x003F with the configuration-change
 // protection (families/common/units/cpu_registers.h), the general-purpose
-// registers at IO 0x001C-0x001F, and the flash's answer to the fetch.
+// registers at IO 0x001C-0x001F.
 //
 // The core is clocked by the main clock; the boot ROM is fetched while IO
 // 0x0042 bit 0 was set when the core's reset ended (the core starts at the
-// window's word 0x0C00), the flash otherwise (the core starts at word 0).
+// window's word 0x0C00), the flash otherwise (the core starts at word 0),
+// through the NVM controller's word port.
 #include "families/common/units/cpu_registers.h"
 #include "families/ma/units/cpu_logic.h"
+#include "families/ma/units/nvmctrl_logic.h"
+#include "families/ma/units/wdt_irq_logic.h"
 
 namespace ma {
 namespace cpu {
@@ -71,14 +74,6 @@ void gpioClock(Vsim_top& m) {
   if ((w & (kSelect | kWrite)) == (kSelect | kWrite)) m.gpio_reg[(w >> 18) & 3u] = static_cast<uint8_t>(w >> 10);
 }
 
-// The flash's read port for the fetch: on the main-clock edge it registers
-// the word at the requested address, unless the fetch goes to the boot ROM.
-void flashFetchPort(Vsim_top& m) {
-  if (!Wiring::fetchEnabled(m) || Wiring::bootRoute(m)) return;
-  const unsigned word = static_cast<unsigned>((m.fetch_request >> 27) & (kFlashWords - 1u));
-  m.nvm_fetch_response = static_cast<uint32_t>(m.flash_array[word]) << 2;
-}
-
 }  // namespace
 
 void clockEdge(Vsim_top& m) {
@@ -97,7 +92,6 @@ void clockEdge(Vsim_top& m) {
   qix::cpu::clock(v, in);
   gpioClock(m);
   Wiring::romIndex(m);
-  flashFetchPort(m);
   dbus::clock(m);
   // The debug bridge may show a latched IO write in place of its register.
   m.pending_write_enable = 1;
@@ -107,6 +101,14 @@ void accessAndSlots(Vsim_top& m) {
   Wiring::romWindow(m);
   Wiring::runFlags(m);
   Wiring::issue(m);
+  dbus::portRequests(m);
+  // The NVM controller's combinational side reads the request words; its
+  // answers' wait bits are the CPU's before answer() below.
+  nvm::addressTransforms(m);
+  nvm::commandLogic(m);
+  nvm::busSlave(m);
+  nvm::responseWaits(m);
+  nvm::windowAnswer(m);
   dbus::fanOut(m);
   directSlots(m);
 }
@@ -121,8 +123,12 @@ void answersAndNext(Vsim_top& m) {
   Wiring::fetchResponse(m);
   Wiring::waitBit(m);
   Wiring::waits(m);
+  irqctrl::accept(m);
   Wiring::finish(m);
   Wiring::fetchWord(m);
+  // The flash's word port serves the fetch request just formed.
+  nvm::addressTransforms(m);
+  nvm::busSlave(m);
 }
 
 void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }

@@ -46,7 +46,8 @@ using Nvm = qix::nvm::Controller<MaNvmBinding>;
 }  // namespace
 
 void Vsim_top::nvm_s044(Vsim_top__Syms*) {}
-void Vsim_top::nvm_s070(Vsim_top__Syms*) {}
+// The timing divider, on the timing clock or its reset (reset line 5).
+void Vsim_top::nvm_s070(Vsim_top__Syms* vlSymsp) { Nvm::timingDivider(*vlSymsp->top_model); }
 void Vsim_top::nvm_s073(Vsim_top__Syms*) {}
 void Vsim_top::nvm_s078(Vsim_top__Syms*) {}
 // The macro power flag on the falling register clock (reset 10).
@@ -62,7 +63,8 @@ void Vsim_top::nvm_s237(Vsim_top__Syms*) {}
 // The flash read data register.
 void Vsim_top::nvm_s277(Vsim_top__Syms* vlSymsp) { Nvm::flashReadRegister(*vlSymsp->top_model); }
 void Vsim_top::nvm_s291(Vsim_top__Syms*) {}
-void Vsim_top::nvm_s314(Vsim_top__Syms*) {}
+// The operation timer, on the timer clock.
+void Vsim_top::nvm_s314(Vsim_top__Syms* vlSymsp) { Nvm::waitCounter(*vlSymsp->top_model); }
 // The page buffer and the array sequencer, on the array clock or the sequencer's reset.
 void Vsim_top::nvm_s315(Vsim_top__Syms* vlSymsp) { Nvm::pageBufferAndSequencer(*vlSymsp->top_model); }
 void Vsim_top::nvm_s338(Vsim_top__Syms*) {}
@@ -71,7 +73,15 @@ void Vsim_top::nvm_s339(Vsim_top__Syms* vlSymsp) { Nvm::modeQualifiers(*vlSymsp-
 // The mode latch, on the interface clock or its reset.
 void Vsim_top::nvm_s340(Vsim_top__Syms* vlSymsp) { Nvm::modeLatch(*vlSymsp->top_model); }
 void Vsim_top::nvm_s349(Vsim_top__Syms*) {}
-void Vsim_top::nvm_s350(Vsim_top__Syms*) {}
+// The register block and the sequencer's registers at a rise of reset 10
+// between main-clock edges (the main-clock edge runs them in the core's
+// block, nvm::mainClockEdge).
+void Vsim_top::nvm_s350(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  if (ma::sys::roseAt(m, ma::sys::kSlotMainClock)) return;
+  Nvm::registerBlock(m);
+  if ((m.reset_lines >> 9) & 1u) Nvm::registers(m);
+}
 void Vsim_top::nvm_s360(Vsim_top__Syms*) {}
 void Vsim_top::nvm_s361(Vsim_top__Syms*) {}
 void Vsim_top::nvm_s378(Vsim_top__Syms*) {}
@@ -81,11 +91,11 @@ void Vsim_top::nvm_s403(Vsim_top__Syms*) {}
 namespace ma {
 namespace nvm {
 
-void registerBlock(Vsim_top& m) { Nvm::registerBlock(m); }
-void registers(Vsim_top& m) { Nvm::registers(m); }
-void clockFlops(Vsim_top& m) { Nvm::clockFlops(m); }
-void waitCounter(Vsim_top& m) { Nvm::waitCounter(m); }
-void timingDivider(Vsim_top& m) { Nvm::timingDivider(m); }
+void mainClockEdge(Vsim_top& m) {
+  Nvm::clockFlops(m);
+  Nvm::registerBlock(m);
+  Nvm::registers(m);
+}
 void laneDecode(Vsim_top& m) { Nvm::laneDecode(m); }
 void addressTransforms(Vsim_top& m) { Nvm::addressTransforms(m); }
 void commandLogic(Vsim_top& m) { Nvm::commandLogic(m); }
@@ -94,6 +104,12 @@ void responseWaits(Vsim_top& m) { Nvm::responseWaits(m); }
 void windowAnswer(Vsim_top& m) { Nvm::windowAnswer(m); }
 void clockRequests(Vsim_top& m) { Nvm::clockRequests(m); }
 void arrayClock(Vsim_top& m) { Nvm::arrayClock(m); }
+void timerClock(Vsim_top& m) {
+  // The divider's toggle, stopped by the peripheral reset and the mode latch.
+  m.clock_net[sys::kSlotNvmTimerClock] =
+      (m.nvm_timer_toggle & 1u) && !(((m.reset_lines >> 9) & 1u) || (m.nvm_mode_latch & 1u));
+  m.clock_net[sys::kSlotNvmTimingReset] = (m.reset_lines >> 5) & 1u;
+}
 
 }  // namespace nvm
 }  // namespace ma

@@ -8,16 +8,12 @@
 namespace ma {
 namespace nvm {
 
-// Clocked pieces: the register block with the key check and the mode
-// register (register clock, resets 10 and 12), the command sequencer's and
-// bus slave's registers (register clock), the register clock's
-// synchronisers, the wait counter and the timing divider of the array
-// sequencer's delay.
-void registerBlock(Vsim_top& m);
-void registers(Vsim_top& m);
-void clockFlops(Vsim_top& m);
-void waitCounter(Vsim_top& m);
-void timingDivider(Vsim_top& m);
+// The main-clock edge (with the core's, before it: the controller's
+// registers see the core and the memory ports as they were before the
+// edge): the register clock's synchronisers, the
+// register block with the key check and the mode register (resets 10 and
+// 12), the command sequencer's and bus slave's registers (reset line 9).
+void mainClockEdge(Vsim_top& m);
 // Combinational pieces: the port request decode with the sequencer's reset
 // (slot 200), the address transforms, the command logic, the bus slave, the
 // answer waits, the IO 0xB0-0xBF answer, the clock requests and the array
@@ -30,6 +26,7 @@ void responseWaits(Vsim_top& m);
 void windowAnswer(Vsim_top& m);
 void clockRequests(Vsim_top& m);
 void arrayClock(Vsim_top& m);
+void timerClock(Vsim_top& m);  // the operation timer's clock net and the timing divider's reset
 
 }  // namespace nvm
 }  // namespace ma

@@ -5,7 +5,9 @@
 // combinational blocks carry pieces of the clock tree and the system units
 // as well; blocks whose units are not built yet are empty functions, so a
 // pass runs them without changing the state.
+#include "families/ma/units/clkctrl_logic.h"
 #include "families/ma/units/clock_tree.h"
+#include "families/ma/units/nvmctrl_logic.h"
 #include "families/ma/units/rstctrl_logic.h"
 #include "families/ma/units/sysctrl_logic.h"
 
@@ -37,10 +39,12 @@ void Vsim_top::_sequent__TOP__168(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__170(Vsim_top__Syms*) {}
 // The main-clock switch's output, the oscillator reset cells as nets, the
 // system-reset request and the reset flags' strobes, the sleep controller's
-// clock and its request decode, and the voltage monitor's status set input.
+// clock and its request decode, the voltage monitor's status set input and
+// the NVM controller's array clock.
 void Vsim_top::_combo__TOP__202(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::clocktree::switchOutput(m);
+  ma::nvm::arrayClock(m);
   ma::rstctrl::flagStrobes(m);
   ma::sleep::clockNet(m);
   ma::sleep::requestDecode(m);
@@ -89,8 +93,13 @@ void Vsim_top::_multiclk__TOP__431(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__436(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__437(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__454(Vsim_top__Syms*) {}
-// The reset controller's source latches, flags and the reset-line vector.
-void Vsim_top::_combo__TOP__455(Vsim_top__Syms* vlSymsp) { ma::rstctrl::resetWord(*vlSymsp->top_model); }
+// The reset controller's source latches, flags and the reset-line vector,
+// then the oscillators' run requests, which read the new reset lines.
+void Vsim_top::_combo__TOP__455(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  ma::rstctrl::resetWord(m);
+  ma::clkctrl::requests(m);
+}
 void Vsim_top::_multiclk__TOP__470(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__471(Vsim_top__Syms*) {}
 // The domain reset requests and the IO 0x42 write strobe.

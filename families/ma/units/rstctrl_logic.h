@@ -41,6 +41,8 @@ void softwareReset(Vsim_top& m);
 void flagMasks(Vsim_top& m);
 void controlBits(Vsim_top& m);
 void bootStart(Vsim_top& m);
+// The read answer of IO 0x0040-0x0042.
+void readAnswer(Vsim_top& m);
 
 }  // namespace rstctrl
 }  // namespace ma

@@ -136,5 +136,16 @@ void flagMasks(Vsim_top& m) { Controller::flagMasks(m); }
 void controlBits(Vsim_top& m) { Controller::controlBits(m); }
 void bootStart(Vsim_top& m) { Controller::bootStart(m); }
 
+void readAnswer(Vsim_top& m) {
+  // IO 0x40 the reset flags, 0x41 the software reset, 0x42 the boot-ROM
+  // start and the two control bits.
+  const unsigned o = kivo::units::slot::address(sys::port(m, sys::kPortRstctrl)) & 3u;
+  const unsigned byte = o == 0   ? m.reset_flags & 0x3Fu
+                        : o == 1 ? m.rstctrl_swreset_pulse & 1u
+                        : o == 2 ? (m.boot_rom_start & 1u) | (m.rstctrl_ctrl_b1 & 1u) << 1 | (m.rstctrl_ctrl_b2 & 1u) << 2
+                                 : 0u;
+  sys::setAnswer(m, sys::kPortRstctrl, static_cast<uint16_t>(byte << 1));
+}
+
 }  // namespace rstctrl
 }  // namespace ma

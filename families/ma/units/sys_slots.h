@@ -69,6 +69,8 @@ constexpr unsigned kSlotWatchdogTimeoutClear = 111;
 constexpr unsigned kSlotInterfaceClock = 203;
 constexpr unsigned kSlotNvmArrayClock = 199;
 constexpr unsigned kSlotNvmSequencerReset = 200;
+constexpr unsigned kSlotNvmTimerClock = 217;  // the operation timer's clock
+constexpr unsigned kSlotNvmTimingReset = 122;  // the timing divider's reset (its clock: slot 121)
 
 // The 30-bit word of peripheral port `k`; 0 for a port outside the bus.
 inline uint32_t port(const Vsim_top& m, unsigned k) {

@@ -142,7 +142,15 @@ void readBack(Vsim_top& m) { Monitor::readBack(m); }
 namespace syscfg {
 
 void registers(Vsim_top& m) { Config::registers(m); }
-void applyGeometry(Vsim_top& m) { Config::applyGeometry(m); }
+void applyGeometry(Vsim_top& m) {
+  Config::applyGeometry(m);
+  // The size registers can name a larger flash than MA's 16 KB array: the
+  // NVM controller's range check never lets an access past the array's end
+  // (it would wrap onto its start).
+  constexpr uint16_t kArrayMask = static_cast<uint16_t>(kFlashBytes - 1u);
+  m.size_mask_flash &= kArrayMask;
+  m.flash_addr_mask &= kArrayMask;
+}
 void writePulses(Vsim_top& m) { Config::writePulses(m); }
 void statusSync(Vsim_top& m) { Config::statusSync(m); }
 void stickyStatus(Vsim_top& m) { Config::stickyStatus(m); }

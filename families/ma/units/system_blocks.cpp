@@ -10,6 +10,7 @@
 #include "families/ma/units/clkctrl_logic.h"
 #include "families/ma/units/clock_tree.h"
 #include "families/ma/units/cpu_logic.h"
+#include "families/ma/units/nvmctrl_logic.h"
 #include "families/ma/units/rstctrl_logic.h"
 #include "families/ma/units/sysctrl_logic.h"
 #include "families/ma/units/wdt_irq_logic.h"
@@ -23,12 +24,15 @@ void Vsim_top::_combo__TOP__3(Vsim_top__Syms* vlSymsp) {
 }
 // The fast oscillator's start-up, on its own clock.
 void Vsim_top::_sequent__TOP__32(Vsim_top__Syms* vlSymsp) { ma::clkctrl::fastStartup(*vlSymsp->top_model); }
-// The main-clock block: the core, its register block, the fetch port, the
-// data bus's slave ports and the IO transfer latch.
+// The main-clock block: the interrupt controller's status and the NVM
+// controller's registers, the core, its
+// register block, the data bus's slave ports and the IO transfer latch.
 // The watchdog's register block reads the slot words from before the edge.
 void Vsim_top::_sequent__TOP__116(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::wdt::registers(m);
+  ma::irqctrl::statusRegisters(m);
+  ma::nvm::mainClockEdge(m);
   ma::cpu::clockEdge(m);
 }
 // Registers of the clock controller, the voltage detector and monitor, and
@@ -51,18 +55,22 @@ void Vsim_top::_sequent__TOP__301(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__303(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__304(Vsim_top__Syms*) {}
 // The prescaler's tick clock and the ripple counters' resets, the power-on
-// source, and the sleep controller's next state and CPU wait.
+// source, the sleep controller's next state and CPU wait, and the NVM
+// controller's timer clock and clock requests.
 void Vsim_top::_combo__TOP__319(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::clocktree::tickAndDividerResets(m);
   ma::rstctrl::powerOnSource(m);
   ma::sleep::nextState(m);
+  ma::nvm::timerClock(m);
+  ma::nvm::clockRequests(m);
 }
 void Vsim_top::_sequent__TOP__361(Vsim_top__Syms*) {}
-// The main clock and reset line 12 as a net.
+// The main clock, reset line 12 and the watchdog counter's clear as nets.
 void Vsim_top::_combo__TOP__374(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   ma::clocktree::mainClock(m);
+  ma::clocktree::watchdogClear(m);
   ma::rstctrl::line12Net(m);
 }
 // The system configuration's registers, status synchroniser and sticky
@@ -91,6 +99,7 @@ void Vsim_top::_combo__TOP__575(Vsim_top__Syms* vlSymsp) {
   ma::wdt::windowDecode(m);
   ma::wdt::readAnswer(m);
   ma::irqctrl::readAnswer(m);
+  ma::rstctrl::readAnswer(m);
   ma::cpu::answersAndNext(m);
 }
 void Vsim_top::_multiclk__TOP__581(Vsim_top__Syms*) {}

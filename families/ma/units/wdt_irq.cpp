@@ -45,8 +45,9 @@ void Vsim_top::wdtirq_s165(Vsim_top__Syms* vlSymsp) { Watchdog::resetSourceUpdat
 // The watchdog domain's sides of the two handshakes and the window state (watchdog clock, domain 0 reset).
 void Vsim_top::wdtirq_s167(Vsim_top__Syms* vlSymsp) { Watchdog::domain(*vlSymsp->top_model); }
 void Vsim_top::wdtirq_s171(Vsim_top__Syms*) {}
-// The interrupt controller's acceptance of the selected request.
-void Vsim_top::wdtirq_s187(Vsim_top__Syms* vlSymsp) { Irq::accept(*vlSymsp->top_model); }
+// The interrupt controller's acceptance is combinational and runs with the
+// core's pieces (irqctrl::accept), its status registers on the core's edge.
+void Vsim_top::wdtirq_s187(Vsim_top__Syms*) {}
 void Vsim_top::wdtirq_s188(Vsim_top__Syms*) {}
 void Vsim_top::wdtirq_s199(Vsim_top__Syms*) {}
 void Vsim_top::wdtirq_s274(Vsim_top__Syms*) {}
@@ -73,6 +74,11 @@ namespace irqctrl {
 
 void controlRegisters(Vsim_top& m) { Irq::controlRegisters(m); }
 void readAnswer(Vsim_top& m) { Irq::readAnswer(m); }
+void statusRegisters(Vsim_top& m) { Irq::statusRegisters(m); }
+void accept(Vsim_top& m) {
+  Irq::lines(m);
+  Irq::accept(m);
+}
 
 }  // namespace irqctrl
 }  // namespace ma

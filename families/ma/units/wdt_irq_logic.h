@@ -28,11 +28,16 @@ void readAnswer(Vsim_top& m);
 namespace irqctrl {
 
 // IO 0x110 and 0x113 on the controller's register clock (_sequent__TOP__144)
-// and the IO 0x110-0x113 read answer. (IO 0x111-0x112 and the request
-// vector's priority choice, which read the core's taken vector and level,
-// join once the core's state carries them.)
+// and the IO 0x110-0x113 read answer; the executing flags (IO 0x111), the
+// round-robin pointer (IO 0x112) and the taken vector and level on the
+// core's edge, before it (they read the core's entry from before the edge);
+// the request vector's priority choice and the acceptance, with the core's
+// pieces after its next status register value and before it finishes the
+// cycle.
 void controlRegisters(Vsim_top& m);
 void readAnswer(Vsim_top& m);
+void statusRegisters(Vsim_top& m);
+void accept(Vsim_top& m);
 
 }  // namespace irqctrl
 }  // namespace ma
