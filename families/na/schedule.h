@@ -42,15 +42,15 @@ struct Schedule {
       {true, "_combo__TOP__182"},  // T9: net of block 182
       {true, "_combo__TOP__540"},  // T10: net of block 540
       {true, "_combo__TOP__344"},  // T11: twi_flag_a_reset, net of block 344
-      {true, "_combo__TOP__344"},  // T12: NOT system_status_word bit 10 (computed by block 344)
-      {true, "_combo__TOP__500"},  // T13: system_status_word bit 10 (computed by block 500)
+      {true, "_combo__TOP__344"},  // T12: NOT reset_lines bit 10 (computed by block 344)
+      {true, "_combo__TOP__500"},  // T13: reset_lines bit 10 (computed by block 500)
       {true, "_combo__TOP__344"},  // T14: main_clock_net
       {true, "req_s216"},  // T15: source_clock_block, net of an every-pass step
       {false, "_combo__TOP__3"},  // T16: pair_clock0
       {false, "_combo__TOP__3"},  // T17: pair_reset0
       {false, "_combo__TOP__3"},  // T18: pair_clock1
       {false, "_combo__TOP__3"},  // T19: pair_reset1
-      {true, "_combo__TOP__344"},  // T20: system_status_word bit 12 (computed by block 344)
+      {true, "_combo__TOP__344"},  // T20: reset_lines bit 12 (computed by block 344)
       {false, "_combo__TOP__3"},  // T21: clk_in4
       {false, "_combo__TOP__3"},  // T22: clk_in0
       {true, "_combo__TOP__182"},  // T23: net of block 182
@@ -152,7 +152,7 @@ struct Schedule {
       {true, "_combo__TOP__182"},  // T119: net of block 182
       {true, "_combo__TOP__524"},  // T120: port_reset, net of block 524
       {true, "_combo__TOP__182"},  // T121: net of block 182
-      {true, "_combo__TOP__424"},  // T122: system_status_word bit 13 (computed by block 424)
+      {true, "_combo__TOP__424"},  // T122: reset_lines bit 13 (computed by block 424)
       {true, "_combo__TOP__182"},  // T123: net of block 182
       {false, "_combo__TOP__3"},  // T124: gated_clocks bit 4 (second net)
       {true, "_combo__TOP__344"},  // T125: pi_reset_n, net of block 344
