@@ -6,6 +6,7 @@
 // (families/na/schedule.h gives each one its place and its guard). Blocks
 // whose units are not built yet are empty functions, so a pass runs them
 // without changing the state.
+#include "families/common/qix_tables.h"
 #include "families/na/memory_map.h"
 #include "families/na/units/sys.h"
 
@@ -37,10 +38,14 @@ void Vsim_top::_combo__TOP__344(Vsim_top__Syms* vlSymsp) {
   m.clock_net[na::sys::kSlotLine10Inv] = !na::sys::line(m, na::sys::kResetRegisters);
 }
 void Vsim_top::_combo__TOP__410(Vsim_top__Syms*) {}
-// System configuration: the configuration load of a peripheral-register
-// reset takes the SRAM's size from configuration-row byte 0.
+// System configuration: the reset pin's owner from the pin mode of IO 0xF05,
+// and the configuration load of a peripheral-register reset, which takes the
+// SRAM's size from configuration-row byte 0.
 void Vsim_top::_sequent__TOP__413(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  const unsigned pinMode = (m.syscfg_regs[0x05] >> 2) & 3u;
+  m.gdx_en_fuse = __Vtable6_sim_top__DOT__ISYNT__DOT__gdx_en_fuse[pinMode];
+  m.extrst_en_fuse = __Vtable6_sim_top__DOT__ISYNT__DOT__extrst_en_fuse[pinMode];
   if (!na::sys::line(m, na::sys::kResetRegisters)) return;
   const na::SramSize s = na::sramSize(m.config_row[0]);
   m.sram_addr_mask = static_cast<uint16_t>(s.indexMask);
