@@ -31,8 +31,6 @@ void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   qix::settleConstants(m, kSystemInfo);
   // IO 0x0F01: the revision byte of the system configuration.
   m.syscfg_regs[0x01] = na::kRevision;
-  // The window holds the boot ROM from here on: the fetch path reads it as
-  // it stands.
-  m.rom_window_ready = 1;
+  // The flash word-address mask the core and its fetch use.
   m.flash_word_mask = static_cast<uint16_t>(na::kFlashBytes / 2 - 1);
 }

@@ -54,6 +54,7 @@ struct WiringBinding {
   static constexpr uint16_t kFlashWordMask = 0x0FFF;
   static constexpr uint16_t kSpReset = 0x3FFF;
   static constexpr uint16_t kBootRomWordAddress = 0x0C00;
+  static constexpr unsigned kBootRomWords = 349;
   // The stack folds into the SRAM window: SP bits 8:0 within 0x3E00.
   static constexpr uint16_t kSramBase = 0x3E00;
   static constexpr uint16_t kSramMask = 0x01FF;
