@@ -121,21 +121,38 @@ TEST(NaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
   EXPECT_EQ(h.api().dpiGetPC(0), 0u);
 }
 
-// What the application finds: the CPU clock on clock input 0 divided by 6
-// (IO 0x61 = 0x11, the boot program's last setting), the oscillator's
-// frequency select as the boot program's calibration copy left it (the
-// signature row's erased byte: select 3), the boot phase over, the reset
-// flags of a power-on.
-TEST(NaBootApplication, ClockControllerAndResetFlagsAsTheBootLeavesThem) {
-  Harness h("Kivo-NC3");
-  EXPECT_EQ(h.read(0x0061, SEG_IO), 0x11);
-  EXPECT_EQ(h.read(0x0071, SEG_IO), 0xFF);
-  EXPECT_EQ(h.read(0x0042, SEG_IO), 0x06);
-  EXPECT_EQ(h.read(0x0040, SEG_IO) & 0x01, 0x01) << "power-on flag";
-  // Every main-clock period of the host is one CPU clock edge.
-  const uint64_t before = h.m().cycle_counter;
-  h.cycle(100);
-  EXPECT_EQ(h.m().cycle_counter - before, 100u);
+// What the application finds in the clock controller and the reset flags,
+// with the factory marker in the configuration row and without it. With it
+// the boot program copies the oscillator's calibration (the signature row's
+// erased byte: frequency select 3) and leaves the prescaler dividing by 6
+// (IO 0x61 = 0x11); without it it skips the calibration and the fuse copies,
+// so IO 0x71 keeps its reset value 0xA0 and IO 0x61 the boot program's 0x07
+// (divide by 16). Either way the boot phase is over and the power-on flag
+// set.
+TEST(NaBootApplication, ClockControllerAsTheBootLeavesIt) {
+  struct Case {
+    const char* what;
+    bool marker;
+    int io61, io71;
+  };
+  const Case cases[] = {{"factory marker", true, 0x11, 0xFF}, {"no marker", false, 0x07, 0xA0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h("Kivo-NC3");
+    if (!c.marker) {
+      h.m().config_row[6] = 0xFF;
+      h.reset();
+      ASSERT_EQ(h.printed(), "");
+    }
+    EXPECT_EQ(h.read(0x0061, SEG_IO), c.io61);
+    EXPECT_EQ(h.read(0x0071, SEG_IO), c.io71);
+    EXPECT_EQ(h.read(0x0042, SEG_IO), 0x06);
+    EXPECT_EQ(h.read(0x0040, SEG_IO) & 0x01, 0x01) << "power-on flag";
+    // Every main-clock period of the host is one CPU clock edge.
+    const uint64_t before = h.m().cycle_counter;
+    h.cycle(100);
+    EXPECT_EQ(h.m().cycle_counter - before, 100u);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 // stays low and IO 0x61 reads 0x07 (divide by 16); the peripheral-register
 // reset (bit 10) sets the oscillator's frequency select, IO 0x71, to 0xA0.
 // The source switch of IO 0x60 is not built: the CPU clock always runs on
-// clock input 0.
+// clock input 0. IO 0x60-0x64 are plain registers so far: their protection
+// and the prescaler's handshake across the clock domains are not built, so
+// a new prescaler setting takes effect at the next source edge.
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
 // (families/na/schedule.h gives each one its place and its guard). A step
