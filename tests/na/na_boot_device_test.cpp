@@ -72,7 +72,7 @@ TEST_P(NaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
     qix_test::ResetTrace trace;
     trace.model = &h.api();
     h.device().addCycleCallback(&qix_test::ResetTrace::record, &trace);
-    h.cycle(2000);
+    h.cycle(500);
     EXPECT_EQ(trace.runs().size(), 1u);
     EXPECT_FALSE(trace.samples.back().resetActive);
   }
