@@ -111,7 +111,7 @@ inline constexpr auto kWatchBytesAfterPass = makeWatchBytesAfterPass();
 // watchdog's divider.
 constexpr Watch::List<uint16_t, 3> makeWatchWords16() {
   Watch::List<uint16_t, 3> l{};
-  l.units = {{NA_WATCH_FIELD(uint16_t, domain_clocks, 20), NA_WATCH_FIELD(uint16_t, system_status_word, 21),
+  l.units = {{NA_WATCH_FIELD(uint16_t, domain_clocks, 20), NA_WATCH_FIELD(uint16_t, reset_lines, 21),
               NA_WATCH_FIELD(uint16_t, ripple_div_gc2_q, 22)}};
   l.copies = &Watch::copies16;
   return l;

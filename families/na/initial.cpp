@@ -31,4 +31,6 @@ void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   qix::settleConstants(m, kSystemInfo);
   // IO 0x0F01: the revision byte of the system configuration.
   m.syscfg_regs[0x01] = na::kRevision;
+  // The flash word-address mask the core and its fetch use.
+  m.flash_word_mask = static_cast<uint16_t>(na::kFlashBytes / 2 - 1);
 }

@@ -205,7 +205,7 @@ namespace rules = qix::map::rules;
 
 // Runs of plain registers: the unit register arrays, from each unit's base.
 const IoStore<V> kStores[] = {
-    {0x01C, 0x01F, &unitByte<&V::gpio_reg>},     {0x040, 0x042, &unitByte<&V::rstctrl_regs>},
+    {0x01C, 0x01F, &unitByte<&V::gpio_reg>},     
     {0x050, 0x050, &unitByte<&V::slpctrl_regs>}, {0x060, 0x07D, &unitByte<&V::clkctrl_regs>},
     {0x080, 0x092, &unitByte<&V::bod_regs>},     {0x0A0, 0x0A1, &unitByte<&V::vref_regs>},
     {0x100, 0x100, &unitByte<&V::wdt_regs>},     {0x110, 0x113, &unitByte<&V::irqctrl_regs>},
@@ -233,7 +233,33 @@ struct Converter {
 // unless the converter selects its own. Registers read at two addresses:
 // 0x606 shows bits 4:0 of the converter's byte at 0x62A; the 16-bit timer's 0xA05, 0xA07 and 0xA0C repeat 0xA04,
 // 0xA06 and 0xA0B; the waveform timer's 0xA89 repeats 0xA88.
-constexpr std::array<rules::Row<V>, 7> kNaRows = {{
+// The reset controller (IO 0x40-0x42) keeps its bits in the fields its
+// logic uses, and so does the reset controller's bit of the brown-out
+// detector (IO 0x84 bit 0).
+struct SystemRegisters {
+  static uint8_t flags(const V& m) { return m.reset_flags; }
+  static uint8_t swReset(const V& m) { return m.rstctrl_swreset_pulse & 1u; }
+  static void swResetWrite(V& m, uint8_t d) { m.rstctrl_swreset_pulse = d & 1u; }
+  static uint8_t control(const V& m) {
+    return static_cast<uint8_t>((m.boot_rom_start & 1u) | (m.rstctrl_ctrl_b1 & 1u) << 1 | (m.rstctrl_ctrl_b2 & 1u) << 2);
+  }
+  static uint8_t bod84(const V& m) { return static_cast<uint8_t>((m.bod_regs[4] & 0xFEu) | (m.bod_reset_disable & 1u)); }
+  static void bod84Write(V& m, uint8_t d) {
+    m.bod_regs[4] = static_cast<uint8_t>(d & 0xFEu);
+    m.bod_reset_disable = d & 1u;
+  }
+  static void controlWrite(V& m, uint8_t d) {
+    m.boot_rom_start = d & 1u;
+    m.rstctrl_ctrl_b1 = (d >> 1) & 1u;
+    m.rstctrl_ctrl_b2 = (d >> 2) & 1u;
+  }
+};
+
+constexpr std::array<rules::Row<V>, 11> kNaRows = {{
+    {0x040, &SystemRegisters::flags, nullptr},
+    {0x041, &SystemRegisters::swReset, &SystemRegisters::swResetWrite},
+    {0x042, &SystemRegisters::control, &SystemRegisters::controlWrite},
+    {0x084, &SystemRegisters::bod84, &SystemRegisters::bod84Write},
     rules::SameBits<&V::adc_regs, 0x2A, 0x1F>::row<V>(0x606),
     {0x610, &Converter::result, &Converter::resultWrite},
     rules::TwinByte<&V::adc_regs, 0x21, 0x0D, &V::adc_read_select>::row<V>(0x621),

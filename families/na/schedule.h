@@ -42,15 +42,15 @@ struct Schedule {
       {true, "_combo__TOP__182"},  // T9: net of block 182
       {true, "_combo__TOP__540"},  // T10: net of block 540
       {true, "_combo__TOP__344"},  // T11: twi_flag_a_reset, net of block 344
-      {true, "_combo__TOP__344"},  // T12: NOT system_status_word bit 10 (computed by block 344)
-      {true, "_combo__TOP__500"},  // T13: system_status_word bit 10 (computed by block 500)
+      {true, "_combo__TOP__344"},  // T12: NOT reset_lines bit 10 (computed by block 344)
+      {true, "_combo__TOP__500"},  // T13: reset_lines bit 10 (computed by block 500)
       {true, "_combo__TOP__344"},  // T14: main_clock_net
       {true, "req_s216"},  // T15: source_clock_block, net of an every-pass step
       {false, "_combo__TOP__3"},  // T16: pair_clock0
       {false, "_combo__TOP__3"},  // T17: pair_reset0
       {false, "_combo__TOP__3"},  // T18: pair_clock1
       {false, "_combo__TOP__3"},  // T19: pair_reset1
-      {true, "_combo__TOP__344"},  // T20: system_status_word bit 12 (computed by block 344)
+      {true, "_combo__TOP__344"},  // T20: reset_lines bit 12 (computed by block 344)
       {false, "_combo__TOP__3"},  // T21: clk_in4
       {false, "_combo__TOP__3"},  // T22: clk_in0
       {true, "_combo__TOP__182"},  // T23: net of block 182
@@ -152,7 +152,7 @@ struct Schedule {
       {true, "_combo__TOP__182"},  // T119: net of block 182
       {true, "_combo__TOP__524"},  // T120: port_reset, net of block 524
       {true, "_combo__TOP__182"},  // T121: net of block 182
-      {true, "_combo__TOP__424"},  // T122: system_status_word bit 13 (computed by block 424)
+      {true, "_combo__TOP__424"},  // T122: reset_lines bit 13 (computed by block 424)
       {true, "_combo__TOP__182"},  // T123: net of block 182
       {false, "_combo__TOP__3"},  // T124: gated_clocks bit 4 (second net)
       {true, "_combo__TOP__344"},  // T125: pi_reset_n, net of block 344
@@ -318,7 +318,7 @@ struct Schedule {
       {&Vsim_top::rdiv_s009, "rdiv_s009", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(20), kivo::eval::rise(40), kivo::eval::rise(41), kivo::eval::rise(42), kivo::eval::rise(43), kivo::eval::rise(44), kivo::eval::rise(45), kivo::eval::rise(46), kivo::eval::rise(47), kivo::eval::rise(48), kivo::eval::rise(49), kivo::eval::rise(50), kivo::eval::rise(51), kivo::eval::rise(52), kivo::eval::rise(53), kivo::eval::rise(54), kivo::eval::rise(55), kivo::eval::rise(56), kivo::eval::rise(57), kivo::eval::rise(59), kivo::eval::rise(60), kivo::eval::rise(61), kivo::eval::rise(62), kivo::eval::rise(63), kivo::eval::rise(64), kivo::eval::rise(65), kivo::eval::rise(66), kivo::eval::rise(73), kivo::eval::rise(130), kivo::eval::rise(131), kivo::eval::rise(132), kivo::eval::rise(133), kivo::eval::rise(151), kivo::eval::rise(152), kivo::eval::rise(153), kivo::eval::rise(154), kivo::eval::fall(155), kivo::eval::fall(156), kivo::eval::fall(157), kivo::eval::fall(158), kivo::eval::fall(159), kivo::eval::rise(160), kivo::eval::rise(161), kivo::eval::rise(162), kivo::eval::rise(163), kivo::eval::rise(164), kivo::eval::rise(165), kivo::eval::rise(166), kivo::eval::rise(167), kivo::eval::rise(168), kivo::eval::rise(169), kivo::eval::rise(170), kivo::eval::rise(171), kivo::eval::rise(172), kivo::eval::rise(173), kivo::eval::rise(174), kivo::eval::rise(175), kivo::eval::rise(176), kivo::eval::rise(177), kivo::eval::rise(178), kivo::eval::rise(179)})},
       {&Vsim_top::rst_s010, "rst_s010", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(20), kivo::eval::rise(67), kivo::eval::rise(68), kivo::eval::rise(74), kivo::eval::rise(75), kivo::eval::rise(76), kivo::eval::rise(77), kivo::eval::rise(78), kivo::eval::rise(79), kivo::eval::rise(80), kivo::eval::rise(81), kivo::eval::rise(82), kivo::eval::rise(83), kivo::eval::rise(84), kivo::eval::rise(85), kivo::eval::rise(86), kivo::eval::rise(87), kivo::eval::rise(88), kivo::eval::rise(89), kivo::eval::rise(90), kivo::eval::rise(115), kivo::eval::rise(117)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(20), kivo::eval::rise(67), kivo::eval::rise(68), kivo::eval::rise(74), kivo::eval::rise(75), kivo::eval::rise(76), kivo::eval::rise(77), kivo::eval::rise(78), kivo::eval::rise(79), kivo::eval::rise(80), kivo::eval::rise(81), kivo::eval::rise(82), kivo::eval::rise(83), kivo::eval::rise(84), kivo::eval::rise(85), kivo::eval::rise(86), kivo::eval::rise(87), kivo::eval::rise(88), kivo::eval::rise(89), kivo::eval::rise(90)})},
       {&Vsim_top::mclk_s011, "mclk_s011", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(13), kivo::eval::rise(14), kivo::eval::rise(15), kivo::eval::fall(69), kivo::eval::fall(70), kivo::eval::fall(71), kivo::eval::fall(72), kivo::eval::rise(115)})},
       {&Vsim_top::clksw_s012, "clksw_s012", kivo::eval::StepKind::Inline,
@@ -360,7 +360,7 @@ struct Schedule {
       {&Vsim_top::_sequent__TOP__104, "_sequent__TOP__104", kivo::eval::StepKind::Clocked,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(115)})},
       {&Vsim_top::rst_s031, "rst_s031", kivo::eval::StepKind::Inline,
-       kivo::eval::onEdges<kSlots>({kivo::eval::rise(20), kivo::eval::rise(67), kivo::eval::rise(68), kivo::eval::rise(74), kivo::eval::rise(75), kivo::eval::rise(76), kivo::eval::rise(77), kivo::eval::rise(78), kivo::eval::rise(79), kivo::eval::rise(80), kivo::eval::rise(81), kivo::eval::rise(82), kivo::eval::rise(83), kivo::eval::rise(84), kivo::eval::rise(85), kivo::eval::rise(86), kivo::eval::rise(87), kivo::eval::rise(88), kivo::eval::rise(89), kivo::eval::rise(90), kivo::eval::rise(115), kivo::eval::rise(117)})},
+       kivo::eval::onEdges<kSlots>({kivo::eval::rise(115), kivo::eval::rise(117)})},
       {&Vsim_top::nvmhs_s032, "nvmhs_s032", kivo::eval::StepKind::Inline,
        kivo::eval::onEdges<kSlots>({kivo::eval::rise(13), kivo::eval::rise(94), kivo::eval::rise(110), kivo::eval::rise(111), kivo::eval::fall(115), kivo::eval::rise(115), kivo::eval::rise(116), kivo::eval::rise(120)})},
       {&Vsim_top::_sequent__TOP__107, "_sequent__TOP__107", kivo::eval::StepKind::Clocked,

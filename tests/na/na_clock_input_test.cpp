@@ -67,6 +67,9 @@ TEST_F(NaClockInput, GatedClockVectorAndModuleClocks) {
   m().main_clock_net = 1;
   m().gated_clock_src5 = 1;
   for (unsigned k = 0; k < na::kModuleClocks; ++k) m().module_clock_en[k] = k % 3 == 0;
+  // The inline-logic clock's enable is the reset controller's register-clock
+  // gate, open while a write of IO 0x42 is in hand.
+  m().rstctrl_ctrl_write = 1;
   stage();
   EXPECT_EQ(m().domain_clocks, 0x21);
   EXPECT_EQ(m().gated_clocks_port, 0x21);
@@ -165,7 +168,7 @@ TEST_F(NaClockInput, FeedbackNetsSettleWithinOneEvaluation) {
 
 // The status copy and the wiring between other blocks.
 TEST_F(NaClockInput, StatusCopyAndWiring) {
-  m().system_status_word = 0x2A80;
+  m().reset_lines = 0x2A80;
   m().request_latch0 = 1;
   m().handshake_a = 1;
   m().handshake_b = 1;

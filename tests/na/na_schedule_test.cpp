@@ -146,6 +146,10 @@ TEST_F(NaPass, FirstPassRunsTheBlocksOnFallingEdges) {
     }
 }
 
+void setClockInput(Vsim_top& v, unsigned k, uint8_t x) {
+  v.clock_inputs = static_cast<uint8_t>((v.clock_inputs & ~(1u << k)) | (x << k));
+}
+
 // Once settled, a pass without edges runs exactly the steps without a
 // guard; a delayed net's edge reaches its listeners one pass after the net
 // changed, a direct net's edge in the same pass.
@@ -156,8 +160,11 @@ TEST_F(NaPass, DelayedEdgesArriveOnePassLateDirectOnesAtOnce) {
     if (st.guard.everyPass) everyPass.insert(st.name);
   EXPECT_EQ(runPass(m()), everyPass);
 
-  // Delayed nets are set as their (not yet built) producers would; direct
-  // ones through the inputs of the clock-input stage, which forms them.
+  // Delayed nets are set as their (not yet built) producers would; the
+  // direct ones through the clock inputs, which the clock-input stage forms
+  // into its nets. The CPU clock is the main clock net, which the
+  // clock-control block forms from gated input 0 after the stage has run:
+  // its edge follows the input one pass later.
   struct Case {
     int slot;
     const char* listener;
@@ -165,16 +172,12 @@ TEST_F(NaPass, DelayedEdgesArriveOnePassLateDirectOnesAtOnce) {
     void (*set)(Vsim_top&, uint8_t);
   };
   const Case cases[] = {
-      // peripheral-register reset and bit 13 of the reset vector (delayed)
-      {13, "_sequent__TOP__107", 2, [](Vsim_top& v, uint8_t x) { v.clock_net[13] = x; }},
-      {122, "_sequent__TOP__413", 2, [](Vsim_top& v, uint8_t x) { v.clock_net[122] = x; }},
-      // the CPU clock and a module clock (direct)
-      {115, "_sequent__TOP__104", 1, [](Vsim_top& v, uint8_t x) { v.main_clock_net = x; }},
-      {141, "_sequent__TOP__134", 1,
-       [](Vsim_top& v, uint8_t x) {
-         v.main_clock_net = x;
-         v.module_clock_en[na::kUartClkA] = 1;
-       }},
+      // the watchdog's reset net and a clock net of block 293 (delayed)
+      {102, "_sequent__TOP__93", 2, [](Vsim_top& v, uint8_t x) { v.clock_net[102] = x; }},
+      {6, "_multiclk__TOP__372", 2, [](Vsim_top& v, uint8_t x) { v.clock_net[6] = x; }},
+      // gated input 1 (direct), and the CPU clock through the main clock net
+      {73, "rdiv_s009", 1, [](Vsim_top& v, uint8_t x) { setClockInput(v, 1, x); }},
+      {115, "_sequent__TOP__104", 2, [](Vsim_top& v, uint8_t x) { setClockInput(v, 0, x); }},
   };
   for (const Case& c : cases) {
     c.set(m(), 1);  // the net rises between passes

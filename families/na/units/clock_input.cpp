@@ -10,6 +10,7 @@
 #include "families/na/units/clock_input.h"
 
 #include "families/na/state.h"
+#include "families/na/units/sys.h"
 
 namespace {
 
@@ -43,12 +44,15 @@ inline uint16_t busSplit(const uint8_t (&field)[5]) {
 
 void Vsim_top::_combo__TOP__3(Vsim_top__Syms* syms) {
   Vsim_top& m = *syms->top_model;
+  // The reset controller's copies from before the pass and the gate of its
+  // register clock, which this stage forms as a module clock.
+  na::rstctrl::passStart(m);
   uint8_t* const net = m.clock_net;
   const bool test = m.test_clock_mode != 0;
   const uint8_t ci = m.clock_inputs;
 
   // 1. The status copy and the wiring.
-  m.model_status = m.system_status_word;
+  m.model_status = m.reset_lines;
   m.request_latch0_echo = m.request_latch0;
   m.request_latch1_echo = m.request_latch1;
   m.handshake_equal = m.handshake_a == m.handshake_b ? 1 : 0;

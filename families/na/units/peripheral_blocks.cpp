@@ -64,12 +64,9 @@ void Vsim_top::_multiclk__TOP__406(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__407(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__408(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__423(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__424(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__436(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__437(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__456(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__458(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__500(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__527(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__533(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__538(Vsim_top__Syms*) {}
