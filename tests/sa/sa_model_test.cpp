@@ -7,6 +7,7 @@
 #include "families/sa/boot_image.h"
 #include "families/sa/constants.h"
 #include "families/sa/memory_map.h"
+#include "families/sa/slots.h"
 #include "families/sa/state.h"
 // After the family's state header: the checks use its Vsim_top.
 #include "tests/common/table_model_checks.h"
@@ -14,7 +15,13 @@
 namespace {
 
 using table_test::Access;
-using SaModel = table_test::ModelTest;
+// SA's main clock is its trigger net; bit 6 of model_status is the reset
+// activity.
+class SaModel : public table_test::ModelTest {
+ protected:
+  void setMainClock(uint8_t level) override { m().clock_net[sa::slot::kMainClock] = level; }
+  unsigned resetActiveBit() const override { return 6; }
+};
 
 TEST(SaDevice, CreationByNameWithPropertiesAndFactoryValues) {
   table_test::expectCreations(

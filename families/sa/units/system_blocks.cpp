@@ -10,10 +10,13 @@
 // (families/sa/schedule.h gives each one its place and its guard). Not
 // built yet: each step is an empty function until the unit's logic joins
 // the model, so a pass runs them without changing the state.
-#include "families/sa/state.h"
+#include "families/sa/slots.h"
+#include "families/sa/units/cpu_logic.h"
 
 void Vsim_top::_sequent__TOP__2(Vsim_top__Syms*) {}
-void Vsim_top::_sequent__TOP__6(Vsim_top__Syms*) {}
+// The main-clock block: the core, its register block, the fetch port, the
+// data bus's slave ports and the IO transfer latch.
+void Vsim_top::_sequent__TOP__6(Vsim_top__Syms* vlSymsp) { sa::cpu::clockEdge(*vlSymsp->top_model); }
 void Vsim_top::_sequent__TOP__46(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__50(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__54(Vsim_top__Syms*) {}
@@ -30,9 +33,22 @@ void Vsim_top::_sequent__TOP__252(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__280(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__281(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__283(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__291(Vsim_top__Syms*) {}
+// The main clock: the selected source clock while the prescaler passes it
+// undivided, else the prescaler's divided toggle.
+void Vsim_top::_combo__TOP__291(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  const bool source = m.clock_net[sa::slot::kSourceClock] & 1u;
+  m.clock_net[sa::slot::kMainClock] = (m.main_clock_div2 & 1u) || (source && (m.main_clock_pass & 1u));
+}
 void Vsim_top::_sequent__TOP__308(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__354(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__397(Vsim_top__Syms*) {}
 void Vsim_top::_combo__TOP__440(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__453(Vsim_top__Syms*) {}
+// The core's combinational pieces with the data bus: the access the core
+// makes, the peripheral bus, the answers, the waits, the next PC and the
+// fetch request.
+void Vsim_top::_combo__TOP__453(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  sa::cpu::accessAndSlots(m);
+  sa::cpu::answersAndNext(m);
+}
