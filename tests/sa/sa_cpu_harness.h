@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "families/common/qix_cpu.h"
 #include "families/sa/slots.h"
 #include "families/sa/state.h"
 #include "families/sa/units/cpu_logic.h"
+#include "tests/common/cpu_steps.h"
 #include "tools/asm/asm.h"
 
 namespace sa_test {
 
-class SaCpuHarness {
+class SaCpuHarness : public qix_test::CpuSteps<SaCpuHarness, Vsim_top> {
  public:
   SaCpuHarness() : model_(std::make_unique<Vsim_top>("TOP")) {
     model_->eval();
@@ -59,38 +59,6 @@ class SaCpuHarness {
     source(0);
   }
 
-  // Cycles until the executing instruction ends; returns how many it took.
-  int step(int limit = 64) {
-    int n = 0;
-    bool ends = false;
-    do {
-      ends = endsAtNextEdge();
-      cycle();
-      ++n;
-    } while (!ends && n < limit);
-    return n;
-  }
-  bool endsAtNextEdge() {
-    const Vsim_top& s = m();
-    return ((s.instr_last_cycle & 1u) && !(s.cpu_wait & 1u)) || ((s.bus_op_done & 1u) && !(s.fetch_wait & 1u));
-  }
-  // Steps instructions until the executing one is at byte address `byteAddress`.
-  bool runTo(long byteAddress, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (executingAt() == byteAddress) return true;
-      step();
-    }
-    return false;
-  }
-  long executingAt() { return (static_cast<long>(m().cpu_pc) - 1) * 2; }
-
-  uint8_t reg(unsigned n) { return qix::cpu::readReg(m().register_file, n); }
-  void setReg(unsigned n, uint8_t v) { qix::cpu::writeReg(m().register_file, n, v); }
-  uint16_t pair(unsigned low) { return qix::cpu::readPair(m().register_file, low); }
-  void setPair(unsigned low, uint16_t v) {
-    setReg(low, static_cast<uint8_t>(v));
-    setReg(low + 1, static_cast<uint8_t>(v >> 8));
-  }
   // The SRAM byte at a data address of the 1 KB window.
   uint8_t sram(uint16_t address) { return m().sram[address & 0x3FFu]; }
 

@@ -55,23 +55,16 @@ s2:       ret
   h.setReg(1, 0x11);
   h.setReg(5, 0x01);
   h.setReg(17, 0x11);
-  struct Expect {
-    const char* label;
-    int cycles;
-  };
-  const Expect expects[] = {
+  // The classes' counts; a store to an IO register through the data bus
+  // takes as long as any direct store.
+  const qix_test::CycleExpect expects[] = {
       {"t_nop", 1},   {"t_add", 1},  {"t_mul", 2},   {"t_addpi", 2}, {"t_ldx", 2},   {"t_ldyd", 2},
       {"t_ldzq", 2},  {"t_lds", 3},  {"t_stx", 1},   {"t_sts", 2},   {"t_push", 1},  {"t_pop", 2},
       {"t_in", 1},    {"t_out", 1},  {"t_ioset", 1}, {"t_ldio", 3},  {"t_stio", 2},  {"t_stlow", 2},
       {"t_bra", 2},   {"t_jmp", 3},  {"t_bsr", 2},   {"s1", 4},      {"t_call", 3},  {"s2", 4},
       {"t_bfcn", 1},  {"t_sk1", 2},  {"t_sk2", 3},   {"t_skbs", 2},
   };
-  for (const Expect& e : expects) {
-    ASSERT_TRUE(h.runTo(h.symbol(e.label))) << e.label;
-    const uint64_t before = h.m().cycle_counter;
-    h.step();
-    EXPECT_EQ(h.m().cycle_counter - before, static_cast<uint64_t>(e.cycles)) << e.label;
-  }
+  qix_test::expectCycleCounts(h, expects);
   ASSERT_TRUE(h.runTo(h.symbol("end")));
   EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
   EXPECT_EQ(h.reg(2), 0x11) << "the general-purpose register written by out reads back over the data bus";

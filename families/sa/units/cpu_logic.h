@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "families/common/qix_cpu_core.h"
+#include "families/common/qix_cpu_glue.h"
 #include "families/common/qix_cpu_wiring.h"
+#include "families/common/qix_data_bus.h"
 #include "families/common/units/io_slots.h"
 #include "families/sa/constants.h"
 #include "families/sa/state.h"
@@ -45,44 +47,43 @@ using Wiring = qix::cpu::Wiring<WiringBinding>;
 
 inline bool resetLine(const Vsim_top& m, unsigned bit) { return Wiring::resetLine(m, bit); }
 
-// The main-clock edge of the core and the units on its side (step
-// _sequent__TOP__6), and the core's combinational pieces with the data bus,
-// in the order they depend on one another (step _combo__TOP__453). The
-// combinational half runs in two parts around the IO units' read answers:
-// the access and the slot words first, then the answers, the waits, the
-// next PC and the fetch request.
-void clockEdge(Vsim_top& m);
-void accessAndSlots(Vsim_top& m);
-void answersAndNext(Vsim_top& m);
-
-// The debugger's PC write.
-void loadPc(Vsim_top& m, uint16_t pc);
-
 }  // namespace cpu
 
 namespace dbus {
 
-// Slave ports of the data bus.
-enum Port : uint8_t { kPortMemory = 0, kPortIo = 2, kPortNvm = 3, kPortFlash = 4 };
-Port portOf(uint16_t address);
+// SA's ports of the data bus (families/common/qix_data_bus.h).
+struct BusBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kSlotCount = sa::kSlotCount;
+  static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
+  static unsigned ioSlotOf(unsigned address);
+  static uint8_t memoryPort(Vsim_top& m, uint16_t a, bool write, uint8_t data);
+  static uint8_t nvmByte(const Vsim_top& m, uint16_t a);
+  static uint8_t flashByte(const Vsim_top& m, uint16_t a);
+};
+using Bus = qix::dbus::Bus<BusBinding>;
 
 // Slot of the peripheral bus that an IO address selects, 63 when none.
-unsigned ioSlotOf(unsigned address);
-
-void answer(Vsim_top& m);  // cpu_read_return from the last edge's access
-void clock(Vsim_top& m);   // the ports' edge: SRAM, memory reads, the IO transfer latch
-void fanOut(Vsim_top& m);  // the latched transfer copied to the 33 slot words
-
-inline uint32_t slotWord(const Vsim_top& m, unsigned k) {
-  return kivo::units::slotWord<kSlotCount>(m.io_bus_lanes, k);
-}
-inline uint16_t slotAnswer(const Vsim_top& m, unsigned k) {
-  return kivo::units::slotAnswer<kSlotCount>(m.io_slot_response, k);
-}
-inline void setSlotAnswer(Vsim_top& m, unsigned k, uint16_t answer) {
-  kivo::units::setSlotAnswer<kSlotCount>(m.io_slot_response, k, answer);
-}
+inline unsigned ioSlotOf(unsigned address) { return BusBinding::ioSlotOf(address); }
+inline uint32_t slotWord(const Vsim_top& m, unsigned k) { return Bus::slotWord(m, k); }
 
 }  // namespace dbus
+
+namespace cpu {
+
+struct GlueBinding {
+  using Model = Vsim_top;
+  using Wiring = cpu::Wiring;
+  using Bus = dbus::Bus;
+  static constexpr unsigned kResetCore = cpu::kResetCore;
+  static constexpr unsigned kFlashWords = cpu::kFlashWords;
+  static void afterCounters(Vsim_top& m);
+};
+using Glue = qix::cpu::Glue<GlueBinding>;
+
+// The debugger's PC write.
+inline void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }
+
+}  // namespace cpu
 
 }  // namespace sa

@@ -16,7 +16,7 @@
 void Vsim_top::_sequent__TOP__2(Vsim_top__Syms*) {}
 // The main-clock block: the core, its register block, the fetch port, the
 // data bus's slave ports and the IO transfer latch.
-void Vsim_top::_sequent__TOP__6(Vsim_top__Syms* vlSymsp) { sa::cpu::clockEdge(*vlSymsp->top_model); }
+void Vsim_top::_sequent__TOP__6(Vsim_top__Syms* vlSymsp) { sa::cpu::Glue::clockEdge(*vlSymsp->top_model); }
 void Vsim_top::_sequent__TOP__46(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__50(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__54(Vsim_top__Syms*) {}
@@ -49,6 +49,6 @@ void Vsim_top::_combo__TOP__440(Vsim_top__Syms*) {}
 // fetch request.
 void Vsim_top::_combo__TOP__453(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  sa::cpu::accessAndSlots(m);
-  sa::cpu::answersAndNext(m);
+  sa::cpu::Glue::accessAndSlots(m);
+  sa::cpu::Glue::answersAndNext(m);
 }
