@@ -149,6 +149,28 @@ end:    bra end
   }
 }
 
+// The stack folds into the device's own SRAM: on a 512-byte device a push
+// below its start wraps to the top of the data space.
+TEST(SaCpu, StackFoldsIntoTheConfiguredSram) {
+  SaCpuHarness h;
+  h.m().sram_base = 0x3E00;
+  h.m().sram_addr_mask = 0x1FF;
+  h.load(R"(
+        ldi r16, 0x00
+        ldi r17, 0x3E
+        out 0x3d, r16
+        out 0x3e, r17
+        ldi r18, 0x6B
+        push r18
+        push r18
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.m().sram[0], 0x6B) << "the first push stores at 0x3E00";
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFE) << "the stack pointer wraps within 0x3E00-0x3FFF";
+  EXPECT_EQ(h.m().sram[0x1FF], 0x6B) << "the second push stores at 0x3FFF";
+}
+
 // On a device with half the flash, the flash window and the fetch repeat
 // the configured size.
 TEST(SaCpu, SmallerFlashRepeatsInTheWindow) {

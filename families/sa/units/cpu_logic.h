@@ -34,10 +34,12 @@ struct WiringBinding {
   static constexpr uint16_t kFlashWordMask = kFlashWords - 1u;
   static constexpr uint16_t kSpReset = 0x3FFF;
   static constexpr uint16_t kBootRomWordAddress = cpu::kBootRomWordAddress;
-  // The largest SRAM's window; the data bus takes the configured one
-  // (sram_base) itself.
   static constexpr uint16_t kSramBase = sa::kSramBase;
   static constexpr uint16_t kSramMask = sa::kSramBytes - 1u;
+  // The configured sizes: the stack folds into the device's own SRAM.
+  static uint16_t flashWordMask(const Vsim_top& m) { return m.flash_word_mask; }
+  static uint16_t sramBase(const Vsim_top& m) { return m.sram_base; }
+  static uint16_t sramMask(const Vsim_top& m) { return m.sram_addr_mask; }
   static constexpr unsigned kResetCore = cpu::kResetCore;
   static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
   // A CPU reset clears r0-r31.
