@@ -1,8 +1,7 @@
-// An SA model whose CPU runs firmware from flash: the model is constructed
-// and settled, a program placed in flash runs after a CPU reset, and each
-// cycle is one main-clock period made from the selected source clock while
-// the prescaler passes it undivided. The reset holds the CPU and the system
-// units' block reset for two main-clock cycles.
+// An SA device whose CPU runs firmware from flash: the device is created
+// through the framework (power-on reset, the boot program and its second
+// reset), a program placed in flash runs after a power-on reset, and each
+// cycle is one main-clock period of the device's own evaluation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "families/sa/slots.h"
 #include "families/sa/state.h"
 #include "families/sa/units/cpu_logic.h"
+#include "framework/model_device.h"
 #include "tests/common/cpu_steps.h"
 #include "tools/asm/asm.h"
 
@@ -22,16 +21,26 @@ namespace sa_test {
 
 class SaCpuHarness : public qix_test::CpuSteps<SaCpuHarness, Vsim_top> {
  public:
-  SaCpuHarness() : model_(std::make_unique<Vsim_top>("TOP")) {
-    model_->eval();
-    m().main_clock_pass = 1;
+  explicit SaCpuHarness(const char* device = "Kivo-SA1") {
+    testing::internal::CaptureStdout();
+    device_.reset(new Model_device(device));
+    printed_ = testing::internal::GetCapturedStdout();
+    model_ = dynamic_cast<Vsim_top*>(device_->model);
+    if (model_ == nullptr) {
+      ADD_FAILURE() << "device creation failed: " << printed_;
+      static Vsim_top spare("TOP");
+      model_ = &spare;
+    }
   }
 
   Vsim_top& m() { return *model_; }
   model_verilated& api() { return *model_; }
+  Model_device& device() { return *device_; }
+  // What the device printed while it was created or last reset.
+  const std::string& printed() const { return printed_; }
 
   // Assembles `source`, places it in flash (byte addresses in the source)
-  // and resets the CPU, after which the program starts at word 0.
+  // and runs a power-on reset, after which the program starts at word 0.
   void load(const std::string& source) {
     const kivo::asmlib::Program p = kivo::asmlib::assembleString(source);
     ASSERT_TRUE(p.ok()) << (p.errors.empty() ? "" : p.errors[0].str());
@@ -45,31 +54,24 @@ class SaCpuHarness : public qix_test::CpuSteps<SaCpuHarness, Vsim_top> {
     return it == symbols_.end() ? -1 : it->second;
   }
 
-  void reset() {
-    constexpr uint16_t kLines = (1u << sa::cpu::kResetCore) | (1u << sa::cpu::kResetPeripheral);
-    m().reset_lines |= kLines;
-    cycle();
-    cycle();
-    m().reset_lines &= static_cast<uint16_t>(~kLines);
+  // A reset of the device through the framework, as a host asks for it.
+  void reset(ResetType kind = RESET_POWER_ON) {
+    testing::internal::CaptureStdout();
+    device_->reset(kind);
+    printed_ = testing::internal::GetCapturedStdout();
   }
 
-  // One main-clock period: the source clock rises, then falls.
-  void cycle() {
-    source(1);
-    source(0);
-  }
+  // One main-clock period of the device.
+  void cycle() { device_->cycle(1); }
 
-  // The SRAM byte at a data address of the 1 KB window.
-  uint8_t sram(uint16_t address) { return m().sram[address & 0x3FFu]; }
+  // The SRAM byte at a data address of the device's SRAM.
+  uint8_t sram(uint16_t address) { return m().sram[address & m().sram_addr_mask]; }
 
  private:
-  void source(uint8_t level) {
-    m().clock_net[sa::slot::kSourceClock] = level;
-    m().eval();
-  }
-
-  std::unique_ptr<Vsim_top> model_;
+  std::unique_ptr<Model_device> device_;
+  Vsim_top* model_ = nullptr;
   std::map<std::string, long> symbols_;
+  std::string printed_;
 };
 
 }  // namespace sa_test

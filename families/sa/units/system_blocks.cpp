@@ -12,8 +12,10 @@
 // the model, so a pass runs them without changing the state.
 #include "families/sa/slots.h"
 #include "families/sa/units/cpu_logic.h"
+#include "families/sa/units/sys_slots.h"
 
-void Vsim_top::_sequent__TOP__2(Vsim_top__Syms*) {}
+// The synchronous system reset on the main clock or sys_reset.
+void Vsim_top::_sequent__TOP__2(Vsim_top__Syms* vlSymsp) { sa::rstctrl::mainClockRegisters(*vlSymsp->top_model); }
 // The main-clock block: the core, its register block, the fetch port, the
 // data bus's slave ports and the IO transfer latch.
 void Vsim_top::_sequent__TOP__6(Vsim_top__Syms* vlSymsp) { sa::cpu::Glue::clockEdge(*vlSymsp->top_model); }
@@ -26,29 +28,37 @@ void Vsim_top::_sequent__TOP__197(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__200(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__201(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__204(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__242(Vsim_top__Syms*) {}
+// The prescaler's divided strobe and the software-reset request's clear.
+void Vsim_top::_combo__TOP__242(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  sa::clkctrl::dividedStrobe(m);
+  sa::rstctrl::sourceResetNet(m);
+}
 void Vsim_top::_sequent__TOP__248(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__249(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__252(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__280(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__281(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__283(Vsim_top__Syms*) {}
-// The main clock: the selected source clock while the prescaler passes it
-// undivided, else the prescaler's divided toggle.
+// The main clock: the selected source clock while the prescaler is
+// bypassed, else the prescaler's divided clock; and line 11 as a net.
 void Vsim_top::_combo__TOP__291(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  const bool source = m.clock_net[sa::slot::kSourceClock] & 1u;
-  m.clock_net[sa::slot::kMainClock] = (m.main_clock_div2 & 1u) || (source && (m.main_clock_pass & 1u));
+  sa::clkctrl::mainClock(m);
+  sa::rstctrl::line11Net(m);
 }
 void Vsim_top::_sequent__TOP__308(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__354(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__397(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__440(Vsim_top__Syms*) {}
+// The reset controller's requests and the IO 0x0040 strobe.
+void Vsim_top::_combo__TOP__397(Vsim_top__Syms* vlSymsp) { sa::rstctrl::requests(*vlSymsp->top_model); }
+// sys_reset as a net.
+void Vsim_top::_combo__TOP__440(Vsim_top__Syms* vlSymsp) { sa::rstctrl::asyncReset(*vlSymsp->top_model); }
 // The core's combinational pieces with the data bus: the access the core
 // makes, the peripheral bus, the answers, the waits, the next PC and the
 // fetch request.
 void Vsim_top::_combo__TOP__453(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   sa::cpu::Glue::accessAndSlots(m);
+  sa::clkctrl::ioAnswers(m);
   sa::cpu::Glue::answersAndNext(m);
 }
