@@ -84,13 +84,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaBoot, ::testing::Values(RESET_POWER_ON, RESET_
 // The reset flags of IO 0x0040 gather the causes until written: the boot's
 // own second reset adds none; a brown-out is recorded because the boot
 // program's last write of IO 0x0042 (0x07) asks for it with bit 2.
+// The debugger reads them, and IO 0x0042 and the prescaler as the boot
+// program left them, from the units' own fields.
 TEST(SaBootFlags, ResetFlagsRecordTheCauses) {
   SaCpuHarness h;
-  EXPECT_EQ(h.m().reset_flags, 0x01) << "power-on";
-  EXPECT_EQ(h.m().rstctrl_ctrl_b2, 1);
+  auto io = [&h](uint32_t address) {
+    uint32_t length = 1, segment = 4, data = 0xEE;
+    h.api().dpiPeekMemory(&address, &length, &segment, &data, 0);
+    return length == 1 ? static_cast<int>(data) : -1;
+  };
+  EXPECT_EQ(io(0x0040), 0x01) << "power-on";
+  EXPECT_EQ(io(0x0042), 0x06) << "the boot program's 0x07: bit 0 ended the boot phase";
+  EXPECT_EQ(io(0x0061), (h.m().mclk_prescale_div << 1) | h.m().mclk_prescale_enable);
   h.reset(RESET_BROWN_OUT);
   ASSERT_EQ(h.printed(), "");
-  EXPECT_EQ(h.m().reset_flags, 0x03);
+  EXPECT_EQ(io(0x0040), 0x03);
+  uint32_t address = 0x0040, length = 1, segment = 4, data = 0;
+  h.api().dpiPokeMemory(&address, &length, &segment, &data, 0);
+  EXPECT_EQ(io(0x0040), 0x03) << "read only for the debugger";
 }
 
 // A boot program that never raises its second reset (its entry word made a
