@@ -28,7 +28,7 @@ void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   qix::settleConstants(m, kSystemInfo);
   // IO 0x0F01: the revision byte of the system configuration.
-  m.syscfg_regs[0x01] = sa::kRevision;
+  m.chip_revision = sa::kRevision;
   // The bus line that makes IO 0x0611 read the byte written there rather
   // than the converter's byte at 0x060D is set at start-up only.
   m.adc_read_select = 1;

@@ -200,7 +200,7 @@ const IoStore<V> kStores[] = {
     {0x6A0, 0x6A2, &unitByte<&V::dac_regs>},     {0x800, 0x80E, &unitByte<&V::uart_regs>},
     {0x810, 0x81F, &unitByte<&V::twi_regs>},     {0x820, 0x822, &unitByte<&V::spi_regs>},
     {0xA00, 0xA3D, &unitByte<&V::timer_regs>},   {0xA40, 0xA4D, &unitByte<&V::capt_regs>},
-    {0xF00, 0xF19, &unitByte<&V::syscfg_regs>},  {0x1000, 0x100F, &unitByte<&V::nvmctrl_regs>},
+    {0x1000, 0x100F, &unitByte<&V::nvmctrl_regs>},
 };
 
 // 0xA41: bit 0 shows bit 0 of the 3-bit mode field; a write stores data bit
@@ -232,7 +232,7 @@ using B = kivo::bridge::Bits<A, RegLsb, Width, 0>;
   rules::Row<V> { addr, &kivo::bridge::Reg<__VA_ARGS__>::read<V>, &kivo::bridge::Reg<__VA_ARGS__>::write<V> }
 #define RO(addr, ...) \
   rules::Row<V> { addr, &kivo::bridge::Reg<__VA_ARGS__>::read<V>, nullptr }
-constexpr std::array<rules::Row<V>, 16> kSystemRows = {{
+constexpr std::array<rules::Row<V>, 24> kSystemRows = {{
     RO(0x040, B<F<&V::reset_flags>, 0, 6>),
     RW(0x041, B<F<&V::rstctrl_swreset_pulse>, 0, 1>),
     RW(0x042, B<F<&V::boot_rom_start>, 0, 1>, B<F<&V::rstctrl_ctrl_b1>, 1, 1>, B<F<&V::rstctrl_ctrl_b2>, 2, 1>),
@@ -249,9 +249,27 @@ constexpr std::array<rules::Row<V>, 16> kSystemRows = {{
     RW(0x078, B<F<&V::osc1_standby>, 1, 1>),
     RW(0x079, B<F<&V::osc1_calib>, 0, 6>),
     RW(0x07A, B<F<&V::osc1_ctrl_b0>, 0, 1>, B<F<&V::osc1_ctrl_b1>, 1, 1>),
+    RW(0xF00, B<F<&V::sysstat_b0>, 0, 1>, B<F<&V::sysstat_b1>, 1, 1>, B<F<&V::sysstat_b2>, 2, 1>,
+       B<F<&V::sysstat_b3>, 3, 1>, B<F<&V::sysstat_b4>, 4, 1>, B<F<&V::sysstat_b5>, 5, 1>,
+       B<F<&V::sysstat_b6>, 6, 1>, B<F<&V::sysstat_b7>, 7, 1>),
+    RO(0xF01, B<F<&V::chip_revision>, 0, 8>),
+    RW(0xF05, B<F<&V::cfg_eeprom_keep>, 0, 1>, B<F<&V::cfg_pin_mode>, 2, 2>, B<F<&V::cfg_05_hi>, 6, 2>),
+    RW(0xF07, B<F<&V::section_app_end>, 0, 8>),
+    RW(0xF08, B<F<&V::section_boot_end>, 0, 8>),
+    RW(0xF0C, B<F<&V::cfg_0c_b0>, 0, 1>, B<F<&V::cfg_0c_b1>, 1, 1>, B<F<&V::cfg_0c_b32>, 2, 2>,
+       B<F<&V::cfg_0c_b4>, 4, 1>),
+    RW(0xF0D, B<F<&V::cfg_0d_b0>, 0, 1>, B<F<&V::cfg_0d_b1>, 1, 1>),
+    RW(0xF18, B<F<&V::cfg_once>, 0, 8>),
 }};
 #undef RW
 #undef RO
+// Every row is given (an array longer than its list would hold empty rows).
+constexpr bool allGiven() {
+  for (const auto& r : kSystemRows)
+    if (r.read == nullptr) return false;
+  return true;
+}
+static_assert(allGiven(), "a row of kSystemRows is empty");
 
 constexpr auto kRules =
     rules::join(rules::kCpuRows<V>, rules::portRows<V, 0, 8, 0x400>(), rules::portRows<V, 1, 8, 0x420>(),

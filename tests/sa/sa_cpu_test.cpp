@@ -99,16 +99,13 @@ end:    bra end
 // half on a 512-byte device) or in a hole leaves the SRAM alone.
 TEST(SaCpu, LoadsReadEachRegionAndStrayStoresMissTheSram) {
   struct Case {
-    uint16_t sramBase;
-    uint16_t sramMask;
+    const char* device;
     uint8_t at3C00;  // what a load of 0x3C00 reads after the stores
   };
-  const Case cases[] = {{0x3C00, 0x3FF, 0xA5}, {0x3E00, 0x1FF, 0x00}};
+  const Case cases[] = {{"Kivo-SA1", 0xA5}, {"Kivo-SB1", 0x00}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sramBase);
-    SaCpuHarness h;
-    h.m().sram_base = c.sramBase;
-    h.m().sram_addr_mask = c.sramMask;
+    SCOPED_TRACE(c.device);
+    SaCpuHarness h(c.device);
     h.load(R"(
         ldi r16, 0xA5
         st [0x3BFF], r16
@@ -133,6 +130,7 @@ end:    bra end
     m.fuse_row[1] = 0x37;
     m.config_row[6] = 0x5C;
     ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(m.sram_base, c.at3C00 ? 0x3C00 : 0x3E00) << "the configuration load's SRAM";
     unsigned written = 0;
     for (uint8_t b : m.sram) written += b == 0xA5;
     EXPECT_EQ(written, c.at3C00 ? 2u : 1u) << "only stores inside the configured SRAM reach a cell";
@@ -149,12 +147,11 @@ end:    bra end
   }
 }
 
-// The stack folds into the device's own SRAM: on a 512-byte device a push
-// below its start wraps to the top of the data space.
+// The stack folds into the device's own SRAM: on a 512-byte device (its
+// size from the configuration load) a push below its start wraps to the
+// top of the data space.
 TEST(SaCpu, StackFoldsIntoTheConfiguredSram) {
-  SaCpuHarness h;
-  h.m().sram_base = 0x3E00;
-  h.m().sram_addr_mask = 0x1FF;
+  SaCpuHarness h("Kivo-SB1");
   h.load(R"(
         ldi r16, 0x00
         ldi r17, 0x3E
@@ -171,11 +168,11 @@ end:    bra end
   EXPECT_EQ(h.m().sram[0x1FF], 0x6B) << "the second push stores at 0x3FFF";
 }
 
-// On a device with half the flash, the flash window and the fetch repeat
-// the configured size.
+// On a device with half the flash (8 KB from the configuration load), the
+// flash window repeats the configured size.
 TEST(SaCpu, SmallerFlashRepeatsInTheWindow) {
-  SaCpuHarness h;
-  h.m().flash_word_mask = 0x0FFF;
+  SaCpuHarness h("Kivo-SB1");
+  EXPECT_EQ(h.m().flash_word_mask, 0x0FFF);
   h.load(R"(
         ld r1, [0xA000]
         ld r2, [0xA001]

@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaBoot, ::testing::Values(RESET_POWER_ON, RESET_
                                                               : std::string("brown_out");
                          });
 
+// With the factory fuses (0xF5) the reset pin belongs to the debug
+// interface, so an external reset request never reaches the reset
+// controller: the reset sequence reports it and the application runs on.
+TEST(SaBootExternal, FactoryPinModeRefusesTheExternalReset) {
+  SaCpuHarness h;
+  EXPECT_EQ(h.m().cfg_pin_mode, 1) << "fuse 5 bits 3-2 as the boot program copied them";
+  h.reset(RESET_EXTERNAL);
+  EXPECT_EQ(h.printed().rfind("type 1 reset not raised after", 0), 0u) << h.printed();
+  EXPECT_EQ(h.api().dpiGetModelState(0) & kModelStateReset, 0u);
+}
+
 // The reset flags of IO 0x0040 gather the causes until written: the boot's
 // own second reset adds none; a brown-out is recorded because the boot
 // program's last write of IO 0x0042 (0x07) asks for it with bit 2.

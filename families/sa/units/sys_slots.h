@@ -36,6 +36,7 @@ constexpr unsigned kPortClkctrl = 7;   // IO 0x060-0x067
 constexpr unsigned kPortOsc0 = 9;      // IO 0x070-0x073
 constexpr unsigned kPortOscA = 10;     // IO 0x074-0x077
 constexpr unsigned kPortOsc1 = 11;     // IO 0x078-0x07B
+constexpr unsigned kPortSyscfg = 31;   // IO 0xF00-0xF7F
 constexpr unsigned kPortNone = 63;     // no slot (IO 0x07C-0x07F holds nothing on SA)
 
 // Trigger slots of the reset network (slot = trigger number - 1).
@@ -101,5 +102,17 @@ void gateSync(Vsim_top& m, unsigned source);  // a source's gate request on its 
 void gateRise(Vsim_top& m, unsigned source);  // a source's gate on its rising edge
 void ioAnswers(Vsim_top& m);       // _combo__TOP__453: the IO 0x0062 strobe, the read-backs
 }  // namespace clkctrl
+
+namespace syscfg {
+struct Sizes {
+  unsigned flashBytes, sramBytes;
+};
+// The sizes IO 0x0F11 bits 1:0 (flash code), 0x0F10 bits 1:0 (second flash
+// code) and 0x0F10 bits 5:4 (SRAM code) select.
+Sizes sizes(unsigned flashCode, unsigned flashCode2, unsigned sramCode);
+void registers(Vsim_top& m);        // _sequent__TOP__354: the registers and the sizes
+void statusRegisters(Vsim_top& m);  // the main-clock block: IO 0x0F00 bits 0-4
+void ioAnswers(Vsim_top& m);        // _combo__TOP__453: IO 0x0F02's pulses, the read answer
+}  // namespace syscfg
 
 }  // namespace sa

@@ -18,7 +18,11 @@
 void Vsim_top::_sequent__TOP__2(Vsim_top__Syms* vlSymsp) { sa::rstctrl::mainClockRegisters(*vlSymsp->top_model); }
 // The main-clock block: the core, its register block, the fetch port, the
 // data bus's slave ports and the IO transfer latch.
-void Vsim_top::_sequent__TOP__6(Vsim_top__Syms* vlSymsp) { sa::cpu::Glue::clockEdge(*vlSymsp->top_model); }
+void Vsim_top::_sequent__TOP__6(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  sa::syscfg::statusRegisters(m);
+  sa::cpu::Glue::clockEdge(m);
+}
 void Vsim_top::_sequent__TOP__46(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__50(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__54(Vsim_top__Syms*) {}
@@ -48,7 +52,8 @@ void Vsim_top::_combo__TOP__291(Vsim_top__Syms* vlSymsp) {
   sa::rstctrl::line11Net(m);
 }
 void Vsim_top::_sequent__TOP__308(Vsim_top__Syms*) {}
-void Vsim_top::_sequent__TOP__354(Vsim_top__Syms*) {}
+// The system configuration's registers, on the main clock or power-on.
+void Vsim_top::_sequent__TOP__354(Vsim_top__Syms* vlSymsp) { sa::syscfg::registers(*vlSymsp->top_model); }
 // The reset controller's requests and the IO 0x0040 strobe.
 void Vsim_top::_combo__TOP__397(Vsim_top__Syms* vlSymsp) { sa::rstctrl::requests(*vlSymsp->top_model); }
 // sys_reset as a net.
@@ -60,5 +65,6 @@ void Vsim_top::_combo__TOP__453(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   sa::cpu::Glue::accessAndSlots(m);
   sa::clkctrl::ioAnswers(m);
+  sa::syscfg::ioAnswers(m);
   sa::cpu::Glue::answersAndNext(m);
 }
