@@ -1,0 +1,158 @@
+// Debugging an SA device that runs firmware, the way a debugger does it:
+// through the host interface only (breakpoint records, run and step of the
+// core, its registers and memory).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/host_api.h"
+#include "tests/sa/sa_cpu_harness.h"
+
+namespace sa_test {
+namespace {
+
+constexpr int kPcId = 256;
+
+Breakpoint record(int type, uint64_t address, int segment = SEG_PROGRAM, BreakCallback callback = nullptr,
+                  void* user = nullptr) {
+  Breakpoint b;
+  std::memset(&b, 0, sizeof b);
+  b.type = type;
+  b.address = b.address2 = address;
+  b.size = 1;
+  b.segment = segment;
+  b.callback = callback;
+  b.userData = user;
+  return b;
+}
+
+struct Hit {
+  uint64_t address;
+  int access;
+};
+
+// Logs every hit and lets the run go on.
+int logHit(Core*, Breakpoint* b, ...) {
+  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
+  return 0;
+}
+
+// One data access per instruction, to SRAM, IO registers, the EEPROM window
+// and the register file, then a break instruction.
+const char kAccesses[] = R"(
+start:  ldi r16, 0x5a
+        ldi r17, 0x33
+sram_w: st [0x3C10], r16
+sram_r: ld r18, [0x3C10]
+io_w:   st [0x0400], r16
+io_r:   ld r18, [0x0400]
+cpu_w:  st [0x003d], r16
+ee_r:   ld r18, [0x1410]
+ee_w:   st [0x1412], r16
+io_lo:  ld r18, [0x0010]
+reg_w:  inc r20
+brk:    break
+end:    bra end
+)";
+
+class SaDebug : public ::testing::Test {
+ protected:
+  void SetUp() override { h.load(kAccesses); }
+  Core& core() { return *h.device().getCore(0); }
+  unsigned long at(const char* name) {
+    const long v = h.symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(core().peekReg(kPcId, &v), 0);
+    return v;
+  }
+  SaCpuHarness h;
+};
+
+TEST_F(SaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
+  Breakpoint b = record(BP_PROGRAM, at("io_r"));
+  const int id = core().addBreakpoint(&b);
+  ASSERT_GT(id, 0);
+  Breakpoint* halt = core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->id, id);
+  EXPECT_EQ(pc(), at("io_r"));
+  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+}
+
+TEST_F(SaDebug, BreakInstructionStopsTheRun) {
+  Breakpoint* halt = core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
+  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+}
+
+// A step runs one whole instruction, however many cycles it takes: the PC
+// goes from each instruction to the next.
+TEST_F(SaDebug, StepsEndAtInstructionBoundaries) {
+  const char* const order[] = {"start", "sram_w", "sram_r", "io_w", "io_r", "cpu_w", "ee_r"};
+  EXPECT_EQ(pc(), at("start"));
+  core().step(1);
+  for (std::size_t i = 1; i < sizeof order / sizeof order[0]; ++i) {
+    core().step(1);
+    EXPECT_EQ(pc(), at(order[i])) << order[i];
+  }
+}
+
+struct WatchCase {
+  const char* what;
+  int segment;
+  uint64_t address;
+  int kinds;
+  std::vector<Hit> hits;
+};
+
+class SaWatch : public SaDebug, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(SaWatch, FiresOnTheWatchedAccessesOnly) {
+  const WatchCase& c = GetParam();
+  std::vector<Hit> log;
+  Breakpoint w = record(c.kinds, c.address, c.segment, logHit, &log);
+  ASSERT_GT(core().addBreakpoint(&w), 0);
+  core().run(at("end"));
+  // An access seen in several cycles is one access.
+  std::vector<Hit> accesses;
+  for (const Hit& hit : log)
+    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
+      accesses.push_back(hit);
+  ASSERT_EQ(accesses.size(), c.hits.size());
+  for (std::size_t i = 0; i < accesses.size(); ++i) {
+    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
+    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
+  }
+}
+
+const WatchCase kWatchCases[] = {
+    {"sram write", SEG_DATA, 0x3C10, BP_WRITE, {{0x3C10, BP_WRITE}}},
+    {"sram access", SEG_DATA, 0x3C10, BP_ACCESS, {{0x3C10, BP_WRITE}, {0x3C10, BP_READ}}},
+    {"sram neighbour", SEG_DATA, 0x3C11, BP_ACCESS, {}},
+    {"io write", SEG_IO, 0x0400, BP_WRITE, {{0x0400, BP_WRITE}}},
+    {"io read", SEG_IO, 0x0400, BP_READ, {{0x0400, BP_READ}}},
+    {"cpu register", SEG_IO, 0x003D, BP_WRITE, {{0x003D, BP_WRITE}}},
+    {"eeprom read", SEG_EEPROM, 0x10, BP_READ, {{0x10, BP_READ}}},
+    {"eeprom write", SEG_EEPROM, 0x12, BP_WRITE, {{0x12, BP_WRITE}}},
+    // The EEPROM offset 0x10 is not IO 0x0010, which the program reads too.
+    {"eeprom offset is not an io address", SEG_EEPROM, 0x10, BP_ACCESS, {{0x10, BP_READ}}},
+    {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
+};
+INSTANTIATE_TEST_SUITE_P(Accesses, SaWatch, ::testing::ValuesIn(kWatchCases),
+                         [](const ::testing::TestParamInfo<WatchCase>& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace sa_test
