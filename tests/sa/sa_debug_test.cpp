@@ -3,12 +3,8 @@
 // core, its registers and memory).
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include "framework/host_api.h"
+#include "tests/common/debug_checks.h"
 #include "tests/sa/sa_cpu_harness.h"
 
 namespace sa_test {
@@ -16,29 +12,7 @@ namespace {
 
 constexpr int kPcId = 256;
 
-Breakpoint record(int type, uint64_t address, int segment = SEG_PROGRAM, BreakCallback callback = nullptr,
-                  void* user = nullptr) {
-  Breakpoint b;
-  std::memset(&b, 0, sizeof b);
-  b.type = type;
-  b.address = b.address2 = address;
-  b.size = 1;
-  b.segment = segment;
-  b.callback = callback;
-  b.userData = user;
-  return b;
-}
-
-struct Hit {
-  uint64_t address;
-  int access;
-};
-
-// Logs every hit and lets the run go on.
-int logHit(Core*, Breakpoint* b, ...) {
-  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
-  return 0;
-}
+using qix_test::breakRecord;
 
 // One data access per instruction, to SRAM, IO registers, the EEPROM window
 // and the register file, then a break instruction.
@@ -76,7 +50,7 @@ class SaDebug : public ::testing::Test {
 };
 
 TEST_F(SaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = record(BP_PROGRAM, at("io_r"));
+  Breakpoint b = breakRecord(BP_PROGRAM, at("io_r"));
   const int id = core().addBreakpoint(&b);
   ASSERT_GT(id, 0);
   Breakpoint* halt = core().run(0xFFFFFFFFul);
@@ -105,35 +79,11 @@ TEST_F(SaDebug, StepsEndAtInstructionBoundaries) {
   }
 }
 
-struct WatchCase {
-  const char* what;
-  int segment;
-  uint64_t address;
-  int kinds;
-  std::vector<Hit> hits;
-};
+class SaWatch : public SaDebug, public ::testing::WithParamInterface<qix_test::WatchCase> {};
 
-class SaWatch : public SaDebug, public ::testing::WithParamInterface<WatchCase> {};
+TEST_P(SaWatch, FiresOnTheWatchedAccessesOnly) { qix_test::expectWatchHits(core(), GetParam(), at("end")); }
 
-TEST_P(SaWatch, FiresOnTheWatchedAccessesOnly) {
-  const WatchCase& c = GetParam();
-  std::vector<Hit> log;
-  Breakpoint w = record(c.kinds, c.address, c.segment, logHit, &log);
-  ASSERT_GT(core().addBreakpoint(&w), 0);
-  core().run(at("end"));
-  // An access seen in several cycles is one access.
-  std::vector<Hit> accesses;
-  for (const Hit& hit : log)
-    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
-      accesses.push_back(hit);
-  ASSERT_EQ(accesses.size(), c.hits.size());
-  for (std::size_t i = 0; i < accesses.size(); ++i) {
-    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
-    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
-  }
-}
-
-const WatchCase kWatchCases[] = {
+const qix_test::WatchCase kWatchCases[] = {
     {"sram write", SEG_DATA, 0x3C10, BP_WRITE, {{0x3C10, BP_WRITE}}},
     {"sram access", SEG_DATA, 0x3C10, BP_ACCESS, {{0x3C10, BP_WRITE}, {0x3C10, BP_READ}}},
     {"sram neighbour", SEG_DATA, 0x3C11, BP_ACCESS, {}},
@@ -146,13 +96,7 @@ const WatchCase kWatchCases[] = {
     {"eeprom offset is not an io address", SEG_EEPROM, 0x10, BP_ACCESS, {{0x10, BP_READ}}},
     {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
 };
-INSTANTIATE_TEST_SUITE_P(Accesses, SaWatch, ::testing::ValuesIn(kWatchCases),
-                         [](const ::testing::TestParamInfo<WatchCase>& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Accesses, SaWatch, ::testing::ValuesIn(kWatchCases), qix_test::watchCaseName);
 
 }  // namespace
 }  // namespace sa_test

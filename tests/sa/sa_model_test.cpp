@@ -2,8 +2,8 @@
 // name, the debug bridge's memory map over the model's state (regions and
 // their edges, the IO registers against the map's address list, the
 // repaired answers), the fuse port, clock inputs, CPU state, the watch check
-// and two models in one process. The model's clocks and CPU are not built
-// yet: these tests run on a created model, not on firmware.
+// and two models in one process, on a created model (tests/sa/sa_reset_test.cpp
+// and the firmware tests run the device).
 #include "families/sa/boot_image.h"
 #include "families/sa/constants.h"
 #include "families/sa/memory_map.h"

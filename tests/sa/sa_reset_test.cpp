@@ -115,6 +115,32 @@ TEST(SaBootFlags, ResetFlagsRecordTheCauses) {
   EXPECT_EQ(io(0x0040), 0x03) << "read only for the debugger";
 }
 
+// Firmware resets the device through IO 0x0041 only inside the protection
+// window that the key 0xC3 at IO 0x0034 opens: the reset runs the boot
+// program again and records the software reset in IO 0x0040 bit 4.
+TEST(SaBootSoftware, SoftwareResetNeedsTheProtectionWindow) {
+  for (const bool key : {false, true}) {
+    SCOPED_TRACE(key);
+    SaCpuHarness h;
+    h.load(std::string(key ? "        ldi r16, 0xC3\n        out 0x34, r16\n" : "") + R"(
+        ldi r17, 1
+        st [0x0041], r17
+        inc r20
+end:    bra end
+    )");
+    ASSERT_EQ(h.printed(), "");
+    h.setReg(20, 0);
+    h.m().reset_flags = 0;
+    for (int i = 0; i < 20; ++i) h.cycle();
+    EXPECT_EQ((h.m().reset_flags >> 4) & 1u, key ? 1u : 0u);
+    EXPECT_EQ(h.reg(20), key ? 0 : 1) << "without the key the program runs on; the reset clears r20";
+    if (key) {
+      for (int i = 0; i < 400 && h.api().dpiGetPC(0) != 0x1800u; ++i) h.cycle();
+      EXPECT_EQ(h.api().dpiGetPC(0), 0x1800u) << "the boot program runs again";
+    }
+  }
+}
+
 // A boot program that never raises its second reset (its entry word made a
 // branch to itself) is reported, and with the program restored a reset
 // succeeds again.

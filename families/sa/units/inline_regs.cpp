@@ -2,9 +2,9 @@
 // unit keeps for another across clock domains.
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
-// (families/sa/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
+// (families/sa/schedule.h gives each one its place and its guard). A step
+// whose logic has not joined the model yet is an empty function, so a pass
+// runs it without changing the state.
 #include "families/sa/state.h"
 #include "families/sa/units/sys_slots.h"
 
