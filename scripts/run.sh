@@ -2,14 +2,14 @@
 # The main job: builds the plug-ins and the host stand-in, then runs the
 # bundled example program through kivo-host and prints the processor state.
 # `--family ta` runs it on a Kivo-TA1 instead of a Kivo-KA1, `--family ma` on a
-# Kivo-MA1, `--family na` on a Kivo-NA1. Other arguments
+# Kivo-MA1, `--family na` on a Kivo-NA1, `--family sa` on a Kivo-SA1. Other arguments
 # go to kivo-host (for example --steps 200 or --dump data:0x3800:4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 family=ka
 if [ "${1:-}" = "--family" ]; then
   family="${2:-}"
-  shift 2 || { echo "usage: run.sh [--family ka|ta|ma|na] [kivo-host options]" >&2; exit 1; }
+  shift 2 || { echo "usage: run.sh [--family ka|ta|ma|na|sa] [kivo-host options]" >&2; exit 1; }
 fi
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -28,7 +28,11 @@ case "$family" in
   # An NA device: the same boot. Its SRAM port has no range check, so the
   # example's store at 0x3800 reaches the first SRAM cell, 0x3E00.
   na) device=Kivo-NA1; dump=data:0x3E00:1 ;;
-  *) echo "run.sh: unknown family '$family' (ka, ta, ma or na)" >&2; exit 1 ;;
+  # An SA device: the same boot; its SRAM is 0x3C00-0x3FFF, so the example's
+  # store to 0x3800 reaches no memory, and the dump shows the SRAM's first
+  # byte untouched while r16 holds the count.
+  sa) device=Kivo-SA1; dump=data:0x3C00:1 ;;
+  *) echo "run.sh: unknown family '$family' (ka, ta, ma, na or sa)" >&2; exit 1 ;;
 esac
 plugin="build/plugins/model_kivo_${family}.so"
 args=("$@")

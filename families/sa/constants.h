@@ -36,6 +36,9 @@ constexpr uint32_t kEepromBytes = 256;
 constexpr uint32_t kSramBytes = 1024;
 constexpr uint32_t kSramBase = 0x4000 - kSramBytes;
 
+// Slots of the peripheral bus (one 30-bit word each in io_bus_lanes).
+constexpr unsigned kSlotCount = 33;
+
 // Rows of the fuse port: 32 cells each.
 constexpr uint32_t kRowCells = 32;
 

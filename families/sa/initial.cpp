@@ -17,16 +17,18 @@ void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   qix::powerUp(m, sa::boot::kImage, sa::boot::kFlags);
   // Until the configuration load of the first reset sets them from the
-  // configuration row, the size registers describe the largest SRAM.
+  // configuration row, the size registers describe the largest flash and
+  // SRAM.
   m.sram_addr_mask = sa::kSramBytes - 1;
   m.sram_base = sa::kSramBase;
+  m.flash_word_mask = sa::kFlashBytes / 2 - 1;
 }
 
 void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   qix::settleConstants(m, kSystemInfo);
   // IO 0x0F01: the revision byte of the system configuration.
-  m.syscfg_regs[0x01] = sa::kRevision;
+  m.chip_revision = sa::kRevision;
   // The bus line that makes IO 0x0611 read the byte written there rather
   // than the converter's byte at 0x060D is set at start-up only.
   m.adc_read_select = 1;

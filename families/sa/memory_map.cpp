@@ -190,8 +190,7 @@ namespace rules = qix::map::rules;
 
 // Runs of plain registers: the unit register arrays, from each unit's base.
 const IoStore<V> kStores[] = {
-    {0x01C, 0x01F, &unitByte<&V::gpio_reg>},     {0x040, 0x042, &unitByte<&V::rstctrl_regs>},
-    {0x050, 0x050, &unitByte<&V::slpctrl_regs>}, {0x060, 0x07A, &unitByte<&V::clkctrl_regs>},
+    {0x01C, 0x01F, &unitByte<&V::gpio_reg>},     {0x050, 0x050, &unitByte<&V::slpctrl_regs>},
     {0x080, 0x092, &unitByte<&V::bod_regs>},     {0x0A0, 0x0A1, &unitByte<&V::vref_regs>},
     {0x0B0, 0x0B1, &unitByte<&V::unit_b0_regs>}, {0x100, 0x100, &unitByte<&V::wdt_regs>},
     {0x110, 0x113, &unitByte<&V::irqctrl_regs>}, {0x120, 0x122, &unitByte<&V::crc_regs>},
@@ -201,7 +200,7 @@ const IoStore<V> kStores[] = {
     {0x6A0, 0x6A2, &unitByte<&V::dac_regs>},     {0x800, 0x80E, &unitByte<&V::uart_regs>},
     {0x810, 0x81F, &unitByte<&V::twi_regs>},     {0x820, 0x822, &unitByte<&V::spi_regs>},
     {0xA00, 0xA3D, &unitByte<&V::timer_regs>},   {0xA40, 0xA4D, &unitByte<&V::capt_regs>},
-    {0xF00, 0xF19, &unitByte<&V::syscfg_regs>},  {0x1000, 0x100F, &unitByte<&V::nvmctrl_regs>},
+    {0x1000, 0x100F, &unitByte<&V::nvmctrl_regs>},
 };
 
 // 0xA41: bit 0 shows bit 0 of the 3-bit mode field; a write stores data bit
@@ -222,9 +221,59 @@ constexpr std::array<rules::Row<V>, 5> kSaRows = {{
     {0xA41, &CaptureMode::read, &CaptureMode::write},
 }};
 
+// The reset controller's and the clock controller's registers are the
+// shared units' fields (0x063 and 0x071 are rows of their own above).
+template <auto M>
+using F = kivo::bridge::Field<M>;
+// Width bits of a field at register bit RegLsb.
+template <class A, unsigned RegLsb, unsigned Width>
+using B = kivo::bridge::Bits<A, RegLsb, Width, 0>;
+#define RW(addr, ...) \
+  rules::Row<V> { addr, &kivo::bridge::Reg<__VA_ARGS__>::read<V>, &kivo::bridge::Reg<__VA_ARGS__>::write<V> }
+#define RO(addr, ...) \
+  rules::Row<V> { addr, &kivo::bridge::Reg<__VA_ARGS__>::read<V>, nullptr }
+constexpr std::array<rules::Row<V>, 24> kSystemRows = {{
+    RO(0x040, B<F<&V::reset_flags>, 0, 6>),
+    RW(0x041, B<F<&V::rstctrl_swreset_pulse>, 0, 1>),
+    RW(0x042, B<F<&V::boot_rom_start>, 0, 1>, B<F<&V::rstctrl_ctrl_b1>, 1, 1>, B<F<&V::rstctrl_ctrl_b2>, 2, 1>),
+    RW(0x060, B<F<&V::clkctrl_source_select>, 0, 2>, B<F<&V::clkctrl_clock_out>, 7, 1>),
+    RW(0x061, B<F<&V::mclk_prescale_enable>, 0, 1>, B<F<&V::mclk_prescale_div>, 1, 4>),
+    RW(0x062, B<F<&V::clkctrl_lock>, 0, 1>),
+    RW(0x064, B<F<&V::clkctrl_reg64>, 0, 1>),
+    RW(0x070, B<F<&V::osc0_standby>, 1, 1>),
+    RW(0x072, B<F<&V::osc0_temp_calib>, 0, 4>, B<F<&V::osc0_calib_lock>, 7, 1>),
+    RW(0x073, B<F<&V::osc0_ctrl_b0>, 0, 1>, B<F<&V::osc0_ctrl_b12>, 1, 2>),
+    RW(0x074, B<F<&V::osc_a_standby>, 1, 1>),
+    RW(0x075, B<F<&V::osc_calib_a>, 0, 4>, B<F<&V::osc_calib_a_b7>, 7, 1>),
+    RW(0x076, B<F<&V::osc_ctrl_a_b0>, 0, 1>, B<F<&V::osc_ctrl_a_b1>, 1, 1>),
+    RW(0x078, B<F<&V::osc1_standby>, 1, 1>),
+    RW(0x079, B<F<&V::osc1_calib>, 0, 6>),
+    RW(0x07A, B<F<&V::osc1_ctrl_b0>, 0, 1>, B<F<&V::osc1_ctrl_b1>, 1, 1>),
+    RW(0xF00, B<F<&V::sysstat_b0>, 0, 1>, B<F<&V::sysstat_b1>, 1, 1>, B<F<&V::sysstat_b2>, 2, 1>,
+       B<F<&V::sysstat_b3>, 3, 1>, B<F<&V::sysstat_b4>, 4, 1>, B<F<&V::sysstat_b5>, 5, 1>,
+       B<F<&V::sysstat_b6>, 6, 1>, B<F<&V::sysstat_b7>, 7, 1>),
+    RO(0xF01, B<F<&V::chip_revision>, 0, 8>),
+    RW(0xF05, B<F<&V::cfg_eeprom_keep>, 0, 1>, B<F<&V::cfg_pin_mode>, 2, 2>, B<F<&V::cfg_05_hi>, 6, 2>),
+    RW(0xF07, B<F<&V::section_app_end>, 0, 8>),
+    RW(0xF08, B<F<&V::section_boot_end>, 0, 8>),
+    RW(0xF0C, B<F<&V::cfg_0c_b0>, 0, 1>, B<F<&V::cfg_0c_b1>, 1, 1>, B<F<&V::cfg_0c_b32>, 2, 2>,
+       B<F<&V::cfg_0c_b4>, 4, 1>),
+    RW(0xF0D, B<F<&V::cfg_0d_b0>, 0, 1>, B<F<&V::cfg_0d_b1>, 1, 1>),
+    RW(0xF18, B<F<&V::cfg_once>, 0, 8>),
+}};
+#undef RW
+#undef RO
+// Every row is given (an array longer than its list would hold empty rows).
+constexpr bool allGiven() {
+  for (const auto& r : kSystemRows)
+    if (r.read == nullptr) return false;
+  return true;
+}
+static_assert(allGiven(), "a row of kSystemRows is empty");
+
 constexpr auto kRules =
     rules::join(rules::kCpuRows<V>, rules::portRows<V, 0, 8, 0x400>(), rules::portRows<V, 1, 8, 0x420>(),
-                rules::portRows<V, 2, 6, 0x440>(), rules::kSharedRows<V>, kSaRows);
+                rules::portRows<V, 2, 6, 0x440>(), rules::kSharedRows<V>, kSaRows, kSystemRows);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 // Helpers of tests that debug a device through the host interface the way a
-// debugger does: breakpoint records, and a callback that logs every hit and
-// lets the run go on.
+// debugger does: breakpoint and watchpoint records, a callback that logs every
+// hit and lets the run go on, and the check of a watchpoint's hits over a run.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "framework/host_api.h"
@@ -42,6 +45,39 @@ inline std::vector<WatchHit> distinctAccesses(const std::vector<WatchHit>& log) 
   for (const WatchHit& hit : log)
     if (accesses.empty() || !(accesses.back() == hit)) accesses.push_back(hit);
   return accesses;
+}
+
+// A watchpoint of `kinds` on (segment, address) and the accesses it must
+// report over the run, in order.
+struct WatchCase {
+  const char* what;
+  int segment;
+  uint64_t address;
+  int kinds;
+  std::vector<WatchHit> hits;
+};
+
+// Sets the case's watchpoint, runs the core to `stopPc` and compares the
+// accesses it reported (an access seen in several cycles counts once).
+inline void expectWatchHits(Core& core, const WatchCase& c, unsigned long stopPc) {
+  std::vector<WatchHit> log;
+  Breakpoint w = breakpointRecord(c.kinds, c.address, 1, c.segment, logWatchHit, &log);
+  ASSERT_GT(core.addBreakpoint(&w), 0);
+  core.run(stopPc);
+  const std::vector<WatchHit> accesses = distinctAccesses(log);
+  ASSERT_EQ(accesses.size(), c.hits.size());
+  for (std::size_t i = 0; i < accesses.size(); ++i) {
+    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
+    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
+  }
+}
+
+// A test name from the case's description.
+inline std::string watchCaseName(const ::testing::TestParamInfo<WatchCase>& info) {
+  std::string name = info.param.what;
+  for (char& ch : name)
+    if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) ch = '_';
+  return name;
 }
 
 }  // namespace qix_test

@@ -34,6 +34,12 @@ class ModelTest : public qix_test::ModelFixture<Vsim_top> {
  protected:
   ModelTest() { model_->eval(); }
 
+  // Where the family keeps the main clock and the reset-active bit of
+  // model_status: bit 0 of domain_clocks and bit 7 unless a family's
+  // fixture says otherwise.
+  virtual void setMainClock(uint8_t level) { m().domain_clocks = level ? 0x001 : 0x3FE; }
+  virtual unsigned resetActiveBit() const { return 7; }
+
   // A CPU store to IO `address` in flight, carrying `byte`.
   void latchIoWrite(uint32_t address, uint8_t byte) {
     m().pending_data_write = (address << 18) | (uint32_t(byte) << 10) | (1u << 8);
@@ -306,9 +312,9 @@ class ModelTest : public qix_test::ModelFixture<Vsim_top> {
       for (int k = 0; k < 5; ++k)
         EXPECT_EQ(toggles[k], c.toggles[k]) << "mask " << int(c.mask) << " select " << int(c.select) << " clock " << k;
     }
-    m().domain_clocks = 0x3FE;
+    setMainClock(0);
     EXPECT_EQ(api().dpiGetMainClk(), 0u);
-    m().domain_clocks = 0x001;
+    setMainClock(1);
     EXPECT_EQ(api().dpiGetMainClk(), 1u);
   }
 
@@ -386,7 +392,7 @@ class ModelTest : public qix_test::ModelFixture<Vsim_top> {
     const uint32_t five[2] = {5, 0};
     api().dpiSetCycleCounter(five, 0);
     EXPECT_EQ(m().cycle_counter, 5u);
-    m().model_status = 1u << 7;
+    m().model_status = static_cast<uint16_t>(1u << resetActiveBit());
     m().slpbus_cpuwait = 1;
     EXPECT_EQ(api().dpiGetModelState(0), 3u);
     m().instr_wait = 1;

@@ -124,11 +124,10 @@ TEST_F(SaEval, ResetNetsFollowTheOverrideTheResetLinesAndTheUsartBits) {
     m().serial_bit_b = c.b;
     m().serial_bit_c = c.c;
     m().slpctrl_regs[0] = static_cast<uint8_t>(c.sleep << 2);
+    // The lines as the case gives them, the reset flag set: the nets' step.
     m().reset_lines = c.lines;
-    pass();
-    pass();  // a rise of net A made in the first pass has reached the flag
     m().serial_reset_flag = 1;
-    pass();
+    Vsim_top::ser_s370(syms());
     EXPECT_EQ(net(slot::kSerialResetA), c.netA) << "case " << (&c - cases);
     EXPECT_EQ(net(slot::kSerialResetB), c.netB) << "case " << (&c - cases);
   }

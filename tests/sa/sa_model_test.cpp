@@ -2,11 +2,12 @@
 // name, the debug bridge's memory map over the model's state (regions and
 // their edges, the IO registers against the map's address list, the
 // repaired answers), the fuse port, clock inputs, CPU state, the watch check
-// and two models in one process. The model's clocks and CPU are not built
-// yet: these tests run on a created model, not on firmware.
+// and two models in one process, on a created model (tests/sa/sa_reset_test.cpp
+// and the firmware tests run the device).
 #include "families/sa/boot_image.h"
 #include "families/sa/constants.h"
 #include "families/sa/memory_map.h"
+#include "families/sa/slots.h"
 #include "families/sa/state.h"
 // After the family's state header: the checks use its Vsim_top.
 #include "tests/common/table_model_checks.h"
@@ -14,7 +15,13 @@
 namespace {
 
 using table_test::Access;
-using SaModel = table_test::ModelTest;
+// SA's main clock is its trigger net; bit 6 of model_status is the reset
+// activity.
+class SaModel : public table_test::ModelTest {
+ protected:
+  void setMainClock(uint8_t level) override { m().clock_net[sa::slot::kMainClock] = level; }
+  unsigned resetActiveBit() const override { return 6; }
+};
 
 TEST(SaDevice, CreationByNameWithPropertiesAndFactoryValues) {
   table_test::expectCreations(

@@ -116,7 +116,7 @@ TEST_F(SaRipple, AMovedStageAsksForAnotherPass) {
 
 // An input change of a bank channel needs two falls of its clock to reach
 // the channel's output and one rise of its third-stage clock more; the
-// reset (bit 11 of reset_lines, trigger 157) clears the stages.
+// reset (bit 11 of reset_lines, trigger 157: a power-on) clears the stages.
 TEST_F(SaRipple, ChannelBankTakesTwoFallsAndAThirdStageRise) {
   for (unsigned k : {0u, 4u}) {
     SCOPED_TRACE(k);
@@ -130,14 +130,12 @@ TEST_F(SaRipple, ChannelBankTakesTwoFallsAndAThirdStageRise) {
     EXPECT_EQ(m().channel_sync_q, 0u);
     pulse(third);
     EXPECT_EQ(m().channel_sync_q, 1u << k);
-    m().clock_net[trigger(157)] = 1;
-    pass();
-    pass();
+    m().reset_request = 1;  // power-on: line 11 and its net (trigger 157) rise
+    m().eval();
     EXPECT_EQ(m().channel_sync, 0u);
     EXPECT_EQ(m().channel_sync_out, 0u);
-    m().clock_net[trigger(157)] = 0;
-    pass();
-    pass();
+    m().reset_request = 0;
+    m().eval();
     m().channel_sync_q = 0;
     m().channel_sync_in = 0;
   }
@@ -166,9 +164,8 @@ TEST_F(SaRipple, RippleCEnableCrossesInTwoClocks) {
   pulse(clock);
   pulse(clock);
   EXPECT_EQ(m().ripple_c_enable_sync2, 1);
-  m().clock_net[trigger(157)] = 1;
-  pass();
-  pass();
+  m().reset_request = 1;  // power-on: line 11 and its net (trigger 157) rise
+  m().eval();
   EXPECT_EQ(m().ripple_c_enable_sync1 | m().ripple_c_enable_sync2, 0);
 }
 

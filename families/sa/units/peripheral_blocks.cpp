@@ -4,12 +4,19 @@
 // network of the port, timer, sleep, converter and reset nets.
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
-// (families/sa/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
+// (families/sa/schedule.h gives each one its place and its guard). A step
+// whose logic has not joined the model yet is an empty function, so a pass
+// runs it without changing the state.
 #include "families/sa/state.h"
+#include "families/sa/units/sys_slots.h"
 
-void Vsim_top::_combo__TOP__4(Vsim_top__Syms*) {}
+// The clock stage, every pass first: the reset controller's register clock
+// and copies, the status word, the source clocks.
+void Vsim_top::_combo__TOP__4(Vsim_top__Syms* vlSymsp) {
+  Vsim_top& m = *vlSymsp->top_model;
+  sa::rstctrl::passStart(m);
+  sa::clkctrl::sourceNets(m);
+}
 void Vsim_top::_sequent__TOP__25(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__29(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__30(Vsim_top__Syms*) {}
@@ -38,7 +45,8 @@ void Vsim_top::_sequent__TOP__147(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__148(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__150(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__167(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__168(Vsim_top__Syms*) {}
+// The selected source clock and the domain clocks of the reset lines.
+void Vsim_top::_combo__TOP__168(Vsim_top__Syms* vlSymsp) { sa::clkctrl::switchOutput(*vlSymsp->top_model); }
 void Vsim_top::_sequent__TOP__256(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__286(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__288(Vsim_top__Syms*) {}
@@ -55,7 +63,9 @@ void Vsim_top::_sequent__TOP__298(Vsim_top__Syms* syms) {
 }
 void Vsim_top::_multiclk__TOP__321(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__323(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__324(Vsim_top__Syms*) {}
+// The clock controller's reset as a net.
+void Vsim_top::_combo__TOP__324(Vsim_top__Syms* vlSymsp) { sa::clkctrl::resetNet(*vlSymsp->top_model); }
 void Vsim_top::_multiclk__TOP__326(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__339(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__356(Vsim_top__Syms*) {}
+// The reset controller's word: the sources, reset_lines, the flags.
+void Vsim_top::_combo__TOP__356(Vsim_top__Syms* vlSymsp) { sa::rstctrl::resetWord(*vlSymsp->top_model); }

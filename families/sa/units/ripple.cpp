@@ -24,6 +24,7 @@
 #include "families/sa/schedule.h"
 #include "families/sa/slots.h"
 #include "families/sa/state.h"
+#include "families/sa/units/sys_slots.h"
 
 namespace {
 
@@ -78,10 +79,12 @@ void Vsim_top::rip_s072(Vsim_top__Syms* syms) {
 }
 
 // Clocked by triggers 89 to 92; not built yet.
-void Vsim_top::rip_s073(Vsim_top__Syms*) {}
-void Vsim_top::rip_s074(Vsim_top__Syms*) {}
-void Vsim_top::rip_s075(Vsim_top__Syms*) {}
-void Vsim_top::rip_s076(Vsim_top__Syms*) {}
+// The clock controller's gate of each source, taken on the source's rising
+// edge (units/clkctrl.cpp).
+void Vsim_top::rip_s073(Vsim_top__Syms* syms) { sa::clkctrl::gateRise(*syms->top_model, 0); }
+void Vsim_top::rip_s074(Vsim_top__Syms* syms) { sa::clkctrl::gateRise(*syms->top_model, 1); }
+void Vsim_top::rip_s075(Vsim_top__Syms* syms) { sa::clkctrl::gateRise(*syms->top_model, 2); }
+void Vsim_top::rip_s076(Vsim_top__Syms* syms) { sa::clkctrl::gateRise(*syms->top_model, 3); }
 
 // ripple_c: stages, then (rip_s123) the commit.
 void Vsim_top::rip_s077(Vsim_top__Syms* syms) {

@@ -1,0 +1,253 @@
+// Firmware on the SA core, its fetch path and its data bus, run from flash
+// after a CPU reset (tests/sa/sa_cpu_harness.h).
+#include <gtest/gtest.h>
+
+#include "tests/sa/sa_cpu_harness.h"
+
+namespace sa_test {
+namespace {
+
+// Cycles per instruction class, measured with the cycle counter.
+TEST(SaCpu, EveryClassTakesItsCycleCount) {
+  SaCpuHarness h;
+  h.load(R"(
+t_nop:    nop
+t_add:    add r1, r2
+t_mul:    mulu r16, r17
+t_addpi:  addpi r24, 1
+t_ldx:    ld r1, [x]
+t_ldyd:   ld r1, [-y]
+t_ldzq:   ld r1, [z+5]
+t_lds:    ld r1, [0x3C00]
+t_stx:    st [x], r1
+t_sts:    st [0x3C10], r1
+t_push:   push r1
+t_pop:    pop r1
+t_in:     in r3, 0x3f
+t_out:    out 0x1c, r17
+t_ioset:  ioset 0x1d, 1
+t_ldio:   ld r2, [0x001c]
+t_stio:   st [0x0800], r1
+t_stlow:  st [0x001e], r17
+t_bra:    bra l1
+l1:
+t_jmp:    jmp l2
+l2:
+t_bsr:    bsr s1
+t_call:   call s2
+          fset 1
+t_bfcn:   bfc 1, l5
+l5:
+t_sk1:    skeq r3, r3
+          nop
+t_sk2:    skeq r3, r3
+          jmp far
+t_skbs:   skbs r5, 0
+          nop
+end:      bra end
+far:      bra far
+s1:       ret
+s2:       ret
+  )");
+  h.setPair(26, 0x3C00);
+  h.setPair(28, 0x3C10);
+  h.setPair(30, 0x3C20);
+  h.setReg(1, 0x11);
+  h.setReg(5, 0x01);
+  h.setReg(17, 0x11);
+  // The classes' counts; a store to an IO register through the data bus
+  // takes as long as any direct store.
+  const qix_test::CycleExpect expects[] = {
+      {"t_nop", 1},   {"t_add", 1},  {"t_mul", 2},   {"t_addpi", 2}, {"t_ldx", 2},   {"t_ldyd", 2},
+      {"t_ldzq", 2},  {"t_lds", 3},  {"t_stx", 1},   {"t_sts", 2},   {"t_push", 1},  {"t_pop", 2},
+      {"t_in", 1},    {"t_out", 1},  {"t_ioset", 1}, {"t_ldio", 3},  {"t_stio", 2},  {"t_stlow", 2},
+      {"t_bra", 2},   {"t_jmp", 3},  {"t_bsr", 2},   {"s1", 4},      {"t_call", 3},  {"s2", 4},
+      {"t_bfcn", 1},  {"t_sk1", 2},  {"t_sk2", 3},   {"t_skbs", 2},
+  };
+  qix_test::expectCycleCounts(h, expects);
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
+  EXPECT_EQ(h.reg(2), 0x11) << "the general-purpose register written by out reads back over the data bus";
+  EXPECT_EQ(h.sram(0x3C10), h.reg(1)) << "the direct store";
+  EXPECT_EQ(h.m().gpio_reg[1], 0x02) << "ioset sets bit 1 of IO 0x1d";
+  EXPECT_EQ(h.m().gpio_reg[2], 0x11) << "the store through the data bus";
+}
+
+// A CPU reset clears the registers, sets the stack pointer to the top of the
+// SRAM and starts at word 0; the cycle counter restarts with it.
+TEST(SaCpu, ResetClearsRegistersAndStartsAtWordZero) {
+  SaCpuHarness h;
+  h.load(R"(
+        ldi r16, 0x42
+        push r16
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(16), 0x42);
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFE);
+  h.reset();
+  EXPECT_EQ(h.reg(16), 0x00);
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
+  EXPECT_LE(h.m().cycle_counter, 2u);
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(16), 0x42);
+}
+
+// The data space as the CPU's loads see it: the memories and rows at their
+// addresses, holes reading 0. Only the configured SRAM, from its start to
+// 0x3FFF, takes stores: a stray pointer below it (the 1 KB window's lower
+// half on a 512-byte device) or in a hole leaves the SRAM alone.
+TEST(SaCpu, LoadsReadEachRegionAndStrayStoresMissTheSram) {
+  struct Case {
+    const char* device;
+    uint8_t at3C00;  // what a load of 0x3C00 reads after the stores
+  };
+  const Case cases[] = {{"Kivo-SA1", 0xA5}, {"Kivo-SB1", 0x00}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    SaCpuHarness h(c.device);
+    h.load(R"(
+        ldi r16, 0xA5
+        st [0x3BFF], r16
+        st [0x3C00], r16
+        st [0x3E01], r16
+        st [0x2000], r16
+        ld r1, [0x8001]
+        ld r2, [0x1101]
+        ld r3, [0x1401]
+        ld r4, [0x1801]
+        ld r5, [0x2000]
+        ld r6, [0x3C00]
+        ld r7, [0xC000]
+        ld r8, [0x1281]
+        ld r9, [0x1206]
+        ld r10, [0x3E01]
+end:    bra end
+    )");
+    Vsim_top& m = h.m();
+    m.signature_row[0] = 0x931E;
+    m.eeprom_array[1] = 0x42;
+    m.fuse_row[1] = 0x37;
+    m.config_row[6] = 0x5C;
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(m.sram_base, c.at3C00 ? 0x3C00 : 0x3E00) << "the configuration load's SRAM";
+    unsigned written = 0;
+    for (uint8_t b : m.sram) written += b == 0xA5;
+    EXPECT_EQ(written, c.at3C00 ? 2u : 1u) << "only stores inside the configured SRAM reach a cell";
+    EXPECT_EQ(h.reg(1), m.flash_array[0] >> 8) << "0x8001: the high byte of flash word 0";
+    EXPECT_EQ(h.reg(2), 0x93);
+    EXPECT_EQ(h.reg(3), 0x42);
+    EXPECT_EQ(h.reg(4), m.boot_rom[355] >> 8) << "the window's byte 1: the high byte of boot word 0";
+    EXPECT_EQ(h.reg(5), 0x00);
+    EXPECT_EQ(h.reg(6), c.at3C00);
+    EXPECT_EQ(h.reg(7), 0x00) << "beyond the 16 KB flash window";
+    EXPECT_EQ(h.reg(8), 0x37);
+    EXPECT_EQ(h.reg(9), 0x5C);
+    EXPECT_EQ(h.reg(10), 0xA5);
+  }
+}
+
+// The stack folds into the device's own SRAM: on a 512-byte device (its
+// size from the configuration load) a push below its start wraps to the
+// top of the data space.
+TEST(SaCpu, StackFoldsIntoTheConfiguredSram) {
+  SaCpuHarness h("Kivo-SB1");
+  h.load(R"(
+        ldi r16, 0x00
+        ldi r17, 0x3E
+        out 0x3d, r16
+        out 0x3e, r17
+        ldi r18, 0x6B
+        push r18
+        push r18
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.m().sram[0], 0x6B) << "the first push stores at 0x3E00";
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFE) << "the stack pointer wraps within 0x3E00-0x3FFF";
+  EXPECT_EQ(h.m().sram[0x1FF], 0x6B) << "the second push stores at 0x3FFF";
+}
+
+// On a device with half the flash (8 KB from the configuration load), the
+// flash window repeats the configured size.
+TEST(SaCpu, SmallerFlashRepeatsInTheWindow) {
+  SaCpuHarness h("Kivo-SB1");
+  EXPECT_EQ(h.m().flash_word_mask, 0x0FFF);
+  h.load(R"(
+        ld r1, [0xA000]
+        ld r2, [0xA001]
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(1), h.m().flash_array[0] & 0xFFu);
+  EXPECT_EQ(h.reg(2), h.m().flash_array[0] >> 8);
+}
+
+// A CPU store to a peripheral is latched at the edge that takes it and
+// reaches the addressed slot, alone, in the next cycle; an unmapped address
+// selects no slot.
+TEST(SaCpu, IoStoreReachesItsSlotInTheNextCycle) {
+  SaCpuHarness h;
+  h.load(R"(
+        ldi r16, 0x5A
+st:     st [0x0800], r16
+        st [0x00C0], r16
+        nop
+end:    bra end
+  )");
+  ASSERT_TRUE(h.runTo(h.symbol("st")));
+  h.cycle();  // the second word
+  h.cycle();  // the store is latched at this edge
+  using kivo::units::slot::kSelect;
+  using kivo::units::slot::kWrite;
+  const uint32_t slot = sa::dbus::slotWord(h.m(), 28);
+  EXPECT_EQ(slot & (kSelect | kWrite), kSelect | kWrite);
+  EXPECT_EQ((slot >> 18) & 0xFFFu, 0x800u);
+  EXPECT_EQ((slot >> 10) & 0xFFu, 0x5Au);
+  EXPECT_EQ(sa::dbus::slotWord(h.m(), 4) & kSelect, 0u);
+  h.cycle();
+  h.cycle();  // the store to the hole is latched
+  for (unsigned k = 0; k < sa::kSlotCount; ++k) EXPECT_EQ(sa::dbus::slotWord(h.m(), k) & kSelect, 0u) << k;
+  EXPECT_EQ(sa::dbus::slotWord(h.m(), 0) >> 18, 0x0C0u) << "every slot word carries the address";
+}
+
+// Slots of the peripheral bus by IO address: the decode's boundaries and
+// the slots out of address order.
+TEST(SaCpu, IoAddressesSelectTheirSlots) {
+  struct Case {
+    unsigned address, slot;
+  };
+  const Case cases[] = {{0x000, 0}, {0x00B, 2},  {0x00C, 63}, {0x03F, 4},  {0x06E, 8},  {0x0B4, 32},
+                        {0x0C0, 63}, {0x101, 17}, {0x102, 63}, {0x47F, 16}, {0x480, 63}, {0x81F, 18},
+                        {0x827, 22}, {0xA4F, 24}, {0xA80, 63}, {0xF7F, 31}, {0xF80, 63}};
+  for (const Case& c : cases) EXPECT_EQ(sa::dbus::ioSlotOf(c.address), c.slot) << std::hex << c.address;
+}
+
+// A PC written by the debugger reads back at once, and the next instruction
+// executed is the one at the new PC, not the one fetched for the old PC.
+TEST(SaCpu, PcWriteRunsTheInstructionThereNext) {
+  SaCpuHarness h;
+  h.load(R"(
+loop:   inc r16
+        bra loop
+        .org 0x100
+there:  ldi r17, 0x77
+        inc r18
+end:    bra end
+  )");
+  for (int i = 0; i < 9; ++i) h.cycle();
+  const uint8_t r16 = h.reg(16);
+  const uint32_t pc = 0x80;  // word address of `there`
+  h.api().dpiSetPC(&pc, 0);
+  EXPECT_EQ(h.api().dpiGetPC(0), 0x100u);
+  h.m().eval();
+  h.step();
+  h.step();
+  EXPECT_EQ(h.reg(17), 0x77);
+  EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(18), 1);
+}
+
+}  // namespace
+}  // namespace sa_test

@@ -1,0 +1,102 @@
+// Debugging an SA device that runs firmware, the way a debugger does it:
+// through the host interface only (breakpoint records, run and step of the
+// core, its registers and memory).
+#include <gtest/gtest.h>
+
+#include "framework/host_api.h"
+#include "tests/common/debug_checks.h"
+#include "tests/sa/sa_cpu_harness.h"
+
+namespace sa_test {
+namespace {
+
+constexpr int kPcId = 256;
+
+using qix_test::breakpointRecord;
+
+// One data access per instruction, to SRAM, IO registers, the EEPROM window
+// and the register file, then a break instruction.
+const char kAccesses[] = R"(
+start:  ldi r16, 0x5a
+        ldi r17, 0x33
+sram_w: st [0x3C10], r16
+sram_r: ld r18, [0x3C10]
+io_w:   st [0x0400], r16
+io_r:   ld r18, [0x0400]
+cpu_w:  st [0x003d], r16
+ee_r:   ld r18, [0x1410]
+ee_w:   st [0x1412], r16
+io_lo:  ld r18, [0x0010]
+reg_w:  inc r20
+brk:    break
+end:    bra end
+)";
+
+class SaDebug : public ::testing::Test {
+ protected:
+  void SetUp() override { h.load(kAccesses); }
+  Core& core() { return *h.device().getCore(0); }
+  unsigned long at(const char* name) {
+    const long v = h.symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(core().peekReg(kPcId, &v), 0);
+    return v;
+  }
+  SaCpuHarness h;
+};
+
+TEST_F(SaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
+  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
+  const int id = core().addBreakpoint(&b);
+  ASSERT_GT(id, 0);
+  Breakpoint* halt = core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->id, id);
+  EXPECT_EQ(pc(), at("io_r"));
+  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+}
+
+TEST_F(SaDebug, BreakInstructionStopsTheRun) {
+  Breakpoint* halt = core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
+  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+}
+
+// A step runs one whole instruction, however many cycles it takes: the PC
+// goes from each instruction to the next.
+TEST_F(SaDebug, StepsEndAtInstructionBoundaries) {
+  const char* const order[] = {"start", "sram_w", "sram_r", "io_w", "io_r", "cpu_w", "ee_r"};
+  EXPECT_EQ(pc(), at("start"));
+  core().step(1);
+  for (std::size_t i = 1; i < sizeof order / sizeof order[0]; ++i) {
+    core().step(1);
+    EXPECT_EQ(pc(), at(order[i])) << order[i];
+  }
+}
+
+class SaWatch : public SaDebug, public ::testing::WithParamInterface<qix_test::WatchCase> {};
+
+TEST_P(SaWatch, FiresOnTheWatchedAccessesOnly) { qix_test::expectWatchHits(core(), GetParam(), at("end")); }
+
+const qix_test::WatchCase kWatchCases[] = {
+    {"sram write", SEG_DATA, 0x3C10, BP_WRITE, {{0x3C10, BP_WRITE}}},
+    {"sram access", SEG_DATA, 0x3C10, BP_ACCESS, {{0x3C10, BP_WRITE}, {0x3C10, BP_READ}}},
+    {"sram neighbour", SEG_DATA, 0x3C11, BP_ACCESS, {}},
+    {"io write", SEG_IO, 0x0400, BP_WRITE, {{0x0400, BP_WRITE}}},
+    {"io read", SEG_IO, 0x0400, BP_READ, {{0x0400, BP_READ}}},
+    {"cpu register", SEG_IO, 0x003D, BP_WRITE, {{0x003D, BP_WRITE}}},
+    {"eeprom read", SEG_EEPROM, 0x10, BP_READ, {{0x10, BP_READ}}},
+    {"eeprom write", SEG_EEPROM, 0x12, BP_WRITE, {{0x12, BP_WRITE}}},
+    // The EEPROM offset 0x10 is not IO 0x0010, which the program reads too.
+    {"eeprom offset is not an io address", SEG_EEPROM, 0x10, BP_ACCESS, {{0x10, BP_READ}}},
+    {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
+};
+INSTANTIATE_TEST_SUITE_P(Accesses, SaWatch, ::testing::ValuesIn(kWatchCases), qix_test::watchCaseName);
+
+}  // namespace
+}  // namespace sa_test
