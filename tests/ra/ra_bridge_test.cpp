@@ -199,7 +199,7 @@ TEST_F(RaModelTest, ConfigurationSelectorsSizeTheModel) {
     m().eeprom_size_sel_a = (c.f11 >> 2) & 3;
     Vsim_top::_eval_settle(m().symbol_table);
     EXPECT_EQ(m().flash_words, c.flashWords) << c.what;
-    EXPECT_EQ(m().flash_word_mask, c.flashMask) << c.what;
+    EXPECT_EQ(m().flash_byte_mask, c.flashMask) << c.what;
     EXPECT_EQ(m().flash_page_mask, c.pageMask) << c.what;
     EXPECT_EQ(m().flash_page_remap, c.flashRemap) << c.what;
     EXPECT_EQ(m().eeprom_mask, c.eepromMask) << c.what;
