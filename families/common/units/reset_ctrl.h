@@ -27,6 +27,11 @@
 //   kSlotRegisterClock               trigger slot of the IO 0x40/0x42 register clock
 //   kSlotRequestLine[9]              trigger slots of the domain requests 0-8
 //   kSlotRequestSlow, kSlotRequestAux  trigger slots of the slow-domain and
+//                                    auxiliary requests (a family without a
+//                                    net for the slow-domain request leaves
+//                                    kSlotRequestSlow out: its synchroniser
+//                                    then reads slow_reset_req; kSlotRequestAux
+//                                    is needed only by auxSync)
 //                                    auxiliary requests
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static bool mainClock(const Model&)                 the main clock net
@@ -36,31 +41,52 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 #include "families/common/units/sync_cells.h"
 #include "families/common/units/sys_inputs.h"
 
 namespace qix {
 namespace rstctrl {
 
-// Reset-line bits of reset_lines.
-constexpr unsigned kLineCpu = 7;
-constexpr unsigned kLinePeriph = 9;
-constexpr unsigned kLineSystem = 10;
-constexpr unsigned kLineSlow = 11;
-constexpr unsigned kLinePorBod = 12;
-constexpr unsigned kLinePor = 13;
+// Reset-line bits of reset_lines in KA's numbering (resets::Roles).
+constexpr unsigned kLineCpu = resets::Roles::kCore;
+constexpr unsigned kLinePeriph = resets::Roles::kPeriph;
+constexpr unsigned kLineSystem = resets::Roles::kSystem;
+constexpr unsigned kLineSlow = resets::Roles::kSlow;
+constexpr unsigned kLinePorBod = resets::Roles::kPorBod;
+constexpr unsigned kLinePor = resets::Roles::kPor;
 
 template <class B>
 struct Controller {
   using M = typename B::Model;
+  using Roles = resets::RolesFor<B>;
+  static constexpr unsigned kLinePeriph = Roles::kPeriph;
+  static constexpr unsigned kLineSystem = Roles::kSystem;
+  static constexpr unsigned kLineSlow = Roles::kSlow;
+  static constexpr unsigned kLinePorBod = Roles::kPorBod;
+  static constexpr unsigned kLinePor = Roles::kPor;
   static constexpr uint8_t kFlags = 0x3F;  // the six reset flags of IO 0x40
 
   static unsigned bit(uint32_t v, unsigned n) { return (v >> (n & 31u)) & 1u; }
-  static unsigned line(const M& m, unsigned n) { return bit(m.reset_lines, n); }
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
   // The level of a net, as its producer last left it.
-  static bool net(const M& m, unsigned slot) { return m.clock_net[slot] & 1u; }
+  static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
+  // The slow-domain request: its trigger net, or the request itself where
+  // the family has no net for it.
+  template <class T, class = void>
+  struct HasSlowNet : std::false_type {};
+  template <class T>
+  struct HasSlowNet<T, std::void_t<decltype(T::kSlotRequestSlow)>> : std::true_type {};
+  static constexpr bool kSlowRequestNet = HasSlowNet<B>::value;
+  static bool slowRequest(const M& m) {
+    if constexpr (kSlowRequestNet)
+      return net(m, B::kSlotRequestSlow);
+    else
+      return m.slow_reset_req & 1u;
+  }
   // A write of register `offset` of IO 0x40-0x43: select and strobe.
   static bool registerWrite(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 3u, offset); }
 
@@ -71,7 +97,7 @@ struct Controller {
 
   // Synchroniser of the clock-controller reset request (reset line 11).
   static void clkctrlSync(M& m) {
-    syncStep(m.rstsync_clkctrl, net(m, B::kSlotRequestSlow));
+    syncStep(m.rstsync_clkctrl, slowRequest(m));
   }
 
   // Echo of the clock-controller reset request in the clock source 0 domain.
@@ -82,7 +108,7 @@ struct Controller {
       m.rstsync_request_echo[1] = 1;
     } else {
       m.rstsync_request_echo[1] = m.rstsync_request_echo[0];
-      m.rstsync_request_echo[0] = net(m, B::kSlotRequestSlow);
+      m.rstsync_request_echo[0] = slowRequest(m);
     }
   }
 
@@ -248,17 +274,18 @@ struct Controller {
     // clock and keeps its value here.
     uint32_t lines = 0;
     for (unsigned i = 0; i < 7; ++i) lines |= (m.rstsync_line[i][1] & 1u) << i;
-    lines |= (m.rstsync_line7[1] & 1u) << 7;
-    lines |= (m.rstsync_line8[1] & 1u) << 8;
-    lines |= m.reset_lines & (1u << kLinePeriph);
+    lines |= (m.rstsync_line7[1] & 1u) << Roles::kCore;
+    lines |= (m.rstsync_line8[1] & 1u) << Roles::kDebug;
+    const uint32_t word = Roles::word(m);
+    lines |= word & (1u << kLinePeriph);
     lines |= (m.rstsync_periph[1] & 1u) << kLineSystem;
     lines |= (m.rstsync_clkctrl[1] & 1u) << kLineSlow;
     lines |= porOrBod << kLinePorBod;
     lines |= por << kLinePor;
     // Test mode bypasses the synchronisers and latches: every line but 9
     // follows the external reset request.
-    if (test) lines = (m.reset_lines & (1u << kLinePeriph)) | (bit(m.reset_request, 2) ? 0x3DFFu : 0u);
-    m.reset_lines = static_cast<uint16_t>(lines & 0x3FFFu);
+    if (test) lines = (word & (1u << kLinePeriph)) | (bit(m.reset_request, 2) ? (Roles::kWordMask & ~(1u << kLinePeriph)) : 0u);
+    Roles::setWord(m, lines & Roles::kWordMask);
     m.por_reset = static_cast<uint8_t>(bit(lines, kLinePor));
     m.clock_net[B::kSlotLine13] = m.por_reset;
     // Only a power-on reset clears the NVM mode latch (test mode).
@@ -297,7 +324,7 @@ struct Controller {
     m.reset_flags = flags;
 
     m.slow_reset_req = static_cast<uint8_t>(porOrBod | (m.rstctrl_swreset_pulse & 1u) | ((src & 0x3Cu) != 0));
-    m.clock_net[B::kSlotRequestSlow] = m.slow_reset_req;
+    if constexpr (kSlowRequestNet) m.clock_net[B::kSlotRequestSlow] = m.slow_reset_req;
   }
 
   // reset_async, reset line 10 as its trigger net.
@@ -310,7 +337,7 @@ struct Controller {
   // delayed IO 0x40 write strobe.
   static void mainClockRegisters(M& m) {
     const unsigned system = line(m, kLineSystem);
-    m.reset_lines = static_cast<uint16_t>((m.reset_lines & ~(1u << kLinePeriph)) | (system << kLinePeriph));
+    Roles::setWord(m, (Roles::word(m) & ~(1u << kLinePeriph)) | (system << kLinePeriph));
     m.reset_flag_we_d = static_cast<uint8_t>((m.rstctrl_flag_write & 1u) && !system);
   }
 };

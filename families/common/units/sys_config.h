@@ -21,6 +21,10 @@
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static bool rose(const Model&, unsigned slot)       a slot's rising edge in this pass
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
+//   static Geometry geometry(const Model&)   (optional) the memory geometry
+//                                    of the size and page selects, where the
+//                                    family decodes them otherwise (default
+//                                    decodeGeometry)
 //
 // and the family's state carries the fields named below (sysstat_*, cfg*,
 // the section ends, the size selects and the derived masks).
@@ -31,6 +35,7 @@
 #include "families/common/identity.h"
 #include "families/common/qix_tables.h"
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace syscfg {
@@ -96,7 +101,8 @@ template <class B>
 struct Config {
   using M = typename B::Model;
 
-  static bool line(const M& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+  using Roles = resets::RolesFor<B>;
+  static bool line(const M& m, unsigned n) { return resets::line<B>(m, n); }
   static unsigned bit(unsigned v, unsigned n) { return (v >> n) & 1u; }
 
   // A debugger write may only lower a size or page select.
@@ -229,10 +235,18 @@ struct Config {
     }
   }
 
+  template <class T = B>
+  static auto geometryOf(const M& m, int) -> decltype(T::geometry(m)) {
+    return T::geometry(m);
+  }
+  static Geometry geometryOf(const M& m, long) {
+    return decodeGeometry(m.flash_size_sel, m.eeprom_size_sel, m.sram_size_sel, m.flash_page_size_sel,
+                          m.eeprom_page_size_sel);
+  }
+
   // Recomputes every derived geometry field from the registers.
   static void applyGeometry(M& m) {
-    const Geometry g = decodeGeometry(m.flash_size_sel, m.eeprom_size_sel, m.sram_size_sel,
-                                      m.flash_page_size_sel, m.eeprom_page_size_sel);
+    const Geometry g = geometryOf(m, 0);
     m.size_mask_flash = g.flashMask;
     m.size_mask_flash_bytes = g.flashMask;
     m.flash_size_bytes = static_cast<uint16_t>(g.flashMask + 1u);
@@ -264,7 +278,7 @@ struct Config {
   // The two ranks of flops behind IO 0x0F00 bits 0-3 (rising main clock or
   // rising reset line 10).
   static void statusSync(M& m) {
-    if (line(m, 10)) {
+    if (line(m, Roles::kSystem)) {
       m.sysstat_rank1 = 0;
       m.sysstat_b0 = m.sysstat_b1 = m.sysstat_b2 = m.sysstat_b3 = 0;
       return;
@@ -284,7 +298,7 @@ struct Config {
   static void stickyStatus(M& m) {
     // The flop that could set the bit is loaded with 0 at every edge, so only
     // the debug bridge ever sets it; a peripheral reset clears it.
-    if (line(m, 9)) m.sysstat_b4 = 0;
+    if (line(m, Roles::kPeriph)) m.sysstat_b4 = 0;
   }
 
   // The byte a CPU read of IO 0x0F00 + index returns; `p` is the access's
@@ -336,12 +350,12 @@ struct Config {
   // The register writes at each main clock edge, the power-on values, and the
   // geometry and pin enables decoded from them.
   static void registers(M& m) {
-    if (line(m, 13)) {
+    if (line(m, Roles::kPor)) {
       powerOnValues(m);
     } else if (B::rose(m, B::kSlotMainClock)) {
       // The lock register of IO 0x0F19 takes the lock decided at the edge before.
       m.cfg_lock_written = m.cfg_lock_next & 1u;
-      if (line(m, 9)) {
+      if (line(m, Roles::kPeriph)) {
         m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
         m.cfg_once = 0;
         m.cfg_lock_next = 0;
