@@ -12,7 +12,6 @@
 // The steps of the evaluation pass that belong to this unit, in pass order
 // (families/ra/schedule.h gives each one its place and its guard); a step
 // of several cells runs each cell on its own edges.
-#include "families/common/units/qix_lane.h"
 #include "families/ra/units/sys_binding.h"
 #include "families/ra/units/trigger.h"
 
@@ -134,13 +133,11 @@ void prescalerAck(Vsim_top& m) {
   if (m.clkctrl_prescaler_write & 1u) m.clkctrl_prescaler_next ^= 1u;
 }
 
-// The IO 0x61 write strobe (only while the previous setting has arrived) and
-// the IO 0x62 lock strobe; IO 0x60-0x64 read back through the IO table.
+// The IO 0x62 and IO 0x61 write strobes (the latter only while the previous
+// setting has arrived) and the read answer of IO 0x60-0x67.
 void registerStrobes(Vsim_top& m) {
-  const qix::lane::Access io{sys::port(m, sys::kPortClkctrl)};
-  m.clkctrl_prescaler_write =
-      (m.clkctrl_prescaler_idle & 1u) && io.protectedWrite(qix::lane::kOffset8, 1, m.clkctrl_lock & 1u);
   Clock::lockWrite(m);
+  Clock::prescalerWriteAndRead(m);
 }
 
 }  // namespace clocks

@@ -175,8 +175,8 @@ void deriveSizes(Vsim_top& m) {
   }
 
   const unsigned pin = m.cfg_pin_mode & 3u;
-  m.extrst_enable = kExtResetEnable[pin];
-  m.gdx_pin_enable = kDebugPinEnable[pin];
+  m.extrst_en_fuse = kExtResetEnable[pin];
+  m.gdx_en_fuse = kDebugPinEnable[pin];
 }
 
 }  // namespace config

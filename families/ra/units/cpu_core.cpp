@@ -76,13 +76,6 @@ void gpioClock(Vsim_top& m) {
   if ((w & (kSelect | kWrite)) == (kSelect | kWrite)) m.gpio_reg[(w >> 18) & 3u] = static_cast<uint8_t>(w >> 10);
 }
 
-// The reset address: word 0x400 while the boot flag is set and the flash
-// byte mask reaches it (4 KB), else 0.
-uint16_t resetAddress(const Vsim_top& m) {
-  if (!(m.boot_rom_start & 1u)) return 0;
-  return static_cast<uint16_t>((m.flash_byte_mask >> 1) & kBootWord);
-}
-
 }  // namespace
 
 void clockEdge(Vsim_top& m) {
@@ -118,7 +111,6 @@ void fetchPort(Vsim_top& m) {
 void accessAndSlots(Vsim_top& m) {
   Wiring::romWindow(m);
   Wiring::runFlags(m);
-  m.reset_pc = resetAddress(m);
   Wiring::issue(m);
   dbus::fanOut(m);
   directSlots(m);

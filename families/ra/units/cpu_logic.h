@@ -23,7 +23,9 @@ constexpr unsigned kResetCore = 7;        // the CPU domain
 constexpr unsigned kResetPeripheral = 9;  // peripheral registers, data bus, peripheral bus
 
 // The boot program's word 0: the flash word 0x400 (byte 0x800), routed to
-// the boot ROM while the boot phase lasts.
+// the boot ROM while the boot phase lasts. The reset address is this word
+// masked with the flash in force (flash_word_mask): 0x400 on a 4 KB device,
+// 0 on a 2 KB one.
 constexpr uint16_t kBootWord = 0x400;
 
 struct WiringBinding {

@@ -15,6 +15,7 @@
 #include "families/ra/constants.h"
 #include "families/ra/nets.h"
 #include "families/ra/state.h"
+#include "families/ra/units/trigger.h"
 
 namespace ra {
 namespace sys {
@@ -33,6 +34,10 @@ inline uint32_t port(const Vsim_top& m, unsigned k) {
 inline void setAnswer(Vsim_top& m, unsigned k, uint16_t value) {
   kivo::units::setSlotAnswer<kSlotCount>(m.io_slot_response, k, value);
 }
+
+// The level of a net as RA's logic tests it: a net tested one pass late is
+// read through its delayed copy, for edges and reset levels alike.
+inline bool level(const Vsim_top& m, unsigned s) { return tested(m, static_cast<Net>(s)); }
 
 // The main clock as the register blocks see it.
 inline bool mainClock(const Vsim_top& m) { return m.clock_net[slot(Net::clk_main)] & 1u; }
@@ -54,6 +59,7 @@ struct ResetBinding {
       slot(Net::domain_req6), slot(Net::domain_req7), slot(Net::domain_req8)};
   static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
   static bool mainClock(const Vsim_top& m) { return sys::mainClock(m); }
+  static bool level(const Vsim_top& m, unsigned s) { return sys::level(m, s); }
 };
 using Reset = qix::rstctrl::Controller<ResetBinding>;
 
@@ -66,10 +72,9 @@ struct ClockBinding {
   static constexpr unsigned kLaneOsc2 = kPortOsc2;
   static constexpr unsigned kSlotLine10 = slot(Net::rst_sys);
   static constexpr unsigned kSlotLine11 = slot(Net::rst_presc);
-  static constexpr unsigned kSlotOscRun[4] = {slot(Net::rst_osc0), slot(Net::rst_osc1), slot(Net::rst_osc2),
-                                              slot(Net::rst_osc3)};
   static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
   static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t value) { setAnswer(m, s, value); }
+  static bool level(const Vsim_top& m, unsigned s) { return sys::level(m, s); }
 };
 using Clock = qix::clkctrl::Controller<ClockBinding>;
 
