@@ -338,3 +338,45 @@ INSTANTIATE_TEST_SUITE_P(Accesses, RaWatch, ::testing::ValuesIn(kWatchCases),
                          });
 
 }  // namespace
+
+namespace {
+
+// The sleep instruction with sleep enabled (IO 0x50) stops the core: the
+// model state shows it asleep (bit 1) and the PC stays; without the enable
+// it runs on like a nop; a reset wakes the device into the boot again.
+TEST(RaSleep, SleepInstructionStopsTheCoreUntilAReset) {
+  Device h("Kivo-RB2");
+  h.load(R"(
+        ldi r16, 0x01
+        st [0x0050], r16
+        inc r20
+asleep: sleep
+        inc r21
+end:    bra end
+  )");
+  h.setReg(20, 0);
+  h.setReg(21, 0);
+  ASSERT_TRUE(h.runTo(h.symbol("asleep")));
+  h.cycle(20);
+  EXPECT_EQ(h.api().dpiGetModelState(0) & 2u, 2u) << "asleep";
+  EXPECT_EQ(h.reg(21), 0) << "the instruction after sleep did not run";
+  const uint32_t pc = h.api().dpiGetPC(0);
+  h.cycle(50);
+  EXPECT_EQ(h.api().dpiGetPC(0), pc);
+  h.reset();
+  EXPECT_EQ(h.printed(), "");
+  EXPECT_EQ(h.api().dpiGetModelState(0), 0u);
+
+  Device plain("Kivo-RB2");
+  plain.load(R"(
+asleep: sleep
+        inc r21
+end:    bra end
+  )");
+  plain.setReg(21, 0);
+  ASSERT_TRUE(plain.runTo(plain.symbol("end")));
+  EXPECT_EQ(plain.reg(21), 1) << "sleep without the enable runs on";
+  EXPECT_EQ(plain.api().dpiGetModelState(0) & 2u, 0u);
+}
+
+}  // namespace

@@ -42,6 +42,8 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* syms) {
   const uint8_t in = m.clock_inputs & 0x1Fu;
   for (unsigned k = 0; k < 5; ++k) m.clock_net[ra::slot(Net::clk_in0) + k] = bit(in, k);
   setNet(m, Net::clk_in3_sel, bit(in, 3));
+  // The sleep controller's clock follows the main clock, asleep or awake.
+  ra::sys::Sleep::clockNet(m);
   // Each oscillator's run latch is open while its clock is low: it takes the
   // ready flag (or the NVM controller's hold), so a clock is let through from
   // a rising edge on, never in the middle of a high phase.

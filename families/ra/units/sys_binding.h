@@ -12,6 +12,7 @@
 #include "families/common/units/clock_ctrl.h"
 #include "families/common/units/io_slots.h"
 #include "families/common/units/reset_ctrl.h"
+#include "families/common/units/sleep_ctrl.h"
 #include "families/ra/constants.h"
 #include "families/ra/nets.h"
 #include "families/ra/state.h"
@@ -22,6 +23,7 @@ namespace sys {
 
 // Ports of the peripheral bus.
 constexpr unsigned kPortRstctrl = 5;   // IO 0x40-0x43
+constexpr unsigned kPortSleep = 6;     // IO 0x50-0x51
 constexpr unsigned kPortClkctrl = 7;   // IO 0x60-0x67
 constexpr unsigned kPortOsc0 = 8;      // IO 0x70-0x73
 constexpr unsigned kPortOscA = 9;      // IO 0x74-0x77
@@ -77,6 +79,20 @@ struct ClockBinding {
   static bool level(const Vsim_top& m, unsigned s) { return sys::level(m, s); }
 };
 using Clock = qix::clkctrl::Controller<ClockBinding>;
+
+struct SleepBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kSlotClock = slot(Net::gclk_sleep);
+  static constexpr unsigned kSlotResetAsync = slot(Net::rst_sys);
+  static constexpr unsigned kLane = kPortSleep;
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t value) { setAnswer(m, s, value); }
+  static bool mainClock(const Vsim_top& m) { return sys::mainClock(m); }
+  static bool level(const Vsim_top& m, unsigned s) { return sys::level(m, s); }
+  // The wake-up event is the controller's own latch of a waiting interrupt.
+  static uint32_t wakeRequest(const Vsim_top& m) { return m.sleep_wake_latch & 1u; }
+};
+using Sleep = qix::sleep::Controller<SleepBinding>;
 
 }  // namespace sys
 }  // namespace ra
