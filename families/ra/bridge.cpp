@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "families/common/bridge_map.h"
-#include "families/common/qix_debug_pc.h"
+#include "families/ra/units/cpu_logic.h"
 #include "families/common/watch_hit.h"
 #include "families/ra/constants.h"
 #include "families/ra/memory_map.h"
@@ -25,7 +25,7 @@ struct BridgeBinding {
   static constexpr uint32_t kEepromDataBase = ra::kEepromDataBase;
   static constexpr uint32_t kEepromBytes = ra::kEepromBytes;  // the window at 0x1400-0x147F
   static const auto& memoryMap() { return ra::memoryMap(); }
-  static void loadPc(V& m, uint16_t pc) { qix::loadPcForDebugger(m, pc); }
+  static void loadPc(V& m, uint16_t pc) { ra::cpu::loadPc(m, pc); }
 };
 
 }  // namespace

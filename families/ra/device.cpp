@@ -18,6 +18,6 @@ void Model_device::dev_config(const char* name) { qix::configure(*this, ra::devi
 // program's second reset too.
 bool Model_device::dev_reset(ResetType kind) {
   ResetParams params = ra::kResetParams;
-  params.bootPc = ra::bootPc(static_cast<int>(kind), static_cast<const Vsim_top*>(model)->flash_word_mask);
+  params.bootPc = ra::bootPc(static_cast<int>(kind), static_cast<const Vsim_top*>(model)->flash_byte_mask);
   return resetSequence(kind, params);
 }

@@ -22,7 +22,7 @@ constexpr ResetParams kResetParams = {kBootPc, 10000, 1};
 // The byte PC at which the boot program starts after a reset of `kind`: a
 // power-on reset restores the largest flash size, so 0x800; any other reset
 // keeps the sizes in force, and the boot program's word 0 lies at the 0x400
-// word of the flash byte mask (`flash_word_mask`): 0x800 on a 4 KB device,
+// word of the flash byte mask (`flash_byte_mask`): 0x800 on a 4 KB device,
 // 0 on a 2 KB one.
 constexpr uint32_t bootPc(int kind, uint32_t flashByteMask) {
   return kind == 0 ? kBootPc : 2u * ((flashByteMask >> 1) & 0x400u);

@@ -199,7 +199,7 @@ TEST_F(RaModelTest, ConfigurationSelectorsSizeTheModel) {
     m().eeprom_size_sel_a = (c.f11 >> 2) & 3;
     Vsim_top::_eval_settle(m().symbol_table);
     EXPECT_EQ(m().flash_words, c.flashWords) << c.what;
-    EXPECT_EQ(m().flash_word_mask, c.flashMask) << c.what;
+    EXPECT_EQ(m().flash_byte_mask, c.flashMask) << c.what;
     EXPECT_EQ(m().flash_page_mask, c.pageMask) << c.what;
     EXPECT_EQ(m().flash_page_remap, c.flashRemap) << c.what;
     EXPECT_EQ(m().eeprom_mask, c.eepromMask) << c.what;
@@ -217,8 +217,8 @@ TEST_F(RaModelTest, ConfigurationSelectorsSizeTheModel) {
   for (uint8_t pin : {0, 1, 2, 3}) {
     ioWrite(0x0F05, static_cast<uint8_t>(pin << 2));
     Vsim_top::_eval_settle(m().symbol_table);
-    EXPECT_EQ(m().extrst_enable, pin >= 2) << int(pin);
-    EXPECT_EQ(m().gdx_pin_enable, pin & 1) << int(pin);
+    EXPECT_EQ(m().extrst_en_fuse, pin >= 2) << int(pin);
+    EXPECT_EQ(m().gdx_en_fuse, pin & 1) << int(pin);
   }
 }
 

@@ -25,11 +25,19 @@ class RaConfigBlock : public ::testing::Test {
     pulse(Net::rst_cfg);
   }
 
+  // One rising edge of the main clock or of the configuration reset (both
+  // tested through their delayed copies), given to the block's two steps
+  // alone: the model's own clock and reset logic computes those nets in a
+  // full pass.
   void pulse(Net n) {
-    m_->clock_net[ra::slot(n)] = 1;
-    m_->eval();
-    m_->clock_net[ra::slot(n)] = 0;
-    m_->eval();
+    const uint16_t s = ra::slot(n);
+    static_assert(ra::slot(Net::clk_main) < ra::kDelayedNets && ra::slot(Net::rst_cfg) < ra::kDelayedNets,
+                  "both nets are tested one pass late");
+    m_->clock_net[s] = m_->clock_net_delayed[s] = 1;
+    m_->clock_trigger_copy[s] = 0;
+    Vsim_top::cfg_r008(m_->symbol_table);
+    Vsim_top::_sequent__TOP__425(m_->symbol_table);
+    m_->clock_net[s] = m_->clock_net_delayed[s] = m_->clock_trigger_copy[s] = 0;
   }
   // A write of `data` to IO 0xF00 + offset with the given qualifier bits,
   // taken on one main-clock cycle.
@@ -78,7 +86,7 @@ TEST_F(RaConfigBlock, SelectorsSizeTheDevice) {
     write(0x10, c.f10, kQ6);
     write(0x11, c.f11, kQ6);
     EXPECT_EQ(m_->flash_words, c.flashWords) << std::hex << int(c.f10) << " " << int(c.f11);
-    EXPECT_EQ(m_->flash_word_mask, c.flashWords - 1);
+    EXPECT_EQ(m_->flash_byte_mask, c.flashWords - 1);
     EXPECT_EQ(m_->eeprom_mask, c.eepromMask);
     EXPECT_EQ(m_->sram_start, c.sramStart);
     EXPECT_EQ(m_->sram_mask, c.sramMask);
@@ -161,11 +169,11 @@ TEST_F(RaConfigBlock, SingleRegistersAndTheirRules) {
   write(0x18, 0xA5, kQ6);
   EXPECT_EQ(m_->cfg_once, 0x5A);
   EXPECT_EQ(m_->cfg_lock_written, 1);
-  m_->domain_resets = 1u << 9;
+  m_->reset_lines = 1u << 9;
   pulse(Net::clk_main);
   EXPECT_EQ(m_->cfg_once, 0);
   EXPECT_EQ(m_->cfg_lock_written, 0);
-  m_->domain_resets = 0;
+  m_->reset_lines = 0;
   // While the debugger's lock stands, no write is taken and the flag clears.
   m_->cfg_lock_dbg = 1;
   write(0x18, 0x33, 0);

@@ -140,22 +140,22 @@ TEST_F(RaPass, FirstPassRunsTheFallingEdgeResetsOnly) {
 }
 
 TEST_F(RaPass, DelayedNetClocksItsBlocksOnePassLateAndAsksForThatPass) {
+  model_->eval();
   pass();
-  pass();
-  EXPECT_EQ(changeRequest(), 0u) << "every net and copy at 0";
+  EXPECT_EQ(changeRequest(), 0u) << "every net and copy settled";
 
-  // A pass in which the main clock rises: its blocks wait for the next pass,
-  // and the change detection asks for it.
-  net(Net::clk_main) = 1;
+  // A pass in which a delayed clear rises: its blocks wait for the next
+  // pass, and the change detection asks for it.
+  net(Net::tca80_clear_r) = 1;
   const Recorder first = pass();
-  EXPECT_FALSE(first.has("_sequent__TOP__6"));
+  EXPECT_FALSE(first.has("_sequent__TOP__14"));
   EXPECT_EQ(changeRequest(), 1u);
   const Recorder second = pass();
-  for (const char* block : {"_sequent__TOP__6", "_multiclk__TOP__248", "_sequent__TOP__425"})
+  for (const char* block : {"_sequent__TOP__14", "_sequent__TOP__139", "_multiclk__TOP__146"})
     EXPECT_TRUE(second.has(block)) << block;
   EXPECT_FALSE(second.has("_sequent__TOP__38"));
   EXPECT_EQ(changeRequest(), 0u);
-  EXPECT_FALSE(pass().has("_sequent__TOP__6")) << "a net that stays 1 clocks nothing more";
+  EXPECT_FALSE(pass().has("_sequent__TOP__14")) << "a net that stays 1 clocks nothing more";
 
   // A gated clock the clock distribution raises clocks its block in the same pass.
   net(Net::gclk_timer_a00) = 1;
@@ -166,12 +166,12 @@ TEST_F(RaPass, DelayedNetClocksItsBlocksOnePassLateAndAsksForThatPass) {
 TEST_F(RaPass, EvalSettlesAChangedDelayedNet) {
   model_->eval();
   EXPECT_EQ(changeRequest(), 0u);
-  // The main clock rises between evaluations: eval() runs the pass that
+  // A delayed net rises between evaluations: eval() runs the pass that
   // takes the copy and the pass that sees the edge, and the copies follow.
-  net(Net::clk_main) = 1;
+  net(Net::tca80_clear_r) = 1;
   model_->eval();
-  EXPECT_EQ(model_->clock_net_delayed[ra::slot(Net::clk_main)], 1);
-  EXPECT_EQ(model_->clock_trigger_copy[ra::slot(Net::clk_main)], 1);
+  EXPECT_EQ(model_->clock_net_delayed[ra::slot(Net::tca80_clear_r)], 1);
+  EXPECT_EQ(model_->clock_trigger_copy[ra::slot(Net::tca80_clear_r)], 1);
   EXPECT_EQ(changeRequest(), 0u);
 }
 

@@ -149,10 +149,11 @@ void deriveSizes(Vsim_top& m) {
     m.flash_words = 1024;
     m.flash_page_mask = 7;
   }
-  m.flash_word_mask = static_cast<uint16_t>(m.flash_words - 1);
+  m.flash_byte_mask = static_cast<uint16_t>(m.flash_words - 1);
+  m.flash_word_mask = static_cast<uint16_t>((m.flash_byte_mask >> 1) & 0x7FFu);
   m.flash_is_2k_words = m.flash_words == 2048;
   m.flash_is_1k_words = m.flash_words == 1024;
-  m.flash_page_remap = pageRemap(m.flash_word_mask, m.flash_page_mask, 0xFC0, 31, 15);
+  m.flash_page_remap = pageRemap(m.flash_byte_mask, m.flash_page_mask, 0xFC0, 31, 15);
 
   const unsigned ea = m.eeprom_size_sel_a & 3u, eb = m.eeprom_size_sel_b & 3u;
   if (ea == 3) {
@@ -174,8 +175,8 @@ void deriveSizes(Vsim_top& m) {
   }
 
   const unsigned pin = m.cfg_pin_mode & 3u;
-  m.extrst_enable = kExtResetEnable[pin];
-  m.gdx_pin_enable = kDebugPinEnable[pin];
+  m.extrst_en_fuse = kExtResetEnable[pin];
+  m.gdx_en_fuse = kDebugPinEnable[pin];
 }
 
 }  // namespace config
@@ -213,7 +214,7 @@ void Vsim_top::_sequent__TOP__425(Vsim_top__Syms* syms) {
     ra::config::resetValues(m);
     return;
   }
-  if ((m.domain_resets >> 9) & 1u) {
+  if ((m.reset_lines >> 9) & 1u) {
     m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
     m.cfg_once = 0;
     m.cfg_lock_written = 0;

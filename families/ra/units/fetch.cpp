@@ -1,9 +1,6 @@
-// Instruction fetch and program counter.
-//
-// The steps of the evaluation pass that belong to this unit, in pass order
-// (families/ra/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
-#include "families/ra/state.h"
+// Instruction fetch: the flash's read port and the boot ROM's read index,
+// on the CPU clock (the program counter, the instruction registers and the
+// next PC are the core's, units/cpu_core.cpp).
+#include "families/ra/units/cpu_logic.h"
 
-void Vsim_top::_sequent__TOP__319(Vsim_top__Syms*) {}
+void Vsim_top::_sequent__TOP__319(Vsim_top__Syms* vlSymsp) { ra::cpu::fetchPort(*vlSymsp->top_model); }

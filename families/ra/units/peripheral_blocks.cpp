@@ -49,7 +49,6 @@ void Vsim_top::_combo__TOP__235(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__237(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__239(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__248(Vsim_top__Syms*) {}
-void Vsim_top::_combo__TOP__249(Vsim_top__Syms*) {}
 void Vsim_top::_multiclk__TOP__251(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__263(Vsim_top__Syms*) {}
 void Vsim_top::_sequent__TOP__323(Vsim_top__Syms*) {}

@@ -1,0 +1,382 @@
+// Firmware on the RA core, its fetch path and its data bus, run from flash
+// after the boot; and debugging it through the host interface as a debugger
+// does (breakpoint records, run of the core, its registers and memory).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "families/ra/state.h"
+#include "families/ra/units/cpu_logic.h"
+#include "framework/host_api.h"
+#include "tests/common/firmware_device.h"
+
+namespace {
+
+using Device = qix_test::FirmwareDevice<Vsim_top>;
+
+// Cycles per instruction class, measured with the cycle counter: the same
+// table as every core of the design.
+TEST(RaCpu, EveryClassTakesItsCycleCount) {
+  Device h("Kivo-RA4");
+  h.load(R"(
+t_nop:    nop
+t_add:    add r1, r2
+t_mul:    mulu r16, r17
+t_addpi:  addpi r24, 1
+t_ldx:    ld r1, [x]
+t_ldyd:   ld r1, [-y]
+t_ldzq:   ld r1, [z+5]
+t_lds:    ld r1, [0x3F00]
+t_stx:    st [x], r1
+t_sts:    st [0x3F10], r1
+t_push:   push r1
+t_pop:    pop r1
+t_in:     in r3, 0x3f
+t_out:    out 0x1c, r17
+t_ioset:  ioset 0x1d, 1
+t_ldio:   ld r2, [0x001c]
+t_stio:   st [0x0800], r1
+t_stlow:  st [0x001e], r17
+t_bra:    bra l1
+l1:
+t_jmp:    jmp l2
+l2:
+t_bsr:    bsr s1
+t_call:   call s2
+          fset 1
+t_bfcn:   bfc 1, l5
+l5:
+t_sk1:    skeq r3, r3
+          nop
+t_sk2:    skeq r3, r3
+          jmp far
+t_skbs:   skbs r5, 0
+          nop
+end:      bra end
+far:      bra far
+s1:       ret
+s2:       ret
+  )");
+  qix::cpu::writeReg(h.m().register_file, 26, 0x00);
+  qix::cpu::writeReg(h.m().register_file, 27, 0x3F);
+  qix::cpu::writeReg(h.m().register_file, 28, 0x10);
+  qix::cpu::writeReg(h.m().register_file, 29, 0x3F);
+  qix::cpu::writeReg(h.m().register_file, 30, 0x20);
+  qix::cpu::writeReg(h.m().register_file, 31, 0x3F);
+  h.setReg(1, 0x11);
+  h.setReg(5, 0x01);
+  h.setReg(17, 0x11);
+  struct Expect {
+    const char* label;
+    int cycles;
+  };
+  const Expect expects[] = {
+      {"t_nop", 1},   {"t_add", 1},   {"t_mul", 2},   {"t_addpi", 2}, {"t_ldx", 2},  {"t_ldyd", 2},
+      {"t_ldzq", 2},  {"t_lds", 3},   {"t_stx", 1},   {"t_sts", 2},   {"t_push", 1}, {"t_pop", 2},
+      {"t_in", 1},    {"t_out", 1},   {"t_ioset", 1}, {"t_ldio", 3},  {"t_stio", 2}, {"t_stlow", 3},
+      {"t_bra", 2},   {"t_jmp", 3},   {"t_bsr", 2},   {"s1", 4},      {"t_call", 3}, {"s2", 4},
+      {"t_bfcn", 1},  {"t_sk1", 2},   {"t_sk2", 3},   {"t_skbs", 2},
+  };
+  for (const Expect& e : expects) {
+    ASSERT_TRUE(h.runTo(h.symbol(e.label))) << e.label;
+    const uint64_t before = h.m().cycle_counter;
+    h.step();
+    EXPECT_EQ(h.m().cycle_counter - before, static_cast<uint64_t>(e.cycles)) << e.label;
+  }
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
+  EXPECT_EQ(h.reg(2), 0x11) << "the general-purpose register written by out reads back over the data bus";
+  EXPECT_EQ(h.read(0x3F10), h.reg(1)) << "the direct store";
+  EXPECT_EQ(h.m().gpio_reg[1], 0x02) << "ioset sets bit 1 of IO 0x1d";
+  EXPECT_EQ(h.m().gpio_reg[2], 0x11) << "the store through the data bus";
+}
+
+// The data space as the CPU's loads see it: the memories and rows at their
+// addresses, holes reading 0, a store into a hole leaving the SRAM alone.
+TEST(RaCpu, LoadsReadEachRegionOfTheDataSpace) {
+  Device h("Kivo-RB4");
+  h.load(R"(
+        ldi r16, 0xA5
+        st [0x3FFF], r16
+        st [0x2000], r16
+        st [0x3EFF], r16
+        ld r1, [0x8001]
+        ld r2, [0x1101]
+        ld r3, [0x1401]
+        ld r4, [0x1801]
+        ld r5, [0x2000]
+        ld r6, [0x3FFF]
+        ld r7, [0x9001]
+        ld r8, [0x1281]
+        ld r9, [0x1206]
+        ld r10, [0x3F00]
+end:    bra end
+  )");
+  Vsim_top& m = h.m();
+  m.signature_row[0] = 0x931E;
+  m.eeprom[1] = 0x42;
+  m.fuse_row[1] = 0x37;
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(m.sram[0xFF], 0xA5);
+  EXPECT_EQ(h.reg(1), m.flash[0] >> 8) << "0x8001: the high byte of flash word 0";
+  EXPECT_EQ(h.reg(2), 0x93);
+  EXPECT_EQ(h.reg(3), 0x42);
+  EXPECT_EQ(h.reg(4), m.boot_rom[355] >> 8) << "the window's byte 1: the high byte of boot word 0";
+  EXPECT_EQ(h.reg(5), 0x00);
+  EXPECT_EQ(h.reg(6), 0xA5);
+  EXPECT_EQ(h.reg(7), m.flash[0] >> 8) << "the flash repeats above its 4 KB";
+  EXPECT_EQ(h.reg(8), 0x37);
+  EXPECT_EQ(h.reg(9), m.config_row[6]) << "the configuration row the boot program reads";
+  EXPECT_EQ(h.reg(10), 0x00) << "the stores into the holes reached no SRAM";
+}
+
+// The SRAM a device has: 256 bytes at 0x3F00, or 128 that repeat in that
+// window; the host reads the stored bytes back at every address they answer.
+TEST(RaCpu, SramStoresReadBackWhereTheDeviceHasThem) {
+  struct Case {
+    const char* device;
+    bool small;
+  };
+  for (const Case& c : {Case{"Kivo-RA2", false}, Case{"Kivo-RD3", true}}) {
+    SCOPED_TRACE(c.device);
+    Device h(c.device);
+    h.load(R"(
+        ldi r16, 0x3C
+        st [0x3F10], r16
+        ldi r16, 0xC3
+        st [0x3FF0], r16
+        ld r17, [0x3F90]
+end:    bra end
+    )");
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(h.read(0x3FF0), 0xC3);
+    EXPECT_EQ(h.read(0x3F10), 0x3C);
+    EXPECT_EQ(h.read(0x3F90), c.small ? 0x3C : 0x00) << "128 bytes repeat in the window";
+    EXPECT_EQ(h.reg(17), c.small ? 0x3C : 0x00);
+    EXPECT_EQ(h.read(0x3E00), -1) << "below the SRAM";
+  }
+}
+
+// A PC written by the debugger reads back at once, and the next instruction
+// executed is the one at the new PC, not the one fetched for the old PC.
+TEST(RaCpu, PcWriteRunsTheInstructionThereNext) {
+  Device h("Kivo-RA3");
+  h.load(R"(
+loop:   inc r16
+        bra loop
+        .org 0x100
+there:  ldi r17, 0x77
+        inc r18
+end:    bra end
+  )");
+  h.setReg(18, 0);
+  for (int i = 0; i < 9; ++i) h.cycle();
+  const uint8_t r16 = h.reg(16);
+  const uint32_t pc = 0x80;  // word address of `there`
+  h.api().dpiSetPC(&pc, 0);
+  EXPECT_EQ(h.api().dpiGetPC(0), 0x100u);
+  h.m().eval();
+  h.step();
+  h.step();
+  EXPECT_EQ(h.reg(17), 0x77);
+  EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
+  ASSERT_TRUE(h.runTo(h.symbol("end")));
+  EXPECT_EQ(h.reg(18), 1);
+}
+
+// The program counter wraps within the device's flash: on a 2 KB device the
+// step from the last word goes to word 0.
+TEST(RaCpu, ProgramCounterWrapsAtTheEndOfTheFlash) {
+  Device h("Kivo-RC4");
+  h.load(R"(
+        inc r20
+        bra done
+done:   bra done
+        .org 0x7FE
+last:   inc r21
+  )");
+  h.setReg(20, 0);
+  h.setReg(21, 0);
+  const uint32_t pc = 0x3FF;  // word address of `last`
+  h.api().dpiSetPC(&pc, 0);
+  h.m().eval();
+  ASSERT_TRUE(h.runTo(h.symbol("done")));
+  EXPECT_EQ(h.reg(21), 1);
+  EXPECT_EQ(h.reg(20), 1) << "word 0 ran after the last word";
+}
+
+// ---- debugging through the host interface -------------------------------------
+
+constexpr int kPcId = 256;
+
+Breakpoint record(int type, uint64_t address, uint64_t size = 1, int segment = SEG_PROGRAM,
+                  BreakCallback callback = nullptr, void* user = nullptr) {
+  Breakpoint b;
+  std::memset(&b, 0, sizeof b);
+  b.type = type;
+  b.address = b.address2 = address;
+  b.size = size;
+  b.segment = segment;
+  b.callback = callback;
+  b.userData = user;
+  return b;
+}
+
+struct Hit {
+  uint64_t address;
+  int access;
+};
+
+// Logs every hit and lets the run go on.
+int logHit(Core*, Breakpoint* b, ...) {
+  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
+  return 0;
+}
+
+// One data access per instruction, to SRAM, IO registers, the EEPROM window
+// and the register file, then a break instruction.
+const char kAccesses[] = R"(
+start:  ldi r16, 0x5a
+        ldi r17, 0x33
+sram_w: st [0x3F10], r16
+sram_r: ld r18, [0x3F10]
+io_w:   st [0x0400], r16
+io_r:   ld r18, [0x0400]
+cpu_w:  st [0x003d], r16
+ee_r:   ld r18, [0x1410]
+ee_w:   st [0x1412], r16
+io_lo:  ld r18, [0x0010]
+reg_w:  inc r20
+brk:    break
+end:    bra end
+)";
+
+class RaDebug : public ::testing::Test {
+ protected:
+  void SetUp() override { h.load(kAccesses); }
+  unsigned long at(const char* name) {
+    const long v = h.symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(h.core().peekReg(kPcId, &v), 0);
+    return v;
+  }
+  Device h{"Kivo-RA4"};
+};
+
+TEST_F(RaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
+  Breakpoint b = record(BP_PROGRAM, at("io_r"));
+  const int id = h.core().addBreakpoint(&b);
+  ASSERT_GT(id, 0);
+  Breakpoint* halt = h.core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->id, id);
+  EXPECT_EQ(pc(), at("io_r"));
+  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+}
+
+TEST_F(RaDebug, BreakInstructionStopsTheRun) {
+  Breakpoint* halt = h.core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
+  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+}
+
+struct WatchCase {
+  const char* what;
+  int segment;
+  uint64_t address;
+  int kinds;
+  std::vector<Hit> hits;
+};
+
+class RaWatch : public RaDebug, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(RaWatch, FiresOnTheWatchedAccessesOnly) {
+  const WatchCase& c = GetParam();
+  std::vector<Hit> log;
+  Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
+  ASSERT_GT(h.core().addBreakpoint(&w), 0);
+  h.core().run(at("end"));
+  // An access seen in several cycles is one access.
+  std::vector<Hit> accesses;
+  for (const Hit& hit : log)
+    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
+      accesses.push_back(hit);
+  ASSERT_EQ(accesses.size(), c.hits.size());
+  for (std::size_t i = 0; i < accesses.size(); ++i) {
+    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
+    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
+  }
+}
+
+const WatchCase kWatchCases[] = {
+    {"sram write", SEG_DATA, 0x3F10, BP_WRITE, {{0x3F10, BP_WRITE}}},
+    {"sram access", SEG_DATA, 0x3F10, BP_ACCESS, {{0x3F10, BP_WRITE}, {0x3F10, BP_READ}}},
+    {"sram neighbour", SEG_DATA, 0x3F11, BP_ACCESS, {}},
+    {"io write", SEG_IO, 0x0400, BP_WRITE, {{0x0400, BP_WRITE}}},
+    {"io read", SEG_IO, 0x0400, BP_READ, {{0x0400, BP_READ}}},
+    {"cpu register", SEG_IO, 0x003D, BP_WRITE, {{0x003D, BP_WRITE}}},
+    {"eeprom read", SEG_EEPROM, 0x10, BP_READ, {{0x10, BP_READ}}},
+    {"eeprom write", SEG_EEPROM, 0x12, BP_WRITE, {{0x12, BP_WRITE}}},
+    // The EEPROM offset 0x10 is not IO 0x0010, which the program reads too.
+    {"eeprom offset is not an io address", SEG_EEPROM, 0x10, BP_ACCESS, {{0x10, BP_READ}}},
+    {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
+};
+INSTANTIATE_TEST_SUITE_P(Accesses, RaWatch, ::testing::ValuesIn(kWatchCases),
+                         [](const ::testing::TestParamInfo<WatchCase>& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// The sleep instruction with sleep enabled (IO 0x50) stops the core: the
+// model state shows it asleep (bit 1) and the PC stays; without the enable
+// it runs on like a nop; a reset wakes the device into the boot again.
+TEST(RaSleep, SleepInstructionStopsTheCoreUntilAReset) {
+  Device h("Kivo-RB2");
+  h.load(R"(
+        ldi r16, 0x01
+        st [0x0050], r16
+        inc r20
+asleep: sleep
+        inc r21
+end:    bra end
+  )");
+  h.setReg(20, 0);
+  h.setReg(21, 0);
+  ASSERT_TRUE(h.runTo(h.symbol("asleep")));
+  h.cycle(20);
+  EXPECT_EQ(h.api().dpiGetModelState(0) & 2u, 2u) << "asleep";
+  EXPECT_EQ(h.reg(21), 0) << "the instruction after sleep did not run";
+  const uint32_t pc = h.api().dpiGetPC(0);
+  h.cycle(50);
+  EXPECT_EQ(h.api().dpiGetPC(0), pc);
+  h.reset();
+  EXPECT_EQ(h.printed(), "");
+  EXPECT_EQ(h.api().dpiGetModelState(0), 0u);
+
+  Device plain("Kivo-RB2");
+  plain.load(R"(
+asleep: sleep
+        inc r21
+end:    bra end
+  )");
+  plain.setReg(21, 0);
+  ASSERT_TRUE(plain.runTo(plain.symbol("end")));
+  EXPECT_EQ(plain.reg(21), 1) << "sleep without the enable runs on";
+  EXPECT_EQ(plain.api().dpiGetModelState(0) & 2u, 0u);
+}
+
+}  // namespace
