@@ -29,12 +29,15 @@ void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
 }
 
 // The constant nets of the settle pass: the chip revision, the (empty)
-// system-information text and the boot ROM window of the data space, built
-// from the image once here; the window is rebuilt only after a debug write
-// changed it.
+// system-information text, the flash size the core's PC wraps at, and the
+// boot ROM window of the data space, built from the image once here; the
+// window is rebuilt only after a debug write changed it.
 void Vsim_top::_eval_settle(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   m.chip_revision = pa::kChipRevision;
   std::memset(m.system_info_block, 0, sizeof(m.system_info_block));
   qix::initial::packRomWindow(m.rom_window, m.rom_flag_window, m.boot_rom, m.boot_rom_flags);
+  m.rom_window_ready = 1;
+  // Every PA device has 16 KB of flash: the core's PC wraps at its words.
+  m.flash_word_mask = pa::kFlashBytes / 2 - 1u;
 }
