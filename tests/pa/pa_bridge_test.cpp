@@ -256,7 +256,7 @@ TEST_F(PaModelTest, WatchCheckMapsTheEepromWindowToOffsets) {
       {0x1500, 2, 0x00, 0xFFFFFFFF},   // past the window
   };
   for (const Case& c : cases) {
-    m().watch_monitor = (uint64_t(c.dataAddress) << 18) | (1u << 8);  // a write
+    m().watch_monitor = (uint64_t(c.dataAddress) << 17) | (1u << 7);  // a write
     uint32_t address = c.address, length = 1, kinds = 6, segment = c.segment;
     EXPECT_EQ(api().dpiCheckWatchHit(&address, &length, &kinds, &segment, 0), c.result)
         << std::hex << c.dataAddress << " segment " << c.segment;

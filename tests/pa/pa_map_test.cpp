@@ -19,6 +19,7 @@ struct PaState {
   uint16_t signature_row[32];
   uint8_t config_row[32], fuse_row[32], user_row[32];
   uint32_t rom_window[512];
+  uint8_t rom_window_ready = 1;
   uint32_t pending_data_write = 0;
   uint8_t pending_write_enable = 0;
   uint8_t status_register = 0;
@@ -79,6 +80,7 @@ TEST(PaMemoryMap, WritesReachTheCellsAndRows) {
   EXPECT_EQ(m.eeprom_bytes[0x14], uint8_t(~0x14)) << "the fifth byte is not written";
   ASSERT_EQ(engine().poke(m, 0x1802, 2, 1, 0xBEEF), 2u);
   EXPECT_EQ(m.rom_window[0] >> 16, 0xBEEFu);
+  EXPECT_EQ(m.rom_window_ready, 0) << "the window is restored from the image";
 }
 
 // The latched CPU write takes a debug write in place of its target; a debug
