@@ -10,17 +10,31 @@
 //   kFlashWordMask                   word-address mask of the flash
 //   kSpReset                         stack pointer after a CPU reset
 //   kBootRomWordAddress              word address of the boot-ROM window
-//   kSramBase, kSramMask             the SRAM window of the data space
-//   kResetCore, kResetPeripheral     bits of reset_lines: the CPU domain and
-//                                    the peripheral registers and buses
+//   kSramBase, kSramMask             the SRAM window of the data space (its
+//                                    base is the stack pointer's fold base)
+//   kResetCore, kResetPeripheral     bits of the reset-line word: the CPU
+//                                    domain and the peripheral registers and
+//                                    buses (the word: resets::RolesFor<B>)
 //   kKeepRegisters                   the register file survives a CPU reset
+//
+// A family that sizes its memories at run time gives instead (each optional,
+// the constant above is the default):
+//
+//   static uint16_t flashWordMask(const Model&)
+//   static uint16_t bootRomWordAddress(const Model&)  the CPU's boot-ROM start
+//                                    (default kBootRomWordAddress AND the
+//                                    flash word mask)
+//   static uint16_t sramBase(const Model&), sramMask(const Model&)
+//   kBootRomWords                    words of the boot-ROM image (KA: 356)
 //
 // and the family's state carries the fields named below (the KA names).
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "families/common/qix_cpu_core.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace cpu {
@@ -45,7 +59,38 @@ struct Wiring {
 
   static constexpr bool inSram(uint16_t address) { return (address & ~B::kSramMask) == B::kSramBase; }
 
-  static bool resetLine(const M& m, unsigned bit) { return ((m.reset_lines >> bit) & 1u) != 0; }
+  // ---- sizes: the binding's run-time values, else its constants ----------------
+  template <class T = B>
+  static auto flashMaskOf(const M& m, int) -> decltype(T::flashWordMask(m)) {
+    return T::flashWordMask(m);
+  }
+  static uint16_t flashMaskOf(const M&, long) { return B::kFlashWordMask; }
+  template <class T = B>
+  static auto bootAddressOf(const M& m, int) -> decltype(T::bootRomWordAddress(m)) {
+    return T::bootRomWordAddress(m);
+  }
+  static uint16_t bootAddressOf(const M& m, long) { return B::kBootRomWordAddress & flashWordMask(m); }
+  template <class T = B>
+  static auto sramBaseOf(const M& m, int) -> decltype(T::sramBase(m)) {
+    return T::sramBase(m);
+  }
+  static uint16_t sramBaseOf(const M&, long) { return B::kSramBase; }
+  template <class T = B>
+  static auto sramMaskOf(const M& m, int) -> decltype(T::sramMask(m)) {
+    return T::sramMask(m);
+  }
+  static uint16_t sramMaskOf(const M&, long) { return B::kSramMask; }
+
+  static uint16_t flashWordMask(const M& m) { return static_cast<uint16_t>(flashMaskOf(m, 0)); }
+  static uint16_t bootRomWordAddress(const M& m) { return static_cast<uint16_t>(bootAddressOf(m, 0)); }
+  static uint16_t sramBase(const M& m) { return static_cast<uint16_t>(sramBaseOf(m, 0)); }
+  static uint16_t sramMask(const M& m) { return static_cast<uint16_t>(sramMaskOf(m, 0)); }
+  // An address of the SRAM window, under the model's sizes.
+  static bool inSram(const M& m, uint16_t address) {
+    return (address & static_cast<uint16_t>(~sramMask(m))) == sramBase(m);
+  }
+
+  static bool resetLine(const M& m, unsigned bit) { return resets::line<B>(m, bit); }
 
   static uint8_t attributes(const M& m) {
     const bool boot = m.boot_phase_latched & 1u;
@@ -117,7 +162,7 @@ struct Wiring {
     m.cpu_run_enable = !((m.ocd_enable & 1u) && (m.ocd_stop & 1u));
     // The core starts in the boot ROM when the reset controller's boot-ROM
     // start flag is set, else at word 0 (the application).
-    m.reset_pc = (m.boot_rom_start & 1u) ? (B::kBootRomWordAddress & B::kFlashWordMask) : 0;
+    m.reset_pc = (m.boot_rom_start & 1u) ? bootRomWordAddress(m) : 0;
     m.core_stopped = !((m.run_now & 1u) || (m.run_hold & 1u));
     // An IO-bit skip reads its register over the data bus, whose byte comes a
     // cycle later: its first cycle is held once until the answer is there.
@@ -140,7 +185,7 @@ struct Wiring {
     // elsewhere in the data space (an address no other port claims) is
     // dropped on a store and reads 0, and never aliases into the SRAM.
     const bool access = r.data.read || r.data.write;
-    m.sram_request = access && inSram(r.data.address) ? m.watch_monitor : 0;
+    m.sram_request = access && inSram(m, r.data.address) ? m.watch_monitor : 0;
   }
 
   static void execute(M& m) {
@@ -154,7 +199,7 @@ struct Wiring {
     // The stack pointer stays inside the SRAM window, so a stack that runs
     // past either end wraps within the SRAM and never reaches the IO
     // registers or another memory.
-    m.sp_next = static_cast<uint16_t>((m.sp_next & 0x3FFFu) | B::kSramBase);
+    m.sp_next = static_cast<uint16_t>((m.sp_next & sramMask(m)) | sramBase(m));
   }
 
   static void waits(M& m) {
@@ -249,8 +294,18 @@ struct Wiring {
   // flash. The word reaches the core as fetch_word, one cycle after the
   // request, that is at the current cpu_pc.
 
-  static constexpr unsigned kRomWords = 356;
+  template <class T, class = void>
+  struct RomSize {
+    static constexpr unsigned value = 356;
+  };
+  template <class T>
+  struct RomSize<T, std::void_t<decltype(T::kBootRomWords)>> {
+    static constexpr unsigned value = T::kBootRomWords;
+  };
+  static constexpr unsigned kRomWords = RomSize<B>::value;
   static constexpr unsigned kWindowEntries = 1024;
+  static constexpr unsigned kIndexMask = 511;  // the window's registered read index
+  static_assert(kRomWords <= kIndexMask + 1, "the read index reaches every word of the image");
 
   static uint16_t windowEntry(const M& m, unsigned i) {
     i &= kWindowEntries - 1u;
@@ -269,6 +324,9 @@ struct Wiring {
     // window is filled once rather than copied again at every edge. An image
     // not written yet (its entry word still 0) leaves the window to be filled
     // at a later edge.
+    static_assert(sizeof(m.boot_rom) / sizeof(m.boot_rom[0]) >= kRomWords, "boot_rom holds the image");
+    static_assert(sizeof(m.rom_window) * 2 >= kRomWords * sizeof(uint16_t), "the window holds the image");
+    static_assert(sizeof(m.rom_flag_window) * 8 >= kRomWords, "the flag window holds the image");
     if (!(m.rom_window_ready & 1u)) {
       for (uint32_t& w : m.rom_window) w = 0;
       for (uint32_t& w : m.rom_flag_window) w = 0;
@@ -279,7 +337,7 @@ struct Wiring {
       }
       m.rom_window_ready = m.boot_rom[kRomWords - 1u] != 0;
     }
-    const unsigned i = m.rom_index & 511u;
+    const unsigned i = m.rom_index & kIndexMask;
     m.rom_read_word = static_cast<uint32_t>(windowEntry(m, i)) << 2;
     m.rom_read_flag = (m.rom_flag_window[i >> 5] >> (i & 31u)) & 1u;
   }
@@ -288,7 +346,7 @@ struct Wiring {
     if (resetLine(m, B::kResetPeripheral))
       m.rom_index = 0;
     else if (fetchEnabled(m) && bootRoute(m))
-      m.rom_index = static_cast<uint16_t>((m.fetch_request >> 27) & 511u);
+      m.rom_index = static_cast<uint16_t>((m.fetch_request >> 27) & kIndexMask);
   }
 
   static void bootPhase(M& m) {

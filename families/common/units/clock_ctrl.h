@@ -27,6 +27,23 @@
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
+// Optional hooks where a family's controller differs (each defaults to KA's
+// behaviour):
+//
+//   static uint8_t oscSelectWrite(const Model&, lane::Access io, uint8_t value)
+//                                    IO 0x71 after write `io` reached it (the
+//                                    calibration lock is clear): the value
+//                                    held; KA writes all eight bits when the
+//                                    write is protected-and-unlocked, the
+//                                    debugger's or the boot ROM's
+//   static uint8_t readBack(const Model&, unsigned slot, unsigned offset, uint8_t byte)
+//                                    the byte IO slot `slot` answers for
+//                                    register `offset`, from KA's byte
+//   static void requests(Model&, uint8_t& run, uint8_t& mask)
+//                                    the oscillator run requests and the clock
+//                                    request mask, from KA's, before they are
+//                                    stored
+//
 // and the family's state carries the clkctrl_*, presc_*, osc* and clock
 // fields named below; the fields other units keep (the programming
 // interface's clock wants, timer D's clock select, the real-time counter's
@@ -37,6 +54,7 @@
 
 #include "families/common/qix_tables.h"
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace clkctrl {
@@ -47,14 +65,41 @@ struct Controller {
   static constexpr uint8_t kSources = 0x0F;  // the four clock sources, bit k for source k
 
   // Reset lines, as bits of reset_lines.
-  static constexpr unsigned kLineClear = 9;  // synchronous register clear, blocks IO writes
-  static constexpr unsigned kLine10 = 10;
-  static constexpr unsigned kLine11 = 11;
-  static constexpr unsigned kLineInterface = 6;  // the programming interface's domain
+  using Roles = resets::RolesFor<B>;
+  static constexpr unsigned kLineClear = Roles::kPeriph;  // synchronous register clear, blocks IO writes
+  static constexpr unsigned kLine10 = Roles::kSystem;
+  static constexpr unsigned kLine11 = Roles::kSlow;
+  static constexpr unsigned kLineInterface = Roles::kInterface;  // the programming interface's domain
 
-  static bool resetLine(const M& m, unsigned bit) { return (m.reset_lines >> (bit & 15u)) & 1u; }
+  static bool resetLine(const M& m, unsigned bit) { return resets::line<B>(m, bit); }
   // The level of a net, as its producer last left it.
-  static bool net(const M& m, unsigned slot) { return m.clock_net[slot] & 1u; }
+  static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
+
+  // ---- the family's hooks, else KA's behaviour ------------------------------------
+  template <class T = B>
+  static auto oscSelectOf(const M& m, const lane::Access& io, uint8_t v, int)
+      -> decltype(T::oscSelectWrite(m, io, v)) {
+    return T::oscSelectWrite(m, io, v);
+  }
+  static uint8_t oscSelectOf(const M& m, const lane::Access& io, uint8_t v, long) {
+    const bool locked = (m.clkctrl_lock & 1u) && (m.clkctrl_in_use & 1u);
+    return (io.protectedWrite(lane::kOffset4, 1, locked) || io.bootRomWrite(lane::kOffset4, 1)) ? io.data() : v;
+  }
+  template <class T = B>
+  static auto readBackOf(const M& m, unsigned slot, unsigned offset, uint8_t byte, int)
+      -> decltype(T::readBack(m, slot, offset, byte)) {
+    return T::readBack(m, slot, offset, byte);
+  }
+  static uint8_t readBackOf(const M&, unsigned, unsigned, uint8_t byte, long) { return byte; }
+  template <class T = B>
+  static auto requestsOf(M& m, uint8_t& run, uint8_t& mask, int) -> decltype(T::requests(m, run, mask)) {
+    return T::requests(m, run, mask);
+  }
+  static void requestsOf(M&, uint8_t&, uint8_t&, long) {}
+  // The byte IO slot `slot` answers for register `offset`.
+  static uint8_t answer(const M& m, unsigned slot, unsigned offset, uint8_t byte) {
+    return static_cast<uint8_t>(readBackOf(m, slot, offset, byte, 0));
+  }
 
   // The programming interface wants its source clock: a pin-activity flag or
   // its synchronised copy, the interface's clock enable, or the end of its
@@ -323,7 +368,8 @@ struct Controller {
       return !(m.osc0_calib_lock & 1u) && (o0.protectedWrite(lane::kOffset4, n, locked0) || o0.bootRomWrite(lane::kOffset4, n));
     };
     if (o0.strobe() && o0.select() && o0.isProtected() && o0.offset(lane::kOffset4) == 0) m.osc0_standby = o0.dataBit(1);
-    if (calibWrite(1)) m.osc_freq_select = o0.data();
+    if (!(m.osc0_calib_lock & 1u) && o0.strobe() && o0.select() && o0.offset(lane::kOffset4) == 1)
+      m.osc_freq_select = static_cast<uint8_t>(oscSelectOf(m, o0, m.osc_freq_select, 0));
     if (calibWrite(2)) m.osc0_temp_calib = o0.data() & 0x0Fu;
     const lane::Access oa = lane::Access{B::lane(m, B::kLaneOscA)};
     if (oa.bootRomWrite(lane::kOffset4, 0)) m.osc_a_standby = oa.dataBit(1);
@@ -355,6 +401,7 @@ struct Controller {
       case 4: byte = m.clkctrl_reg64 & 1u; break;
       default: break;
     }
+    byte = answer(m, B::kLaneClkctrl, io.offset(lane::kOffset8), byte);
     m.clkctrl_read_word = static_cast<uint16_t>((m.clkctrl_read_word & 1u) | byte << 1);
     B::setSlotAnswer(m, B::kLaneClkctrl, static_cast<uint16_t>(byte << 1));
     // Run nets of the oscillator cells: high while the oscillator is asked to
@@ -387,7 +434,6 @@ struct Controller {
     if ((m.osc_a_standby & 1u) || dividerOn || nvmTiming || timerDWantsFast(m)) req |= 2u;
     if (ulpEnabled) req |= 4u;
     if ((use & 4u) || (m.osc2_enable & 1u) || (m.rtc_clock_sel & 3u) == 2) req |= 8u;
-    m.osc_run_request = req;
     // clk_ext is switched on by its synchroniser when it is selected.
     m.osc_in4_control = static_cast<uint8_t>((m.osc_in4_control & 0x0Fu) | ((use >> 3) & 1u) << 4);
     // Each request is held until its synchronised copy has followed it.
@@ -399,6 +445,8 @@ struct Controller {
     // request is withdrawn: a mask of 0 runs every clock, so the reset chain
     // always has its clocks.
     if (resetLine(m, kLine11) || (m.reset_request & 7u)) mask = 0;
+    requestsOf(m, req, mask, 0);
+    m.osc_run_request = req;
     m.clock_request_mask = mask;
   }
 
@@ -437,6 +485,10 @@ struct Controller {
         break;
       default: break;
     }
+    b0 = answer(m, B::kLaneOsc0, o0.offset(lane::kOffset4), b0);
+    ba = answer(m, B::kLaneOscA, oa.offset(lane::kOffset4), ba);
+    b1 = answer(m, B::kLaneOsc1, o1.offset(lane::kOffset4), b1);
+    b2 = answer(m, B::kLaneOsc2, o2.offset(lane::kOffset4), b2);
     B::setSlotAnswer(m, B::kLaneOsc0, static_cast<uint16_t>(b0 << 1));
     B::setSlotAnswer(m, B::kLaneOscA, static_cast<uint16_t>(ba << 1));
     B::setSlotAnswer(m, B::kLaneOsc1, static_cast<uint16_t>(b1 << 1));

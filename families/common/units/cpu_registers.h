@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "families/common/units/reset_roles.h"
+
 namespace qix {
 namespace cpureg {
 
@@ -30,7 +32,7 @@ template <class B>
 struct Block {
   using M = typename B::Model;
 
-  static bool resetLine(const M& m, unsigned bit) { return ((m.reset_lines >> bit) & 1u) != 0; }
+  static bool resetLine(const M& m, unsigned bit) { return resets::line<B>(m, bit); }
 
   // Slot word fields (peripheral-bus layout).
   static constexpr uint32_t kSlotOwner = 1u << 0;

@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "families/common/units/reset_roles.h"
+
 namespace qix {
 namespace ocd {
 
@@ -46,7 +48,8 @@ template <class B>
 struct Debug {
   using M = typename B::Model;
 
-  static bool line(const M& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+  using Roles = resets::RolesFor<B>;
+  static bool line(const M& m, unsigned n) { return resets::line<B>(m, n); }
   static unsigned stage2(uint8_t stages) { return (stages >> 1) & 1u; }
   static uint8_t shift2(uint8_t stages, unsigned in) { return static_cast<uint8_t>(((stages << 1) & 2u) | (in & 1u)); }
   static unsigned state(const M& m) { return m.ocd_status & 7u; }
@@ -96,10 +99,10 @@ struct Debug {
   // At each rising CPU clock: the status register, the idle state, the
   // causes and the debugger's halt; then the request terms.
   static void statusClock(M& m, const ClockInputs& in) {
-    const bool rst7 = line(m, 7);
+    const bool rst7 = line(m, Roles::kCore);
     // The halt the peripherals freeze on, from the nets before this edge.
     m.debug_halt = !rst7 && (m.ocd_enable & 1u) && (m.ocd_stop & 1u);
-    if (line(m, 9)) {
+    if (line(m, Roles::kPeriph)) {
       m.ocd_status = 0;
     } else {
       const unsigned s = state(m);
@@ -186,7 +189,7 @@ struct Debug {
   // The interface's system side, at each rising clk_gdx_sys; reset line 10
   // (reset_async) clears it. Every value is computed from those before the edge.
   static void systemSide(M& m) {
-    if (line(m, 10)) {
+    if (line(m, Roles::kSystem)) {
       m.gdx_cs4_c_sync = 0;
       m.ocd_halt_seen = 0;
       m.ocd_attached_sync = m.ocd_if_stop_sync = m.ocd_if_run_sync = 0;
@@ -245,7 +248,7 @@ struct Debug {
   // reset line 8 clears it. The interface never requests in an ordinary run, so
   // the toggles only answer requests that never come.
   static void busHandshake(M& m) {
-    if (line(m, 8)) {
+    if (line(m, Roles::kDebug)) {
       m.dbgsys_tgl_a_next = m.dbgsys_tgl_b_next = 0;
       m.gdx_sys_ack_sync_a = m.gdx_sys_ack_sync_b = 0;
       m.gdx_sys_resp_sel = 0;

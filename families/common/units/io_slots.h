@@ -83,6 +83,16 @@ constexpr uint32_t kRead = 1u << 9;
 constexpr unsigned kWordBits = 30;
 constexpr unsigned kAnswerBits = 9;
 
+// The slot word of one register access, for a family whose bus hands its
+// units the access in another form (its own write port): the binding's
+// lane() packs the port's address, data, strobes and qualifiers (bits 0-6
+// as above: the debug master, protected, the boot ROM ...) with this, and
+// the shared units decode it as any slot word. No strobe: an idle word.
+constexpr uint32_t pack(uint32_t address, uint8_t data, bool write, bool read, uint32_t qualifiers = 0) {
+  return (qualifiers & 0x7Fu) | ((write || read) ? kSelect : 0u) | (write ? kWrite : 0u) | (read ? kRead : 0u) |
+         (uint32_t{data} << 10) | ((address & 0xFFFu) << 18);
+}
+
 inline uint8_t data(uint32_t word) { return static_cast<uint8_t>((word >> 10) & 0xFFu); }
 inline uint32_t address(uint32_t word) { return (word >> 18) & 0xFFFu; }
 inline bool selected(uint32_t word) { return (word & kSelect) != 0; }

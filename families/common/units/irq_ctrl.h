@@ -28,6 +28,7 @@
 
 #include "families/common/units/qix_lane.h"
 #include "families/common/units/sys_inputs.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace irqctrl {
@@ -38,9 +39,9 @@ constexpr uint8_t kClassNmi = 1, kClassLevel1 = 2, kClassLevel0 = 3;
 template <class B>
 struct Controller {
   using M = typename B::Model;
-  static constexpr unsigned kLinePeriph = 9;
+  static constexpr unsigned kLinePeriph = resets::RolesFor<B>::kPeriph;
 
-  static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
   static bool writeAt(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 3u, offset); }
 
   // Control registers IO 0x0110 and 0x0113, on the controller's clock: the

@@ -29,6 +29,7 @@
 
 #include "families/common/units/io_slots.h"
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace nvm {
@@ -49,7 +50,8 @@ struct Controller {
   static_assert(sizeof(M::flash_array) / sizeof(M::flash_array[0]) == kFlashWords, "the flash array's words");
   static_assert(sizeof(M::eeprom_array) == kEepromBytes, "the EEPROM's bytes");
 
-  static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+  using Roles = resets::RolesFor<Fam>;
+  static unsigned line(const M& m, unsigned n) { return resets::line<Fam>(m, n) ? 1u : 0u; }
 
   // Fields of a data-bus lane word.
   static unsigned laneSource(uint64_t w) { return w & 1u; }
@@ -73,7 +75,7 @@ struct Controller {
   // on the register clock (clk_nvm), reset line 10 and reset line 12.
   static void registerBlock(M& m) {
     const bool clk = Fam::rose(m, Fam::kSlotRegisterClock);
-    const unsigned l9 = line(m, 9), l10 = line(m, 10), l12 = line(m, 12);
+    const unsigned l9 = line(m, Roles::kPeriph), l10 = line(m, Roles::kSystem), l12 = line(m, Roles::kPorBod);
 
     keyCheck(m);
     const uint64_t w = Fam::laneWord(m, 3);
@@ -269,7 +271,7 @@ struct Controller {
   // NVM controller lane decode, page-buffer overrides and address qualifiers,
   // recomputed in every pass.
   static void laneDecode(M& m) {
-    const unsigned l9 = line(m, 9);
+    const unsigned l9 = line(m, Roles::kPeriph);
     const unsigned latch = m.nvm_mode_latch & 1u;
 
     // Lane decode.
@@ -361,7 +363,7 @@ struct Controller {
 
   static bool bit(unsigned v, unsigned n) { return (v >> n) & 1u; }
   static bool testMode(const M& m) { return m.nvm_mode_latch & 1u; }
-  static bool stalled(const M& m) { return line(m, 9) || testMode(m); }
+  static bool stalled(const M& m) { return line(m, Roles::kPeriph) || testMode(m); }
   static bool directTest(const M& m) { return m.nvm_override & 1u; }
   static bool fetchRead(const M& m) { return (m.fetch_request >> 9) & 1u; }
   static uint16_t fetchByteAddress(const M& m) { return static_cast<uint16_t>((m.fetch_request >> 26) & 0x7FFFu); }
@@ -386,7 +388,7 @@ struct Controller {
 
   // Clock-request source flops, on clk_nvm_tick; reset line 5 clears them.
   static void clockRequestFlops(M& m) {
-    if (line(m, 5)) {
+    if (line(m, Roles::kNvmTimer)) {
       m.nvm_clk_req = 0;
       m.nvm_clk_req_src = 0;
       return;
@@ -1153,7 +1155,7 @@ struct Controller {
 
   static void arrayClock(M& m) {
     m.clock_net[Fam::kSlotArrayClock] =
-        (m.clock_net[Fam::kSlotRegisterClock] & 1u) && (m.nvm_array_enable & 1u) && !line(m, 9);
+        nets::level<Fam>(m, Fam::kSlotRegisterClock) && (m.nvm_array_enable & 1u) && !line(m, Roles::kPeriph);
   }
 
 
@@ -1162,7 +1164,7 @@ struct Controller {
   static void registers(M& m) {
     const Request A(m.nvm_port_request), B(m.flash_port_request);
 
-    if (line(m, 9)) {
+    if (line(m, Roles::kPeriph)) {
       m.nvm_state = 0;
       m.nvm_cmd_pending = m.nvm_cmd_from_debugger = 0;
       m.nvm_wait_count = 0;
@@ -1189,7 +1191,7 @@ struct Controller {
       m.nvm_opt_b54 = 2;
       m.nvm_port_response &= 2u;
       m.flash_port_response &= 2u;
-      if (line(m, 10)) m.nvm_pb_clearing = 0;
+      if (line(m, Roles::kSystem)) m.nvm_pb_clearing = 0;
       m.nvm_array_enable = !bit(m.nvm_ext_e, 1) && (m.nvm_macro_on & 1u);
       classifyAddress(m);
       m.nvm_protect_a = 0;
@@ -1296,7 +1298,7 @@ struct Controller {
     setClear(m.nvm_fuse_mode, m.nvm_fuse_mode_set, m.nvm_fuse_mode_clr);
     setClear(m.nvm_full_erase, m.nvm_full_erase_set, m.nvm_full_erase_clr);
     setClear(m.nvm_data_hold, m.nvm_data_hold_set, m.nvm_data_hold_clr);
-    if (line(m, 10))
+    if (line(m, Roles::kSystem))
       m.nvm_pb_clearing = 0;
     else if (m.nvm_pb_clear_done & 1u)
       m.nvm_pb_clearing = 0;
@@ -1447,7 +1449,7 @@ struct Controller {
   static void timingDivider(M& m) {
     const uint8_t src = m.nvm_clk_req_src;  // the divider sees the flops before this edge
     clockRequestFlops(m);
-    if (line(m, 5)) {
+    if (line(m, Roles::kNvmTimer)) {
       m.nvm_clk_hold_count = 0;
       m.nvm_timer_toggle = 0;
       return;
@@ -1467,7 +1469,7 @@ struct Controller {
   // sequencer, the ready flags of IO 0x00B1, the macro-ready flag and the
   // synchronised clock request.
   static void clockFlops(M& m) {
-    if (line(m, 10) && !testMode(m)) {
+    if (line(m, Roles::kSystem) && !testMode(m)) {
       m.nvm_done_stage = 0;
       m.nvm_done_prev = 0;
       m.nvm_seq_done = 0;
@@ -1478,13 +1480,13 @@ struct Controller {
       m.nvm_done_prev = (old >> 1) & 1u;
       m.nvm_seq_done = (m.nvm_done_prev & 1u) && !bit(m.nvm_done_stage, 1);
     }
-    if (line(m, 9)) {
+    if (line(m, Roles::kPeriph)) {
       m.nvm_start_sync_a = m.nvm_start_sync_b = 0;
     } else {
       m.nvm_start_sync_a = shift2(m.nvm_start_sync_a, true);
       m.nvm_start_sync_b = shift2(m.nvm_start_sync_b, true);
     }
-    if (line(m, 9) && !testMode(m)) {
+    if (line(m, Roles::kPeriph) && !testMode(m)) {
       m.nvm_macro_ready_sync = 0;
       m.nvm_clk_req_sync = 0;
     } else {
@@ -1496,7 +1498,7 @@ struct Controller {
   // Macro power flag on the falling register clock: off while the system reset
   // or a power-down entry is present, on again once the power-down latch is 0.
   static void macroPower(M& m) {
-    if (line(m, 10) || (m.nvm_aux_set & 1u))
+    if (line(m, Roles::kSystem) || (m.nvm_aux_set & 1u))
       m.nvm_macro_on = 0;
     else if (!(m.nvm_aux_latch & 1u))
       m.nvm_macro_on = 1;

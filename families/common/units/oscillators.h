@@ -35,6 +35,7 @@
 
 #include "families/common/units/qix_lane.h"
 #include "families/common/units/sync_cells.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace osc {
@@ -42,11 +43,11 @@ namespace osc {
 template <class B>
 struct Oscillators {
   using M = typename B::Model;
-  static constexpr unsigned kLineClear = 9;  // synchronous register clear, blocks IO writes
+  static constexpr unsigned kLineClear = resets::RolesFor<B>::kPeriph;  // synchronous register clear, blocks IO writes
 
-  static bool resetLine(const M& m, unsigned bit) { return (m.reset_lines >> (bit & 15u)) & 1u; }
+  static bool resetLine(const M& m, unsigned bit) { return resets::line<B>(m, bit); }
   // The level of a net, as its producer last left it.
-  static bool net(const M& m, unsigned slot) { return m.clock_net[slot] & 1u; }
+  static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
 
   // One bit of a ripple counter, on its stage clock or the counter's reset:
   // cleared while the reset is high, else it takes its complement, the

@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "families/common/identity.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace progif {
@@ -42,7 +43,8 @@ template <class B>
 struct Interface {
   using M = typename B::Model;
 
-  static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+  using Roles = resets::RolesFor<B>;
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
   // Two-stage synchronizer in bits 0 (stage 1) and 1 (stage 2): one shift.
   static uint8_t shift2(uint8_t stages, unsigned in) {
     return static_cast<uint8_t>(((stages << 1) & 2u) | (in & 1u));
@@ -93,7 +95,7 @@ struct Interface {
   // clears every stage. The CPU side commits the stages later in the pass.
   static void ifclkSyncUpdate(M& m) {
     const bool resetEdge = B::rose(m, B::kResetLine12);
-    const unsigned l12 = line(m, 12);
+    const unsigned l12 = line(m, Roles::kPorBod);
     uint16_t next = m.ifclk_sync & 0x3FFu;
     for (unsigned k = 0; k < 5; ++k) {
       if (!resetEdge && !B::fell(m, B::kIfclkSource0 + k)) continue;
@@ -114,7 +116,7 @@ struct Interface {
   // Start-up chain: after reset line 13 a 1 shifts through four flops, one per
   // rising edge of the start-up clock.
   static void progStartupChain(M& m) {
-    if (line(m, 13)) {
+    if (line(m, Roles::kPor)) {
       m.startup_first = 0;
       m.startup_chain = 0;
       m.startup_done = 0;
@@ -134,7 +136,7 @@ struct Interface {
     const bool regbSeen = stage2(m.nvm_regb_sync);  // before this edge
     // The enable has no reset: it follows the run flag as it was before the edge.
     if (clk) m.prog_clock_enable = m.prog_clock_run & 1u;
-    if (line(m, 6)) {
+    if (line(m, Roles::kInterface)) {
       m.prog_req_sync = 0;
       m.prog_rel_sync = 0;
       m.nvm_regb_sync = 0;
@@ -150,7 +152,7 @@ struct Interface {
       m.nvm_regb_sync = shift2(m.nvm_regb_sync, m.nvm_reg_b_out);
     }
     // Set-only flag that only reset line 12 clears.
-    if (line(m, 12))
+    if (line(m, Roles::kPorBod))
       m.prog_seen = 0;
     else if (clk && (((m.startup_done & 1u) && (m.startup_first & 1u)) || regbSeen))
       m.prog_seen = 1;
@@ -160,11 +162,11 @@ struct Interface {
   // own blocks: the line-8 synchronizer, the flag copy and the run request.
   static void dbgClockFlops(M& m) {
     const bool clk = B::rose(m, B::kClkDbg);
-    if (line(m, 8))
+    if (line(m, Roles::kDebug))
       m.dbg_rst8_sync = 3;
     else if (clk)
       m.dbg_rst8_sync = shift2(m.dbg_rst8_sync, 0);
-    if (line(m, 6)) {
+    if (line(m, Roles::kInterface)) {
       m.dbg_flag_r_q = 0;
       m.dbg_run_req = 0;
       return;
@@ -210,7 +212,7 @@ struct Interface {
   // The nets of dbgEdgeOutputs: the flag's falling-edge detector and the
   // double-edge outputs, functions of the interface's registers.
   static void dbgEdgeNets(M& m) {
-    m.dbg_flag_r_fall = (m.dbg_flag_r_q & 1u) && !(m.dbg_flag_r & 1u) && !line(m, 6);
+    m.dbg_flag_r_fall = (m.dbg_flag_r_q & 1u) && !(m.dbg_flag_r & 1u) && !line(m, Roles::kInterface);
     const bool late = m.dbg_edge_sel & 1u;
     m.dbg_out_a = (late ? m.dbg_fall_out_a : m.dbg_rise_out_a) & 1u;
     m.dbg_out_b = (late ? m.dbg_fall_out_b : m.dbg_rise_out_b) & 1u;
@@ -218,7 +220,7 @@ struct Interface {
 
   // Main-clock synchroniser of the interface run request.
   static void dbgRunSyncUpdate(M& m) {
-    m.dbg_run_sync = line(m, 10) ? 0 : shift2(m.dbg_run_sync, m.dbg_run_req);
+    m.dbg_run_sync = line(m, Roles::kSystem) ? 0 : shift2(m.dbg_run_sync, m.dbg_run_req);
   }
 
   // System side of the interface: the event synchronizer and the values that
@@ -226,7 +228,7 @@ struct Interface {
   static void dbgSyssideUpdate(M& m) {
     const bool clk = B::rose(m, B::kClkDbgSys);
     const bool l10Edge = B::rose(m, B::kResetLine10);
-    if (line(m, 10))
+    if (line(m, Roles::kSystem))
       m.dbg_event_sync = 0;
     else if (clk)
       m.dbg_event_sync = shift2(m.dbg_event_sync, m.dbg_event);
@@ -251,7 +253,7 @@ struct Interface {
   static void dbgAccessUpdate(M& m) {
     const bool clk = B::rose(m, B::kClkDbg);
     if (clk) m.dbg_state = m.dbg_state_next & 0x3Fu;
-    if (line(m, 6)) {
+    if (line(m, Roles::kInterface)) {
       m.dbg_ack = 0;
       m.dbg_cpu_flag_sync = 0;
       return;
@@ -269,7 +271,7 @@ struct Interface {
   // System side of the handshake: the access enable and the acknowledge,
   // two flops each.
   static void dbgSyssideAccess(M& m) {
-    if (line(m, 10)) {
+    if (line(m, Roles::kSystem)) {
       m.prog_access = 0;
       m.prog_access_sync = 0;
       m.dbg_ack_sync = 0;
@@ -284,7 +286,7 @@ struct Interface {
   // The CPU's extended access: fixed from the boot-ROM start flag during each
   // reset, held while the chip runs.
   static void cpuExtendedAccessUpdate(M& m) {
-    if (line(m, 7)) m.cpu_extended_access = m.boot_rom_start & 1u;
+    if (line(m, Roles::kCore)) m.cpu_extended_access = m.boot_rom_start & 1u;
   }
 
   // Terms the rest of the chip reads of the access state.
@@ -309,7 +311,7 @@ struct Interface {
   // Main registers of the interface: reset values at the domain reset; at an
   // interface clock edge the system side's copy of the key flags.
   static void mainRegisters(M& m) {
-    if (line(m, 6)) {
+    if (line(m, Roles::kInterface)) {
       interfaceResetValues(m);
       return;
     }
@@ -318,7 +320,7 @@ struct Interface {
 
   // Falling-edge status registers of the receiver.
   static void fallStatusReset(M& m) {
-    if (line(m, 6)) m.gdx_fall_status_a = m.gdx_fall_status_b = 0;
+    if (line(m, Roles::kInterface)) m.gdx_fall_status_a = m.gdx_fall_status_b = 0;
   }
 
   // Clock-select handshake: the synchroniser stages that ifclk_sync_update
@@ -343,7 +345,7 @@ struct Interface {
 
   // The access mode of the interface, chosen by the matched keys.
   static void accessMode(M& m) {
-    if (line(m, 6)) {
+    if (line(m, Roles::kInterface)) {
       m.gdx_access_mode = 0;
       return;
     }
@@ -360,7 +362,7 @@ struct Interface {
   // The clock-select request of the interface and the requests passed to the
   // switch's synchronizers.
   static void clockSelectRequest(M& m) {
-    if (line(m, 6)) {
+    if (line(m, Roles::kInterface)) {
       m.ifclk_request = 8;
     } else if (B::rose(m, B::kClkDbg)) {
       const bool receive = (m.startup_done & 1u) || (m.gdx_access_mode & 1u);
@@ -372,7 +374,7 @@ struct Interface {
   // The test-mode register, on the interface clock; cleared while the
   // power-on latch (reset line 13) is set.
   static void testModeUpdate(M& m) {
-    if (line(m, 13)) {
+    if (line(m, Roles::kPor)) {
       m.test_mode = 0;
       return;
     }

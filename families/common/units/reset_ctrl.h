@@ -38,29 +38,36 @@
 #include <cstdint>
 
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 #include "families/common/units/sync_cells.h"
 #include "families/common/units/sys_inputs.h"
 
 namespace qix {
 namespace rstctrl {
 
-// Reset-line bits of reset_lines.
-constexpr unsigned kLineCpu = 7;
-constexpr unsigned kLinePeriph = 9;
-constexpr unsigned kLineSystem = 10;
-constexpr unsigned kLineSlow = 11;
-constexpr unsigned kLinePorBod = 12;
-constexpr unsigned kLinePor = 13;
+// Reset-line bits of reset_lines in KA's numbering (resets::Roles).
+constexpr unsigned kLineCpu = resets::Roles::kCore;
+constexpr unsigned kLinePeriph = resets::Roles::kPeriph;
+constexpr unsigned kLineSystem = resets::Roles::kSystem;
+constexpr unsigned kLineSlow = resets::Roles::kSlow;
+constexpr unsigned kLinePorBod = resets::Roles::kPorBod;
+constexpr unsigned kLinePor = resets::Roles::kPor;
 
 template <class B>
 struct Controller {
   using M = typename B::Model;
+  using Roles = resets::RolesFor<B>;
+  static constexpr unsigned kLinePeriph = Roles::kPeriph;
+  static constexpr unsigned kLineSystem = Roles::kSystem;
+  static constexpr unsigned kLineSlow = Roles::kSlow;
+  static constexpr unsigned kLinePorBod = Roles::kPorBod;
+  static constexpr unsigned kLinePor = Roles::kPor;
   static constexpr uint8_t kFlags = 0x3F;  // the six reset flags of IO 0x40
 
   static unsigned bit(uint32_t v, unsigned n) { return (v >> (n & 31u)) & 1u; }
-  static unsigned line(const M& m, unsigned n) { return bit(m.reset_lines, n); }
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
   // The level of a net, as its producer last left it.
-  static bool net(const M& m, unsigned slot) { return m.clock_net[slot] & 1u; }
+  static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
   // A write of register `offset` of IO 0x40-0x43: select and strobe.
   static bool registerWrite(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 3u, offset); }
 
@@ -248,17 +255,18 @@ struct Controller {
     // clock and keeps its value here.
     uint32_t lines = 0;
     for (unsigned i = 0; i < 7; ++i) lines |= (m.rstsync_line[i][1] & 1u) << i;
-    lines |= (m.rstsync_line7[1] & 1u) << 7;
-    lines |= (m.rstsync_line8[1] & 1u) << 8;
-    lines |= m.reset_lines & (1u << kLinePeriph);
+    lines |= (m.rstsync_line7[1] & 1u) << Roles::kCore;
+    lines |= (m.rstsync_line8[1] & 1u) << Roles::kDebug;
+    const uint32_t word = Roles::word(m);
+    lines |= word & (1u << kLinePeriph);
     lines |= (m.rstsync_periph[1] & 1u) << kLineSystem;
     lines |= (m.rstsync_clkctrl[1] & 1u) << kLineSlow;
     lines |= porOrBod << kLinePorBod;
     lines |= por << kLinePor;
     // Test mode bypasses the synchronisers and latches: every line but 9
     // follows the external reset request.
-    if (test) lines = (m.reset_lines & (1u << kLinePeriph)) | (bit(m.reset_request, 2) ? 0x3DFFu : 0u);
-    m.reset_lines = static_cast<uint16_t>(lines & 0x3FFFu);
+    if (test) lines = (word & (1u << kLinePeriph)) | (bit(m.reset_request, 2) ? (Roles::kWordMask & ~(1u << kLinePeriph)) : 0u);
+    Roles::setWord(m, lines & Roles::kWordMask);
     m.por_reset = static_cast<uint8_t>(bit(lines, kLinePor));
     m.clock_net[B::kSlotLine13] = m.por_reset;
     // Only a power-on reset clears the NVM mode latch (test mode).
@@ -310,7 +318,7 @@ struct Controller {
   // delayed IO 0x40 write strobe.
   static void mainClockRegisters(M& m) {
     const unsigned system = line(m, kLineSystem);
-    m.reset_lines = static_cast<uint16_t>((m.reset_lines & ~(1u << kLinePeriph)) | (system << kLinePeriph));
+    Roles::setWord(m, (Roles::word(m) & ~(1u << kLinePeriph)) | (system << kLinePeriph));
     m.reset_flag_we_d = static_cast<uint8_t>((m.rstctrl_flag_write & 1u) && !system);
   }
 };

@@ -28,6 +28,7 @@
 
 #include "families/common/qix_tables.h"
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace sleep {
@@ -40,12 +41,13 @@ template <class B>
 struct Controller {
   using M = typename B::Model;
 
-  static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+  using Roles = resets::RolesFor<B>;
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
 
   // Sleep-control register IO 0x50: a write needs only the strobe and the
   // select, no write qualifier.
   static void controlRegister(M& m) {
-    if (line(m, 9)) {
+    if (line(m, Roles::kPeriph)) {
       m.slpctrl_enable = 0;
       m.slpctrl_mode = 0;
       return;
@@ -67,7 +69,7 @@ struct Controller {
 
   // The controller's event flag and state copy.
   static void flags(M& m) {
-    if (line(m, 10)) {
+    if (line(m, Roles::kSystem)) {
       m.slpctrl_flag = 0;
       m.slpctrl_state_copy = 0;
       return;
@@ -76,13 +78,13 @@ struct Controller {
       m.slpctrl_flag = 0;
     else if (m.slpctrl_event & 1u)
       m.slpctrl_flag = 1;
-    m.slpctrl_state_copy = line(m, 9) ? 0 : (m.slpctrl_state_in & 1u);
+    m.slpctrl_state_copy = line(m, Roles::kPeriph) ? 0 : (m.slpctrl_state_in & 1u);
   }
 
   // The state, wake latch and status vectors, on a rising edge of the
   // controller's clock or of reset line 10.
   static void stateCopies(M& m) {
-    if (m.clock_net[B::kSlotResetAsync] & 1u) {
+    if (nets::level<B>(m, B::kSlotResetAsync)) {
       m.sleep_state = SLP_RESET;
       m.sleep_wake_latch = 0;
       m.sleep_depth = 0;
@@ -95,7 +97,7 @@ struct Controller {
       m.sleep_wake_latch = 0;
     else if (m.int_cpu_request & 3u)
       m.sleep_wake_latch = 1;
-    m.sleep_state = line(m, 9) ? SLP_RESET : (m.sleep_next_state & 7u);
+    m.sleep_state = line(m, Roles::kPeriph) ? SLP_RESET : (m.sleep_next_state & 7u);
     m.sleep_depth = m.sleep_depth_next & 7u;
     m.sleep_mode_onehot = m.sleep_mode_onehot_next & 7u;
     // Asleep in any mode, the NVM macro is asked to power down.

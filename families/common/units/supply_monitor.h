@@ -29,6 +29,7 @@
 #include <cstdint>
 
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace supply {
@@ -37,16 +38,17 @@ template <class B>
 struct Monitor {
   using M = typename B::Model;
 
-  static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+  using Roles = resets::RolesFor<B>;
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
 
   // Status IO 0x84 bit 7: set asynchronously by the monitor, written through
   // IO 0x84 and cleared by any write to IO 0x80.
   static void statusUpdate(M& m) {
-    if (m.clock_net[B::kSlotStatusSet] & 1u) {
+    if (nets::level<B>(m, B::kSlotStatusSet)) {
       m.mon_status84 = 1;
       return;
     }
-    if (line(m, 9)) return;
+    if (line(m, Roles::kPeriph)) return;
     const uint32_t w = B::lane(m, B::kLaneMonitor);
     if (lane::bootRomWrite(w, 15u, 4u))
       m.mon_status84 = (lane::data(w) >> 7) & 1u;
@@ -56,7 +58,7 @@ struct Monitor {
 
   // Registers IO 0x81, 0x82, 0x91, 0x92 and the mode-zero flag.
   static void controlUpdate(M& m) {
-    const unsigned l9 = line(m, 9), l13 = line(m, 13);
+    const unsigned l9 = line(m, Roles::kPeriph), l13 = line(m, Roles::kPor);
     const uint32_t mon = B::lane(m, B::kLaneMonitor);
     if (l13) {
       m.mon_ctrl81 = 0;
@@ -76,7 +78,7 @@ struct Monitor {
   // The nets of those registers: the copy of IO 0x91 and the mode-zero flag
   // (the mode is 0, or a boot-ROM write is setting it to 0).
   static void controlNets(M& m) {
-    const unsigned l9 = line(m, 9), l13 = line(m, 13);
+    const unsigned l9 = line(m, Roles::kPeriph), l13 = line(m, Roles::kPor);
     const uint32_t mon = B::lane(m, B::kLaneMonitor);
     m.mon_ctrl91_copy = m.mon_ctrl91;
     const bool zeroWrite = lane::bootRomWrite(mon, 15u, 0u) && ((lane::data(mon) >> 2) & 3u) == 0;
@@ -88,7 +90,7 @@ struct Monitor {
 
   // The detector's registers IO 0x80 and 0x84 and the status synchronisers.
   static void detectorRegisters(M& m) {
-    if (m.clock_net[B::kSlotResetAsync] & 1u) {
+    if (nets::level<B>(m, B::kSlotResetAsync)) {
       m.bod_sleep_mode = 1;
       m.mon_mode80_next = 1;
       m.bod_sample_freq = 0;
@@ -108,7 +110,7 @@ struct Monitor {
     m.vlm_status = m.vlm_status_sync & 1u;
     m.vlm_status_sync = 0;
     m.mon_mode80_next = m.mon_mode80 & 3u;
-    if (line(m, 9)) return;
+    if (line(m, Roles::kPeriph)) return;
     const uint32_t mon = B::lane(m, B::kLaneMonitor);
     const uint8_t d = lane::data(mon);
     if (lane::protectedWrite(mon, 15u, 0u)) m.bod_sleep_mode = d & 3u;
@@ -126,7 +128,7 @@ struct Monitor {
   // The monitor's registers IO 0x88-0x8A, IO 0x90, the reference registers
   // IO 0xA0-0xA3 and the monitor's interrupt line (vector 2).
   static void monitorRegisters(M& m) {
-    if (line(m, 9)) {
+    if (line(m, Roles::kPeriph)) {
       m.vlm_level = 0;
       m.vlm_int_enable = 0;
       m.vlm_config = 0;
@@ -174,8 +176,8 @@ struct Monitor {
   // The set net of IO 0x84 bit 7.
   static void startFlagSet(M& m) {
     // Power-on, or a system reset by a brown-out while the detector is active.
-    const bool brownOut = line(m, 10) && ((m.reset_request >> 1) & 1u) && (m.mon_mode80 & 3u) != 0;
-    m.clock_net[B::kSlotStatusSet] = line(m, 13) || brownOut;
+    const bool brownOut = line(m, Roles::kSystem) && ((m.reset_request >> 1) & 1u) && (m.mon_mode80 & 3u) != 0;
+    m.clock_net[B::kSlotStatusSet] = line(m, Roles::kPor) || brownOut;
   }
 
   // The read answers of IO 0x80-0x8F, 0x90-0x93 and 0xA0-0xA3.

@@ -31,6 +31,7 @@
 #include "families/common/identity.h"
 #include "families/common/qix_tables.h"
 #include "families/common/units/qix_lane.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace syscfg {
@@ -96,7 +97,8 @@ template <class B>
 struct Config {
   using M = typename B::Model;
 
-  static bool line(const M& m, unsigned n) { return (m.reset_lines >> n) & 1u; }
+  using Roles = resets::RolesFor<B>;
+  static bool line(const M& m, unsigned n) { return resets::line<B>(m, n); }
   static unsigned bit(unsigned v, unsigned n) { return (v >> n) & 1u; }
 
   // A debugger write may only lower a size or page select.
@@ -264,7 +266,7 @@ struct Config {
   // The two ranks of flops behind IO 0x0F00 bits 0-3 (rising main clock or
   // rising reset line 10).
   static void statusSync(M& m) {
-    if (line(m, 10)) {
+    if (line(m, Roles::kSystem)) {
       m.sysstat_rank1 = 0;
       m.sysstat_b0 = m.sysstat_b1 = m.sysstat_b2 = m.sysstat_b3 = 0;
       return;
@@ -284,7 +286,7 @@ struct Config {
   static void stickyStatus(M& m) {
     // The flop that could set the bit is loaded with 0 at every edge, so only
     // the debug bridge ever sets it; a peripheral reset clears it.
-    if (line(m, 9)) m.sysstat_b4 = 0;
+    if (line(m, Roles::kPeriph)) m.sysstat_b4 = 0;
   }
 
   // The byte a CPU read of IO 0x0F00 + index returns; `p` is the access's
@@ -336,12 +338,12 @@ struct Config {
   // The register writes at each main clock edge, the power-on values, and the
   // geometry and pin enables decoded from them.
   static void registers(M& m) {
-    if (line(m, 13)) {
+    if (line(m, Roles::kPor)) {
       powerOnValues(m);
     } else if (B::rose(m, B::kSlotMainClock)) {
       // The lock register of IO 0x0F19 takes the lock decided at the edge before.
       m.cfg_lock_written = m.cfg_lock_next & 1u;
-      if (line(m, 9)) {
+      if (line(m, Roles::kPeriph)) {
         m.sysstat_b5 = m.sysstat_b6 = m.sysstat_b7 = 0;
         m.cfg_once = 0;
         m.cfg_lock_next = 0;

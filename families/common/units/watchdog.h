@@ -35,6 +35,7 @@
 
 #include "families/common/units/qix_lane.h"
 #include "families/common/units/sys_inputs.h"
+#include "families/common/units/reset_roles.h"
 
 namespace qix {
 namespace wdt {
@@ -51,10 +52,11 @@ constexpr int compareValue(unsigned code) {
 template <class B>
 struct Watchdog {
   using M = typename B::Model;
-  static constexpr unsigned kLinePeriph = 9;
-  static constexpr unsigned kLineSystem = 10;
+  using Roles = resets::RolesFor<B>;
+  static constexpr unsigned kLinePeriph = Roles::kPeriph;
+  static constexpr unsigned kLineSystem = Roles::kSystem;
 
-  static unsigned line(const M& m, unsigned n) { return (m.reset_lines >> (n & 15u)) & 1u; }
+  static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
   static bool writeAt(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 1u, offset); }
 
   // Control sample, transfer and domain register: the control value crosses
@@ -65,7 +67,7 @@ struct Watchdog {
     const bool transfer = m.wdt_transfer & 1u;
     // Control register of the watchdog domain, from the sample taken before
     // this edge.
-    if (line(m, 0)) {
+    if (line(m, Roles::kWatchdog)) {
       m.wdt_ctrl = 0;
       m.wdt_transfer = (m.wdt_toggle_a ^ m.wdt_toggle_b) & 1u;
     } else if (B::rose(m, B::kSlotClock)) {
@@ -78,7 +80,7 @@ struct Watchdog {
 
   // Halt and timeout synchronisers.
   static void syncUpdate(M& m) {
-    if (line(m, 0) && !(sysin::nvm_mode_latch(m) & 1u)) {
+    if (line(m, Roles::kWatchdog) && !(sysin::nvm_mode_latch(m) & 1u)) {
       m.wdt_halt_sync1 = 0;
       m.wdt_halt_sync2 = 0;
     } else if (B::rose(m, B::kSlotClock)) {
@@ -86,7 +88,7 @@ struct Watchdog {
       m.wdt_halt_sync2 = m.wdt_halt_sync1;
       m.wdt_halt_sync1 = sysin::cpu_halted(m) & 1u;
     }
-    m.wdt_timeout_sync = (m.wdt_timeout & 1u) && !(m.clock_net[B::kSlotExternalReset] & 1u);
+    m.wdt_timeout_sync = (m.wdt_timeout & 1u) && !(nets::level<B>(m, B::kSlotExternalReset));
   }
 
   // The watchdog's bit of the reset source: only a watchdog with a period
@@ -115,7 +117,7 @@ struct Watchdog {
   // ripple within this one update, so the count is settled when the pass that
   // took the clock edge ends.
   static void counterUpdate(M& m) {
-    const bool clear = m.clock_net[B::kSlotCountClear] & 1u;
+    const bool clear = nets::level<B>(m, B::kSlotCountClear);
     uint16_t next = m.wdt_count & 0x3FFFu;
     if (clear) {
       next = 0;
@@ -185,7 +187,7 @@ struct Watchdog {
   // early-restart permit and the halt synchroniser (rising watchdog clock or
   // rising reset line 0).
   static void domain(M& m) {
-    if (line(m, 0)) {
+    if (line(m, Roles::kWatchdog)) {
       m.wdt_cfg_sync1 = m.wdt_toggle_a = m.wdt_toggle_b = 0;
       m.wdt_rst_sync[0] = m.wdt_rst_sync[1] = m.wdt_rst_seen = m.wdt_restart = 0;
       m.wdt_hold_sync[0] = m.wdt_hold_sync[1] = 0;
@@ -234,7 +236,7 @@ struct Watchdog {
     // system reset that the timeout raises stops the watchdog clock (its
     // divider is held with the system reset), so the request must not wait
     // for a watchdog edge to fall, or the chip would stay in reset.
-    if (line(m, 0)) {
+    if (line(m, Roles::kWatchdog)) {
       m.wdt_timeout_sync = 0;
       m.reset_source_vector &= static_cast<uint8_t>(~(1u << 3) & 0x3Fu);
     }
@@ -244,7 +246,7 @@ struct Watchdog {
     m.wdt_clear_b = m.wdt_count_restart & 1u;
     m.wdt_count_clear = !(sysin::test_mode(m) & 1u) &&
                         ((m.wdt_restart & 1u) || (m.wdt_count_restart & 1u) || (m.wdt_transfer & 1u) ||
-                         (m.wdt_halt_sync2 & 1u) || line(m, 0) || period < 0);
+                         (m.wdt_halt_sync2 & 1u) || line(m, Roles::kWatchdog) || period < 0);
   }
 
   // The window state machine's decode. Its timeout is the watchdog timeout
