@@ -44,6 +44,7 @@ struct WiringBinding {
   static constexpr uint16_t kSramMask = cpu::kSramMask;
   static constexpr unsigned kResetCore = cpu::kResetCore;
   static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
+  static constexpr unsigned kBootRomWords = sizeof(Vsim_top::boot_rom) / sizeof(Vsim_top::boot_rom[0]);
   // A CPU reset clears r0-r31 (the boot program relies on r10 and r15 being 0).
   static constexpr bool kKeepRegisters = false;
 };

@@ -11,7 +11,6 @@
 // shared core, so their own steps have nothing left to do. The core starts
 // in the boot ROM window (word 0x0C00) while IO 0x0042 bit 0 was set when its
 // reset ended, at word 0 otherwise.
-#include "families/common/qix_initial.h"
 #include "families/common/units/cpu_registers.h"
 #include "families/pa/units/cpu_logic.h"
 #include "families/pa/units/reset_logic.h"
@@ -83,16 +82,6 @@ void flashFetchPort(Vsim_top& m) {
   m.nvm_fetch_response = static_cast<uint32_t>(m.flash_words[word]) << 2;
 }
 
-// The boot ROM window, rebuilt from the image only when it is not whole (a
-// debug write changed it): the fetch path reads the prebuilt window.
-void romWindow(Vsim_top& m) {
-  if (!(m.rom_window_ready & 1u)) {
-    qix::initial::packRomWindow(m.rom_window, m.rom_flag_window, m.boot_rom, m.boot_rom_flags);
-    m.rom_window_ready = 1;
-  }
-  Wiring::romWindow(m);
-}
-
 }  // namespace
 
 void clockEdge(Vsim_top& m) {
@@ -118,7 +107,9 @@ void clockEdge(Vsim_top& m) {
 }
 
 void accessAndSlots(Vsim_top& m) {
-  romWindow(m);
+  // The boot ROM window, rebuilt from the image only when it is not whole
+  // (a debug write changed it): the fetch path reads the prebuilt window.
+  Wiring::romWindow(m);
   Wiring::runFlags(m);
   Wiring::issue(m);
   dbus::fanOut(m);
