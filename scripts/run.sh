@@ -2,14 +2,14 @@
 # The main job: builds the plug-ins and the host stand-in, then runs the
 # bundled example program through kivo-host and prints the processor state.
 # `--family ta` runs it on a Kivo-TA1 instead of a Kivo-KA1, `--family ma` on a
-# Kivo-MA1. Other arguments
+# Kivo-MA1, `--family pa` on a Kivo-PA1. Other arguments
 # go to kivo-host (for example --steps 200 or --dump data:0x3800:4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 family=ka
 if [ "${1:-}" = "--family" ]; then
   family="${2:-}"
-  shift 2 || { echo "usage: run.sh [--family ka|ta|ma] [kivo-host options]" >&2; exit 1; }
+  shift 2 || { echo "usage: run.sh [--family ka|ta|ma|pa] [kivo-host options]" >&2; exit 1; }
 fi
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -25,7 +25,9 @@ case "$family" in
   ta) device=Kivo-TA1; dump=data:0x0:1 ;;
   # An MA device: the same boot as KA's, the store at 0x3800.
   ma) device=Kivo-MA1; dump=data:0x3800:1 ;;
-  *) echo "run.sh: unknown family '$family' (ka, ta or ma)" >&2; exit 1 ;;
+  # A PA device: the later boot program, the store at 0x3800.
+  pa) device=Kivo-PA1; dump=data:0x3800:1 ;;
+  *) echo "run.sh: unknown family '$family' (ka, ta, ma or pa)" >&2; exit 1 ;;
 esac
 plugin="build/plugins/model_kivo_${family}.so"
 args=("$@")
