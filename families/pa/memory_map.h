@@ -31,7 +31,7 @@ constexpr uint32_t kFlashDataBase = 0x8000;
 constexpr uint32_t kUnmappedIoBegin = 0x00C0, kUnmappedIoEnd = 0x00D0;
 
 // The regions over a model type M with the fields
-//   flash_words[8192], sram_words[1024] (16-bit cells), eeprom_bytes[256],
+//   flash_array[8192], sram_words[1024] (16-bit cells), eeprom_array[256],
 //   signature_row[32] (16-bit cells), config_row[32], fuse_row[32],
 //   user_row[32], rom_window[512] (2048 bytes in 32-bit words),
 //   rom_window_ready (0 after a debug write changed the window: the fetch
@@ -42,13 +42,13 @@ constexpr uint32_t kUnmappedIoBegin = 0x00C0, kUnmappedIoEnd = 0x00D0;
 template <class M>
 struct Map {
   using Region = kivo::bridge::Region<M>;
-  using Flash = kivo::bridge::CellArray<&M::flash_words, 0x1FFF>;
+  using Flash = kivo::bridge::CellArray<&M::flash_array, 0x1FFF>;
   using Sram = kivo::bridge::CellArray<&M::sram_words, 0x3FF>;
   using Signature = kivo::bridge::CellArray<&M::signature_row, 0x1F>;
   using Fuses = kivo::bridge::ByteArray<&M::fuse_row, 0x1F>;
   using Config = kivo::bridge::ByteArray<&M::config_row, 0x1F>;
   using User = kivo::bridge::ByteArray<&M::user_row, 0x1F>;
-  using Eeprom = kivo::bridge::ByteArray<&M::eeprom_bytes, 0xFF>;
+  using Eeprom = kivo::bridge::ByteArray<&M::eeprom_array, 0xFF>;
   using RomBytes = kivo::bridge::WordVectorBytes<&M::rom_window, 0x7FF>;
   // The window is a copy of the boot ROM: a debug write changes the copy
   // until the fetch path restores it from the image.

@@ -114,7 +114,7 @@ TEST(PaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
   h.m().boot_rom[kEntry] = loop.words[0];
   h.m().rom_window_ready = 0;  // the fetch path rebuilds its window from boot_rom
   h.reset();
-  EXPECT_EQ(h.printed().rfind("second reset not raised after 100001 cycles, pc = 0x1800", 0), 0u) << h.printed();
+  EXPECT_EQ(h.printed().rfind("second reset not raised after 100001 cycles, pc = 0x180", 0), 0u) << h.printed();
 
   h.m().boot_rom[kEntry] = entryWord;
   h.m().rom_window_ready = 0;

@@ -10,7 +10,7 @@
 namespace pa_test {
 
 struct PaMemories {
-  static uint16_t& flashWord(Vsim_top& m, unsigned word) { return m.flash_words[word & (pa::kFlashBytes / 2 - 1u)]; }
+  static uint16_t& flashWord(Vsim_top& m, unsigned word) { return m.flash_array[word & (pa::kFlashBytes / 2 - 1u)]; }
   static uint8_t sramByte(const Vsim_top& m, uint16_t address) {
     const unsigned off = address & (pa::kSramBytes - 1u);
     return static_cast<uint8_t>(m.sram_words[off >> 1] >> (8u * (off & 1u)));

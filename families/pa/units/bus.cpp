@@ -12,13 +12,19 @@
 //   port 4  the flash at 0x8000-0xBFFF (0xC000-0xFFFF lies beyond it)
 // A load's byte reaches the core in the next cycle: the memory ports latch
 // it on the edge; the IO port latches the transfer, which the IO bus carries
-// to the unit's slot word, and the unit's answer is the byte.
+// to the unit's slot word, and the unit's answer is the byte. Ports 3 and 4
+// are the NVM controller's (families/pa/units/nvmctrl.cpp): the bus hands it
+// the access as a request word and the controller answers, holding the CPU
+// with its wait bit until the byte is there.
 //
 // The steps of the evaluation pass that belong to this unit, in pass order
 // (families/pa/schedule.h gives each one its place and its guard). The
 // CPU's side of the bus runs with the core (families/pa/units/cpu.cpp, in
 // _combo__TOP__566 and on the main clock); a step with nothing left to do is
 // an empty function, so a pass runs it without changing the state.
+#include <cstring>
+
+#include "families/common/units/access_engine.h"
 #include "families/pa/units/cpu_logic.h"
 
 namespace pa {
@@ -68,26 +74,6 @@ uint8_t windowByte(const Vsim_top& m, uint16_t address) {
   return static_cast<uint8_t>(m.rom_window[i >> 2] >> (8u * (i & 3u)));
 }
 
-// A byte of the rows and EEPROM at 0x1100-0x14FF; the NVM controller's
-// registers at 0x1000-0x100F answer through that unit's port.
-uint8_t nvmByte(const Vsim_top& m, uint16_t a) {
-  if (a >= 0x1100 && a < 0x1140) {
-    const unsigned i = a - 0x1100u;
-    return static_cast<uint8_t>(m.signature_row[(i >> 1) & 31u] >> (8u * (i & 1u)));
-  }
-  if (a >= 0x1200 && a < 0x1220) return m.config_row[a - 0x1200u];
-  if (a >= 0x1280 && a < 0x12A0) return m.fuse_row[a - 0x1280u];
-  if (a >= 0x1300 && a < 0x1320) return m.user_row[a - 0x1300u];
-  if (a >= 0x1400 && a < 0x1400 + kEepromBytes) return m.eeprom_bytes[a - 0x1400u];
-  return 0;
-}
-
-uint8_t flashByte(const Vsim_top& m, uint16_t a) {
-  if (a >= 0x8000u + kFlashBytes) return 0;  // beyond the 16 KB flash
-  const unsigned i = a - 0x8000u;
-  return static_cast<uint8_t>(m.flash_words[(i >> 1) & (cpu::kFlashWords - 1u)] >> (8u * (i & 1u)));
-}
-
 // The SRAM port: 16-bit cells, the byte lane by address bit 0; a write comes
 // first, so a read after a write in the same edge returns the new byte.
 uint8_t sramAccess(Vsim_top& m, uint16_t address, bool write, uint8_t data) {
@@ -111,6 +97,14 @@ bool lowBlockWait(const Vsim_top& m) {
   return !((m.pending_data_write & (kWrite << 1)) && (m.io_owner & 1u));
 }
 
+inline bool nvmPort(unsigned p) { return p == kPortNvm || p == kPortFlash; }
+
+// The NVM controller's answer at port 3 or 4: bit 1 wait, bits 17-2 the data.
+uint32_t nvmResponse(const Vsim_top& m, unsigned p) {
+  return p == kPortNvm ? m.nvm_port_response : m.flash_port_response;
+}
+bool nvmHolds(const Vsim_top& m, unsigned p) { return (nvmResponse(m, p) >> 1) & 1u; }
+
 }  // namespace
 
 Port portOf(uint16_t a) {
@@ -122,23 +116,58 @@ Port portOf(uint16_t a) {
 
 unsigned ioSlotOf(unsigned address) { return kSlotDecode.slot[address & 0xFFFu]; }
 
+void portRequests(Vsim_top& m) {
+  const uint64_t w = m.watch_monitor;
+  uint64_t request[5] = {};
+  if (w & (kReqRead | kReqWrite))
+    request[portOf(reqAddress(w))] =
+        kivo::units::access_engine::cpuRequest(w, cpu::resetLine(m, cpu::kResetPeripheral));
+  m.nvm_port_request = request[kPortNvm];
+  m.flash_port_request = request[kPortFlash];
+  uint32_t lanes[7] = {};
+  for (unsigned i = 0; i < 5; ++i) {
+    const unsigned bit = 42u * i, k = bit >> 5;
+    const unsigned __int128 r = static_cast<unsigned __int128>(request[i] & 0x3FFFFFFFFFFull) << (bit & 31u);
+    lanes[k] |= static_cast<uint32_t>(r);
+    lanes[k + 1] |= static_cast<uint32_t>(r >> 32);
+    if (k + 2 < 7) lanes[k + 2] |= static_cast<uint32_t>(r >> 64);
+  }
+  std::memcpy(m.lane_vector, lanes, sizeof lanes);
+}
+
 void answer(Vsim_top& m) {
   const bool valid = (m.dbus_cpu_port >> 3) & 1u;
-  const bool io = (m.dbus_cpu_port & 7u) == kPortIo;
+  const unsigned port = m.dbus_cpu_port & 7u;
+  // The NVM controller's ports: the CPU waits while the port it addresses,
+  // or the one whose answer it waits for, holds; a read is presented once,
+  // so its first cycle does not wait (the wait starts in the next). The
+  // access of the last edge is complete once its port no longer holds.
+  const uint64_t w = m.watch_monitor;
+  const bool access = (w & (kReqRead | kReqWrite)) != 0, reading = (w & kReqRead) != 0;
+  const unsigned now = portOf(reqAddress(w));
+  bool nvmWait = false, ack = valid;
+  for (unsigned p = kPortNvm; p <= kPortFlash; ++p) {
+    const bool hold = nvmHolds(m, p), at = access && now == p, waited = valid && port == p;
+    if (hold && (at || waited) && !(at && reading)) nvmWait = true;
+    if (waited && (hold || at)) ack = false;
+  }
   uint16_t r = lowBlockWait(m) ? 2u : 0u;
-  if (valid) {
+  if (ack) {
     r = 1;  // the access of the last edge is complete
     if (m.dbus_cpu_read & 1u) {
       uint8_t byte = m.dbus_read_byte;
-      if (io) {
+      if (port == kPortIo) {
         // The latched read's unit answers through its slot; an address no
         // unit decodes reads 0.
         const bool selected = (m.pending_data_write & (kSelect << 1)) && m.io_slot < kSlotCount;
         byte = selected ? static_cast<uint8_t>(slotAnswer(m, m.io_slot) >> 1) : 0;
+      } else if (nvmPort(port)) {
+        byte = static_cast<uint8_t>(nvmResponse(m, port) >> 2);
       }
       r = static_cast<uint16_t>(r | (byte << 2));
     }
   }
+  if (nvmWait) r |= 2u;
   m.cpu_read_return = r;
 }
 
@@ -168,11 +197,8 @@ void clock(Vsim_top& m) {
           byte = windowByte(m, a);
         break;
       case kPortNvm:
-        byte = nvmByte(m, a);
-        break;
       case kPortFlash:
-        byte = flashByte(m, a);
-        break;
+        break;  // the NVM controller takes the request word and answers
       case kPortIo: {
         // The IO transfer latch: address, the protection and boot-ROM
         // qualifiers (req bits 2 and 6), the byte of a write, and the kind
@@ -193,8 +219,16 @@ void clock(Vsim_top& m) {
     m.dbus_read_byte = byte;
   }
   m.pending_data_write = p;
-  m.dbus_cpu_port = static_cast<uint8_t>((read || write) ? (port | 8u) : 0u);
-  m.dbus_cpu_read = read;
+  // An access the NVM controller still holds stays the CPU's until answered.
+  const unsigned last = m.dbus_cpu_port & 7u;
+  const bool held = ((m.dbus_cpu_port >> 3) & 1u) && nvmPort(last) && nvmHolds(m, last);
+  if (read || write) {
+    m.dbus_cpu_port = static_cast<uint8_t>(port | 8u);
+    m.dbus_cpu_read = read;
+  } else if (!held) {
+    m.dbus_cpu_port = 0;
+    m.dbus_cpu_read = 0;
+  }
 }
 
 void fanOut(Vsim_top& m) {

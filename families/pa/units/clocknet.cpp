@@ -17,6 +17,7 @@
 // runs it without changing the state.
 #include "families/pa/slots.h"
 #include "families/pa/units/cpu_logic.h"
+#include "families/pa/units/nvm_logic.h"
 #include "families/pa/units/reset_logic.h"
 
 namespace pa {
@@ -53,7 +54,6 @@ void sourceNets(Vsim_top& m) {
   setNet(m, slot::sys_reset, bit(lines, cpu::kResetSystem));
   setNet(m, slot::second_reset, bootEnd(m));
   setNet(m, slot::clkctrl_reset, bit(lines, cpu::kResetSystem));
-  setNet(m, slot::nvm_reset, bit(lines, cpu::kResetSystem));
   setNet(m, slot::cfg_reset, bit(lines, 12));
   setNet(m, slot::osc_reg_reset, bit(lines, 12));
   setNet(m, slot::periph_reset_net, bit(lines, cpu::kResetPeripheral));
@@ -65,9 +65,14 @@ void resetWord(Vsim_top& m) {
   const unsigned system = m.rstsync_line[0][1] & 1u;
   const unsigned core = m.rstsync_line[1][1] & 1u;
   const unsigned porBod = m.rstsync_line[2][1] & 1u;
-  const unsigned lines = (core << cpu::kResetCore) | (m.reset_lines & (1u << cpu::kResetPeripheral)) |
-                         (system << cpu::kResetSystem) | (porBod << 12) | (bit(m.reset_request, 0) << 13);
+  // The domains of the NVM controller's timing and the others that follow
+  // the system reset (bits 0-5) take it as it is.
+  const unsigned lines = (system ? 0x3Fu : 0u) | (core << cpu::kResetCore) |
+                         (m.reset_lines & (1u << cpu::kResetPeripheral)) | (system << cpu::kResetSystem) |
+                         (porBod << 12) | (bit(m.reset_request, 0) << 13);
   m.reset_lines = static_cast<uint16_t>(lines);
+  // Only a power-on reset clears the NVM controller's mode latch.
+  m.rst_mode_n = static_cast<uint8_t>(!bit(lines, 13));
 
   // The flags of IO 0x0040: a source sets its flag (a power-on clears the
   // others); the register's write masks set and clear them, setting first.
@@ -91,6 +96,7 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* s) {
   pa::rst::resetWord(m);
   pa::rst::sourceNets(m);
   pa::rst::writeStrobes(m);
+  pa::nvm::laneDecode(m);
 }
 // The CPU-domain clock nets and the oscillator reset and clear nets; the
 // reset word from the synchronisers the pass has just clocked.
@@ -99,6 +105,7 @@ void Vsim_top::_combo__TOP__122(Vsim_top__Syms* s) {
   pa::rst::resetWord(m);
   m.clock_net[pa::slot::cpu_clock] = m.main_clock & 1u;
   m.clock_net[pa::slot::rom_clock] = m.main_clock & 1u;
+  pa::nvm::clocks(m);
 }
 // Main_clock and the derived clock enables.
 void Vsim_top::_combo__TOP__311(Vsim_top__Syms* s) {

@@ -74,6 +74,7 @@ Port portOf(uint16_t address);
 // Slot of the IO bus that an IO address selects, 63 when none.
 unsigned ioSlotOf(unsigned address);
 
+void portRequests(Vsim_top& m);  // the CPU's access as the ports' request words
 void answer(Vsim_top& m);  // cpu_read_return from the last edge's access
 void clock(Vsim_top& m);   // the ports' edge: SRAM, memory reads, the IO transfer latch
 void fanOut(Vsim_top& m);  // the latched transfer copied to the 36 slot words

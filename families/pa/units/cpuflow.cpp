@@ -13,6 +13,7 @@
 // reset ended, at word 0 otherwise.
 #include "families/common/units/cpu_registers.h"
 #include "families/pa/units/cpu_logic.h"
+#include "families/pa/units/nvm_logic.h"
 #include "families/pa/units/reset_logic.h"
 
 namespace pa {
@@ -74,19 +75,14 @@ void gpioClock(Vsim_top& m) {
   if ((w & (kSelect | kWrite)) == (kSelect | kWrite)) m.gpio_reg[(w >> 18) & 3u] = static_cast<uint8_t>(w >> 10);
 }
 
-// The flash's read port for the fetch: on the main-clock edge it registers
-// the word at the requested address, unless the fetch goes to the boot ROM.
-void flashFetchPort(Vsim_top& m) {
-  if (!Wiring::fetchEnabled(m) || Wiring::bootRoute(m)) return;
-  const unsigned word = static_cast<unsigned>((m.fetch_request >> 27) & (kFlashWords - 1u));
-  m.nvm_fetch_response = static_cast<uint32_t>(m.flash_words[word]) << 2;
-}
-
 }  // namespace
 
 void clockEdge(Vsim_top& m) {
   // Everything is taken from the values before the edge.
   const qix::cpu::CycleIn in = Wiring::cycleIn(m);
+  // The boot-mode flag: IO 0x0042 bit 0 as the CPU's reset left it, which
+  // qualifies the core's accesses to the NVM controller's locked registers.
+  if (in.core_reset) m.cpu_extended_access = m.boot_rom_start & 1u;
   Wiring::counters(m);
   Wiring::bootPhase(m);
   RegisterBlock::protectionClock(m);
@@ -100,7 +96,6 @@ void clockEdge(Vsim_top& m) {
   qix::cpu::clock(v, in);
   gpioClock(m);
   Wiring::romIndex(m);
-  flashFetchPort(m);
   dbus::clock(m);
   // The debug bridge may show a latched IO write in place of its register.
   m.pending_write_enable = 1;
@@ -112,6 +107,10 @@ void accessAndSlots(Vsim_top& m) {
   Wiring::romWindow(m);
   Wiring::runFlags(m);
   Wiring::issue(m);
+  dbus::portRequests(m);
+  // The NVM controller's combinational side reads the request words; its
+  // answers' wait bits are the CPU's before answer() below.
+  nvm::busSide(m);
   dbus::fanOut(m);
   directSlots(m);
 }
@@ -129,6 +128,8 @@ void answersAndNext(Vsim_top& m) {
   Wiring::waits(m);
   Wiring::finish(m);
   Wiring::fetchWord(m);
+  // The flash's word port serves the fetch request just formed.
+  nvm::fetchSide(m);
 }
 
 void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }
@@ -137,8 +138,13 @@ void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }
 }  // namespace pa
 
 // Main-clock registers: PC, counters, instruction sequencing, interrupt entry
-// (the whole edge of the shared core, with the data bus's slave ports).
-void Vsim_top::_sequent__TOP__5(Vsim_top__Syms* s) { pa::cpu::clockEdge(*s->top_model); }
+// (the NVM controller's registers, then the whole edge of the shared core,
+// with the data bus's slave ports).
+void Vsim_top::_sequent__TOP__5(Vsim_top__Syms* s) {
+  Vsim_top& m = *s->top_model;
+  pa::nvm::mainClockEdge(m);
+  pa::cpu::clockEdge(m);
+}
 // Register file, SREG, SP and PC load write-back: part of the core's edge.
 void Vsim_top::_sequent__TOP__190(Vsim_top__Syms*) {}
 // The debug request register.
