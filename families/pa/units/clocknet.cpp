@@ -97,6 +97,8 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* s) {
   pa::rst::sourceNets(m);
   pa::rst::writeStrobes(m);
   pa::nvm::laneDecode(m);
+  // The interrupt controller's registers take their writes on the main clock.
+  m.clock_net[pa::slot::irq_clock] = m.main_clock & 1u;
 }
 // The CPU-domain clock nets and the oscillator reset and clear nets; the
 // reset word from the synchronisers the pass has just clocked.

@@ -13,6 +13,7 @@
 // reset ended, at word 0 otherwise.
 #include "families/common/units/cpu_registers.h"
 #include "families/pa/units/cpu_logic.h"
+#include "families/pa/units/irq_logic.h"
 #include "families/pa/units/nvm_logic.h"
 #include "families/pa/units/reset_logic.h"
 
@@ -119,6 +120,7 @@ void answersAndNext(Vsim_top& m) {
   RegisterBlock::decode(m);
   gpioAnswer(m);
   rst::readAnswer(m);
+  irq::readAnswer(m);
   dbus::answer(m);
   Wiring::execute(m);
   // The IO bit set and clear write back the byte execute() has just modified.
@@ -126,6 +128,7 @@ void answersAndNext(Vsim_top& m) {
   Wiring::fetchResponse(m);
   Wiring::waitBit(m);
   Wiring::waits(m);
+  irq::accept(m);
   Wiring::finish(m);
   Wiring::fetchWord(m);
   // The flash's word port serves the fetch request just formed.
@@ -138,10 +141,11 @@ void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }
 }  // namespace pa
 
 // Main-clock registers: PC, counters, instruction sequencing, interrupt entry
-// (the NVM controller's registers, then the whole edge of the shared core,
-// with the data bus's slave ports).
+// (the interrupt controller's status and the NVM controller's registers,
+// then the whole edge of the shared core, with the data bus's slave ports).
 void Vsim_top::_sequent__TOP__5(Vsim_top__Syms* s) {
   Vsim_top& m = *s->top_model;
+  pa::irq::statusRegisters(m);
   pa::nvm::mainClockEdge(m);
   pa::cpu::clockEdge(m);
 }
