@@ -1,6 +1,6 @@
 // Firmware on PA that programs the EEPROM through the NVM controller's page
-// buffer and command, and takes the controller's ready interrupt (request
-// bit 28, vector 29 at word 58).
+// buffer and command, takes the controller's ready interrupt (request bit
+// 28, vector 29 at word 58), and sleeps until that request wakes it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -111,6 +111,49 @@ ready:  ld    r17, [0x3800]
   for (int i = 0; i < 200; ++i) h.cycle();
   EXPECT_EQ(h.sram(0x3800), 1);
   EXPECT_EQ(h.read(0x0111, SEG_IO), 0) << "no handler executing";
+}
+
+// The sleep instruction with IO 0x0050 bit 0 set stops the core (model state
+// bit 1) until an interrupt request waits for it: here the NVM controller's
+// ready request, once its enable is set. Without the enable bit of IO 0x0050
+// the sleep instruction does nothing.
+TEST(PaFwSleep, SleepsUntilTheReadyRequestWakesIt) {
+  struct Case {
+    uint8_t control;
+    bool sleeps;
+  };
+  const Case cases[] = {{0x01, true}, {0x00, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.control));
+    PaHarness h;
+    h.load(std::string(R"(
+        .org 0
+start:  ldi   r16, )") + std::to_string(c.control) + R"(
+        st    [0x0050], r16
+        ld    r21, [0x0050]
+        sleep
+        ldi   r20, 0x77
+stop:   bra   stop
+  )");
+    for (int i = 0; i < 200; ++i) h.cycle();
+    EXPECT_EQ(h.reg(21), c.control) << "IO 0x0050 reads back";
+    if (!c.sleeps) {
+      EXPECT_EQ(h.reg(20), 0x77);
+      EXPECT_EQ(h.api().dpiGetModelState(0) & 2u, 0u);
+      continue;
+    }
+    EXPECT_EQ(h.reg(20), 0) << "asleep";
+    EXPECT_EQ(h.api().dpiGetModelState(0) & 2u, 2u);
+    const uint64_t before = h.m().cycle_counter;
+    for (int i = 0; i < 200; ++i) h.cycle();
+    EXPECT_EQ(h.reg(20), 0) << "still asleep";
+    EXPECT_GT(h.m().cycle_counter, before) << "the cycle counter runs on";
+    // The ready interrupt's enable, as a store to IO 0x1003 would set it.
+    h.m().nvm_int_enable = 1;
+    for (int i = 0; i < 100 && h.reg(20) == 0; ++i) h.cycle();
+    EXPECT_EQ(h.reg(20), 0x77) << "awake: the instruction after the sleep ran";
+    EXPECT_EQ(h.api().dpiGetModelState(0) & 2u, 0u);
+  }
 }
 
 }  // namespace

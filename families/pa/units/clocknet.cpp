@@ -19,6 +19,7 @@
 #include "families/pa/units/cpu_logic.h"
 #include "families/pa/units/nvm_logic.h"
 #include "families/pa/units/reset_logic.h"
+#include "families/pa/units/sleep_logic.h"
 
 namespace pa {
 namespace rst {
@@ -99,6 +100,7 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* s) {
   pa::nvm::laneDecode(m);
   // The interrupt controller's registers take their writes on the main clock.
   m.clock_net[pa::slot::irq_clock] = m.main_clock & 1u;
+  pa::sleep::clockNet(m);
 }
 // The CPU-domain clock nets and the oscillator reset and clear nets; the
 // reset word from the synchronisers the pass has just clocked.

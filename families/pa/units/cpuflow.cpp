@@ -16,6 +16,7 @@
 #include "families/pa/units/irq_logic.h"
 #include "families/pa/units/nvm_logic.h"
 #include "families/pa/units/reset_logic.h"
+#include "families/pa/units/sleep_logic.h"
 
 namespace pa {
 namespace cpu {
@@ -121,6 +122,7 @@ void answersAndNext(Vsim_top& m) {
   gpioAnswer(m);
   rst::readAnswer(m);
   irq::readAnswer(m);
+  sleep::readAnswer(m);
   dbus::answer(m);
   Wiring::execute(m);
   // The IO bit set and clear write back the byte execute() has just modified.
