@@ -161,6 +161,27 @@ INSTANTIATE_TEST_SUITE_P(Accesses, PaWatch, ::testing::ValuesIn(kWatchCases),
                            return name;
                          });
 
+// Registers of the system units as the CPU reads them: the chip revision,
+// the boot program's IO 0x0042 bits 1-2 after its second reset, a reset
+// flag, the NVM controller's command register after a store.
+TEST(PaFwIo, TheCpuReadsTheSystemRegisters) {
+  PaHarness h;
+  h.load(R"(
+        ld    r20, [0x0f01]
+        ld    r21, [0x0042]
+        ld    r22, [0x0040]
+        ldi   r16, 0x02
+        st    [0x1008], r16        ; the NVM address register
+        ld    r23, [0x1008]
+here:   bra   here
+  )");
+  for (int i = 0; i < 40; ++i) h.cycle();
+  EXPECT_EQ(h.reg(20), 0x02) << "the chip revision";
+  EXPECT_EQ(h.reg(21), 0x06) << "what the boot program left in IO 0x0042";
+  EXPECT_EQ(h.reg(22) & 0x01, 0x01) << "the power-on flag";
+  EXPECT_EQ(h.reg(23), 0x02);
+}
+
 // Two devices run their own programs side by side: each one's stores reach
 // its own SRAM only.
 TEST(PaTwoDevices, RunTheirOwnProgramsApart) {

@@ -13,6 +13,7 @@
 // reset ended, at word 0 otherwise.
 #include "families/common/units/cpu_registers.h"
 #include "families/pa/units/cpu_logic.h"
+#include "families/pa/units/config_logic.h"
 #include "families/pa/units/irq_logic.h"
 #include "families/pa/units/nvm_logic.h"
 #include "families/pa/units/reset_logic.h"
@@ -123,6 +124,7 @@ void answersAndNext(Vsim_top& m) {
   rst::readAnswer(m);
   irq::readAnswer(m);
   sleep::readAnswer(m);
+  config::readAnswer(m);
   dbus::answer(m);
   Wiring::execute(m);
   // The IO bit set and clear write back the byte execute() has just modified.
