@@ -24,6 +24,7 @@
 //                                    0x74-0x77, 0x78-0x7B, 0x7C-0x7F
 //   kSlotLine10, kSlotLine11         trigger slots of reset lines 10 and 11
 //   kSlotOscRun[4]                   trigger slots of the oscillator cells' run nets
+//                                    (a family without such nets leaves it out)
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
@@ -51,6 +52,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "families/common/qix_tables.h"
 #include "families/common/units/qix_lane.h"
@@ -76,6 +78,11 @@ struct Controller {
   static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
 
   // ---- the family's hooks, else KA's behaviour ------------------------------------
+  template <class T, class = void>
+  struct HasOscRunNets : std::false_type {};
+  template <class T>
+  struct HasOscRunNets<T, std::void_t<decltype(T::kSlotOscRun)>> : std::true_type {};
+  static constexpr bool kOscRunNets = HasOscRunNets<B>::value;
   template <class T = B>
   static auto oscSelectOf(const M& m, const lane::Access& io, uint8_t v, int)
       -> decltype(T::oscSelectWrite(m, io, v)) {
@@ -406,10 +413,12 @@ struct Controller {
     B::setSlotAnswer(m, B::kLaneClkctrl, static_cast<uint16_t>(byte << 1));
     // Run nets of the oscillator cells: high while the oscillator is asked to
     // run (its clear-type cell is then held clear and its start-up armed).
-    m.clock_net[B::kSlotOscRun[0]] = m.osc_run_request & 1u;
-    m.clock_net[B::kSlotOscRun[1]] = (m.osc_run_request >> 1) & 1u;
-    m.clock_net[B::kSlotOscRun[2]] = (m.osc_run_request >> 2) & 1u;
-    m.clock_net[B::kSlotOscRun[3]] = m.osc2_enable & 1u;
+    if constexpr (kOscRunNets) {
+      m.clock_net[B::kSlotOscRun[0]] = m.osc_run_request & 1u;
+      m.clock_net[B::kSlotOscRun[1]] = (m.osc_run_request >> 1) & 1u;
+      m.clock_net[B::kSlotOscRun[2]] = (m.osc_run_request >> 2) & 1u;
+      m.clock_net[B::kSlotOscRun[3]] = m.osc2_enable & 1u;
+    }
   }
 
   // Oscillator run requests and clock_request_mask.

@@ -27,6 +27,11 @@
 //   kSlotRegisterClock               trigger slot of the IO 0x40/0x42 register clock
 //   kSlotRequestLine[9]              trigger slots of the domain requests 0-8
 //   kSlotRequestSlow, kSlotRequestAux  trigger slots of the slow-domain and
+//                                    auxiliary requests (a family without a
+//                                    net for the slow-domain request leaves
+//                                    kSlotRequestSlow out: its synchroniser
+//                                    then reads slow_reset_req; kSlotRequestAux
+//                                    is needed only by auxSync)
 //                                    auxiliary requests
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static bool mainClock(const Model&)                 the main clock net
@@ -36,6 +41,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "families/common/units/qix_lane.h"
 #include "families/common/units/reset_roles.h"
@@ -68,6 +74,19 @@ struct Controller {
   static unsigned line(const M& m, unsigned n) { return resets::line<B>(m, n) ? 1u : 0u; }
   // The level of a net, as its producer last left it.
   static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
+  // The slow-domain request: its trigger net, or the request itself where
+  // the family has no net for it.
+  template <class T, class = void>
+  struct HasSlowNet : std::false_type {};
+  template <class T>
+  struct HasSlowNet<T, std::void_t<decltype(T::kSlotRequestSlow)>> : std::true_type {};
+  static constexpr bool kSlowRequestNet = HasSlowNet<B>::value;
+  static bool slowRequest(const M& m) {
+    if constexpr (kSlowRequestNet)
+      return net(m, B::kSlotRequestSlow);
+    else
+      return m.slow_reset_req & 1u;
+  }
   // A write of register `offset` of IO 0x40-0x43: select and strobe.
   static bool registerWrite(uint32_t w, unsigned offset) { return lane::selectedWrite(w, 3u, offset); }
 
@@ -78,7 +97,7 @@ struct Controller {
 
   // Synchroniser of the clock-controller reset request (reset line 11).
   static void clkctrlSync(M& m) {
-    syncStep(m.rstsync_clkctrl, net(m, B::kSlotRequestSlow));
+    syncStep(m.rstsync_clkctrl, slowRequest(m));
   }
 
   // Echo of the clock-controller reset request in the clock source 0 domain.
@@ -89,7 +108,7 @@ struct Controller {
       m.rstsync_request_echo[1] = 1;
     } else {
       m.rstsync_request_echo[1] = m.rstsync_request_echo[0];
-      m.rstsync_request_echo[0] = net(m, B::kSlotRequestSlow);
+      m.rstsync_request_echo[0] = slowRequest(m);
     }
   }
 
@@ -305,7 +324,7 @@ struct Controller {
     m.reset_flags = flags;
 
     m.slow_reset_req = static_cast<uint8_t>(porOrBod | (m.rstctrl_swreset_pulse & 1u) | ((src & 0x3Cu) != 0));
-    m.clock_net[B::kSlotRequestSlow] = m.slow_reset_req;
+    if constexpr (kSlowRequestNet) m.clock_net[B::kSlotRequestSlow] = m.slow_reset_req;
   }
 
   // reset_async, reset line 10 as its trigger net.
