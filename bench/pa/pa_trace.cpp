@@ -3,8 +3,9 @@
 // evaluation (the settled state), then one after every main-clock cycle of
 // a fixed workload: each device through its creation and power-on reset,
 // the benchmark loop, a brown-out reset, a PC write while the loop runs, an
-// external reset with the pin given to the reset, and a program that stores
-// to IO registers and reads them back. Two builds whose evaluation is meant
+// external reset with the pin given to the reset, a program that stores
+// to IO registers and reads them back, and one that programs an EEPROM page,
+// takes the NVM controller's ready interrupt and sleeps. Two builds whose evaluation is meant
 // to be equivalent must print identical traces:
 //   pa_trace [cycles] > a.txt   (old build)     pa_trace [cycles] > b.txt   (new build)
 //   cmp a.txt b.txt
@@ -57,6 +58,34 @@ loop:   st    [0x001d], r17
         bra   loop
 )";
 
+// An EEPROM page through the page buffer and the command, the ready
+// interrupt (vector 29), and sleep until the next request.
+constexpr const char* kNvmSleep = R"(
+        .org 0
+        jmp   start
+        .org 0x74
+        jmp   ready
+start:  ldi   r16, 0xA5
+        st    [0x1410], r16
+        ldi   r16, 0x3C
+        st    [0x0034], r16
+        ldi   r16, 0x03
+        st    [0x1000], r16
+wait:   ld    r16, [0x1002]
+        andi  r16, 0x03
+        bfc   1, wait
+        ldi   r16, 1
+        st    [0x0050], r16
+        st    [0x1003], r16
+        fset  7
+        sleep
+        ld    r17, [0x1410]
+here:   bra   here
+ready:  ldi   r18, 0
+        st    [0x1003], r18
+        reti
+)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +118,10 @@ int main(int argc, char** argv) {
     d.cycle(100);
     t.run = "io";
     load(d, kIoStores);
+    d.reset(RESET_POWER_ON);
+    d.cycle(static_cast<unsigned>(cycles));
+    t.run = "nvm-sleep";
+    load(d, kNvmSleep);
     d.reset(RESET_POWER_ON);
     d.cycle(static_cast<unsigned>(cycles));
   }
