@@ -123,6 +123,44 @@ TEST(PaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
   EXPECT_EQ(h.api().dpiGetPC(0), 0u);
 }
 
+// A software reset (IO 0x0041 bit 0 behind the IO key) takes the device
+// through the boot program again, which starts the application anew; the
+// reset flags record it. A write without the key does nothing.
+TEST(PaBootSoftware, ProtectedWriteResetsThroughTheBootProgram) {
+  PaHarness h;
+  h.load(R"(
+        .org 0
+start:  ld    r16, [0x3800]
+        inc   r16
+        st    [0x3800], r16
+        cmpi  r16, 1
+        bfc   1, done
+        ldi   r17, 1
+        st    [0x0041], r17        ; no key: ignored
+        ldi   r18, 20
+delay:  dec   r18
+        bfc   1, delay
+        st    [0x3801], r17        ; still running
+        ldi   r17, 0xC3
+        st    [0x0034], r17
+        ldi   r17, 1
+        st    [0x0041], r17        ; the software reset
+spin:   bra   spin
+done:   ld    r20, [0x0040]
+stop:   bra   stop
+  )");
+  qix_test::ResetTrace trace;
+  trace.model = &h.api();
+  ASSERT_GE(h.device().addCycleCallback(&qix_test::ResetTrace::record, &trace), 0);
+  for (int i = 0; i < 3000 && h.reg(20) == 0; ++i) h.cycle();
+  EXPECT_EQ(h.sram(0x3800), 2) << "the application ran twice";
+  EXPECT_EQ(h.sram(0x3801), 1) << "the write without the key reset nothing";
+  EXPECT_EQ(h.reg(20) & 0x10, 0x10) << "the software-reset flag";
+  const auto runs = trace.runs();
+  ASSERT_EQ(runs.size(), 5u) << "running, the reset, the boot program, its second reset, running";
+  EXPECT_EQ(trace.samples[runs[2].second].pc, pa::kBootPc);
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream s;
