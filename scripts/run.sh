@@ -2,14 +2,17 @@
 # The main job: builds the plug-ins and the host stand-in, then runs the
 # bundled example program through kivo-host and prints the processor state.
 # `--family <family>` runs it on that family's first device instead of a
-# Kivo-KA1 (the cases below). Other arguments go to kivo-host (for example --steps 200 or --dump
-# data:0x3800:4).
+# Kivo-KA1 (the cases below). Other arguments go to kivo-host (for example
+# --steps 200 or --dump data:0x3800:4).
+# `--family ta` runs it on a Kivo-TA1 instead of a Kivo-KA1, `--family ma` on a
+# Kivo-MA1, `--family pa` on a Kivo-PA1. Other arguments
+# go to kivo-host (for example --steps 200 or --dump data:0x3800:4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 family=ka
 if [ "${1:-}" = "--family" ]; then
   family="${2:-}"
-  shift 2 || { echo "usage: run.sh [--family ka|ta|ma|na|sa|ra] [kivo-host options]" >&2; exit 1; }
+  shift 2 || { echo "usage: run.sh [--family ka|ta|ma|na|sa|ra|pa] [kivo-host options]" >&2; exit 1; }
 fi
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -35,7 +38,9 @@ case "$family" in
   # An RA device: the same boot at 0x800. Its SRAM is 0x3F00-0x3FFF, so the
   # example's store to 0x3800 reaches no memory; the count is r16.
   ra) device=Kivo-RA2; dump=data:0x3F00:1 ;;
-  *) echo "run.sh: unknown family '$family' (ka, ta, ma, na, sa or ra)" >&2; exit 1 ;;
+  # A PA device: the later boot program, the store at 0x3800.
+  pa) device=Kivo-PA1; dump=data:0x3800:1 ;;
+  *) echo "run.sh: unknown family '$family' (ka, ta, ma, na, sa, ra or pa)" >&2; exit 1 ;;
 esac
 plugin="build/plugins/model_kivo_${family}.so"
 args=("$@")

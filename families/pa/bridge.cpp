@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "families/common/bridge_map.h"
-#include "families/common/qix_debug_pc.h"
 #include "families/common/watch_hit.h"
 #include "families/pa/memory_map.h"
 #include "families/pa/state.h"
+#include "families/pa/units/cpu_logic.h"
 #include "verilated.h"
 
 double sc_time_stamp();
@@ -22,14 +22,14 @@ struct BridgeBinding {
   static constexpr uint32_t kRowBytes = 32;
   static constexpr uint32_t kEepromDataBase = pa::kEepromDataBase;
   static const auto& memoryMap() { return pa::memoryMap(); }
-  static void loadPc(V& m, uint16_t pc) { qix::loadPcForDebugger(m, pc); }
+  static void loadPc(V& m, uint16_t pc) { pa::cpu::loadPc(m, pc); }
   // PA's status word shows a reset in bit 5; the clock-control word picks
-  // one of the first two half periods; the access words lie one bit higher
-  // than KA's.
+  // one of the first two half periods; the CPU's data access is the shared
+  // core's word, the IO bus's slot words lie one bit higher than KA's.
   struct StateLayout {
     static constexpr unsigned kResetActiveBit = 5;
     static double oscHalfPeriod(const V& m) { return m.osc_half_period[(m.clock_control >> 3) & 1u]; }
-    static constexpr unsigned kDataAddressLsb = 18, kDataWriteBit = 8, kDataReadBit = 9;
+    static constexpr unsigned kDataAddressLsb = 17, kDataWriteBit = 7, kDataReadBit = 8;
     static constexpr unsigned kIoAddressLsb = 19, kIoWriteBit = 9, kIoReadBit = 10;
   };
 };

@@ -31,23 +31,34 @@ constexpr uint32_t kFlashDataBase = 0x8000;
 constexpr uint32_t kUnmappedIoBegin = 0x00C0, kUnmappedIoEnd = 0x00D0;
 
 // The regions over a model type M with the fields
-//   flash_words[8192], sram_words[1024] (16-bit cells), eeprom_bytes[256],
+//   flash_array[8192], sram_words[1024] (16-bit cells), eeprom_array[256],
 //   signature_row[32] (16-bit cells), config_row[32], fuse_row[32],
 //   user_row[32], rom_window[512] (2048 bytes in 32-bit words),
+//   rom_window_ready (0 after a debug write changed the window: the fetch
+//   path rebuilds it from the boot ROM image),
 //   pending_data_write (31 bits: address 30..19, data 18..11, valid 9),
 //   pending_write_enable.
 // Segments: 0 program memory, 1 data space, 2 EEPROM, 4 IO, 5 fuses.
 template <class M>
 struct Map {
   using Region = kivo::bridge::Region<M>;
-  using Flash = kivo::bridge::CellArray<&M::flash_words, 0x1FFF>;
+  using Flash = kivo::bridge::CellArray<&M::flash_array, 0x1FFF>;
   using Sram = kivo::bridge::CellArray<&M::sram_words, 0x3FF>;
   using Signature = kivo::bridge::CellArray<&M::signature_row, 0x1F>;
   using Fuses = kivo::bridge::ByteArray<&M::fuse_row, 0x1F>;
   using Config = kivo::bridge::ByteArray<&M::config_row, 0x1F>;
   using User = kivo::bridge::ByteArray<&M::user_row, 0x1F>;
-  using Eeprom = kivo::bridge::ByteArray<&M::eeprom_bytes, 0xFF>;
-  using Rom = kivo::bridge::WordVectorBytes<&M::rom_window, 0x7FF>;
+  using Eeprom = kivo::bridge::ByteArray<&M::eeprom_array, 0xFF>;
+  using RomBytes = kivo::bridge::WordVectorBytes<&M::rom_window, 0x7FF>;
+  // The window is a copy of the boot ROM: a debug write changes the copy
+  // until the fetch path restores it from the image.
+  struct Rom {
+    static uint8_t read(const M& m, uint32_t offset) { return RomBytes::read(m, offset); }
+    static void write(M& m, uint32_t offset, uint8_t b) {
+      RomBytes::write(m, offset, b);
+      m.rom_window_ready = 0;
+    }
+  };
   using Latched = kivo::bridge::LatchedWrite<M, 19, 11, 9>;
 
   static constexpr uint32_t kData = kivo::bridge::segmentBit(1);

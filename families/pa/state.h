@@ -8,10 +8,10 @@
 // between state_begin_ and state_end_ and holds no object with a
 // constructor, so construction clears it as one block.
 //
-// PA's system units and peripherals are MA's: their registers are held in
-// the fields MA declares (families/ma/fields/system.inc and
-// peripherals.inc), under the names the shared unit code reads. PA's own
-// names for the same things are listed in aliases.md.
+// PA's system units are the shared ones (fields/system.inc, over the shared
+// fragments of families/common/fields) and its peripherals MA's (the fields
+// of families/ma/fields/peripherals.inc), under the names the shared unit
+// code reads. PA's own names for the same things are listed in aliases.md.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ class Vsim_top final : public model_verilated, public VerilatedModule {
 #include "fields/cpu.inc"
 #include "fields/bus.inc"
 #include "fields/sysctrl.inc"
-#include "families/ma/fields/system.inc"
+#include "fields/system.inc"
 #include "families/ma/fields/peripherals.inc"
   uint8_t state_end_;
   // ---------------------------------------------------------------------------

@@ -26,12 +26,12 @@ class PaMapTest : public PaModelTest {
  protected:
   void SetUp() override {
     m().eval();
-    m().flash_words[0] = 0x1234;
-    m().flash_words[0x1FFF] = 0xBEEF;
+    m().flash_array[0] = 0x1234;
+    m().flash_array[0x1FFF] = 0xBEEF;
     m().sram_words[0] = 0x2211;
     m().sram_words[0x3FF] = 0x4433;
-    m().eeprom_bytes[0xFE] = 0x44;
-    m().eeprom_bytes[0xFF] = 0x55;
+    m().eeprom_array[0xFE] = 0x44;
+    m().eeprom_array[0xFF] = 0x55;
     m().signature_row[0] = 0x001E;
     m().fuse_row[3] = 0x5A;
     m().config_row[0] = 0xC3;
@@ -90,10 +90,10 @@ TEST_F(PaMapTest, RegionsServeUpToTheirEndAndNothingOutside) {
 TEST_F(PaMapTest, PokesStoreByteLanesAndAtMostFourBytes) {
   EXPECT_EQ(poke(1, 0x3801, 0xAB), 1u);
   EXPECT_EQ(m().sram_words[0], 0xAB11);  // only the cell's high byte
-  m().eeprom_bytes[4] = 0x66;
+  m().eeprom_array[4] = 0x66;
   EXPECT_EQ(poke(2, 0x00, 0x04030201, 6), 4u);
   EXPECT_EQ(peek(2, 0, 4), (Access{4, 0x04030201}));
-  EXPECT_EQ(m().eeprom_bytes[4], 0x66);
+  EXPECT_EQ(m().eeprom_array[4], 0x66);
   EXPECT_EQ(poke(1, 0x1204, 0x5A), 1u);
   EXPECT_EQ(m().config_row[4], 0x5A);
   for (uint32_t segment : {3u, 6u, 7u}) EXPECT_EQ(poke(segment, 0, 1), 0u) << segment;
@@ -256,7 +256,7 @@ TEST_F(PaModelTest, WatchCheckMapsTheEepromWindowToOffsets) {
       {0x1500, 2, 0x00, 0xFFFFFFFF},   // past the window
   };
   for (const Case& c : cases) {
-    m().watch_monitor = (uint64_t(c.dataAddress) << 18) | (1u << 8);  // a write
+    m().watch_monitor = (uint64_t(c.dataAddress) << 17) | (1u << 7);  // a write
     uint32_t address = c.address, length = 1, kinds = 6, segment = c.segment;
     EXPECT_EQ(api().dpiCheckWatchHit(&address, &length, &kinds, &segment, 0), c.result)
         << std::hex << c.dataAddress << " segment " << c.segment;

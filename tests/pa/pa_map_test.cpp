@@ -13,20 +13,21 @@
 namespace {
 
 struct PaState {
-  uint16_t flash_words[8192];
+  uint16_t flash_array[8192];
   uint16_t sram_words[1024];
-  uint8_t eeprom_bytes[256];
+  uint8_t eeprom_array[256];
   uint16_t signature_row[32];
   uint8_t config_row[32], fuse_row[32], user_row[32];
   uint32_t rom_window[512];
+  uint8_t rom_window_ready = 1;
   uint32_t pending_data_write = 0;
   uint8_t pending_write_enable = 0;
   uint8_t status_register = 0;
 
   PaState() {
-    for (int i = 0; i < 8192; ++i) flash_words[i] = static_cast<uint16_t>(0x2000 + 5 * i);
+    for (int i = 0; i < 8192; ++i) flash_array[i] = static_cast<uint16_t>(0x2000 + 5 * i);
     for (int i = 0; i < 1024; ++i) sram_words[i] = static_cast<uint16_t>(0x0101 * (i & 0x7F) + 0x8000);
-    for (int i = 0; i < 256; ++i) eeprom_bytes[i] = static_cast<uint8_t>(~i);
+    for (int i = 0; i < 256; ++i) eeprom_array[i] = static_cast<uint8_t>(~i);
     qix_test::fillRows(*this);
   }
 };
@@ -35,7 +36,7 @@ const auto& engine = qix_test::engineFor<PaState, pa::kIoEnd, pa::Map<PaState>>;
 
 TEST(PaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
   PaState m;
-  const uint32_t wLast = m.flash_words[0x1FFF], w0 = m.flash_words[0], w1 = m.flash_words[1];
+  const uint32_t wLast = m.flash_array[0x1FFF], w0 = m.flash_array[0], w1 = m.flash_array[1];
   qix_test::expectPeeks(engine(), m, {
       {0, 0x0001, 1, 1, w0 >> 8},
       {0, 0x3FFE, 4, 2, wLast},
@@ -52,9 +53,9 @@ TEST(PaMemoryMap, ReadsServeTheWindowsAndClipAtTheirEnds) {
       {5, 0x0000, 1, 1, m.fuse_row[0]},
       {1, 0x1280, 1, 1, m.fuse_row[0]},
       {1, 0x131F, 2, 1, m.user_row[31]},
-      {1, 0x14FE, 4, 2, uint32_t(m.eeprom_bytes[254] | m.eeprom_bytes[255] << 8)},
+      {1, 0x14FE, 4, 2, uint32_t(m.eeprom_array[254] | m.eeprom_array[255] << 8)},
       {1, 0x1500, 1, 0, 0},
-      {2, 0x00FE, 4, 2, uint32_t(m.eeprom_bytes[254] | m.eeprom_bytes[255] << 8)},
+      {2, 0x00FE, 4, 2, uint32_t(m.eeprom_array[254] | m.eeprom_array[255] << 8)},
       {2, 0x0100, 1, 0, 0},
       {1, 0x1FFE, 4, 2, (m.rom_window[511] >> 16) & 0xFFFF},
       {1, 0x37FF, 1, 0, 0},
@@ -75,10 +76,11 @@ TEST(PaMemoryMap, WritesReachTheCellsAndRows) {
   ASSERT_EQ(engine().poke(m, 0x1203, 1, 1, 0x5A), 1u);
   EXPECT_EQ(m.config_row[3], 0x5A);
   ASSERT_EQ(engine().poke(m, 0x0010, 6, 2, 0x44332211), 4u) << "at most four bytes";
-  EXPECT_EQ(m.eeprom_bytes[0x13], 0x44);
-  EXPECT_EQ(m.eeprom_bytes[0x14], uint8_t(~0x14)) << "the fifth byte is not written";
+  EXPECT_EQ(m.eeprom_array[0x13], 0x44);
+  EXPECT_EQ(m.eeprom_array[0x14], uint8_t(~0x14)) << "the fifth byte is not written";
   ASSERT_EQ(engine().poke(m, 0x1802, 2, 1, 0xBEEF), 2u);
   EXPECT_EQ(m.rom_window[0] >> 16, 0xBEEFu);
+  EXPECT_EQ(m.rom_window_ready, 0) << "the window is restored from the image";
 }
 
 // The latched CPU write takes a debug write in place of its target; a debug

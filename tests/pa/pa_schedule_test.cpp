@@ -147,46 +147,50 @@ class PaEvalTest : public qix_test::ModelFixture<Vsim_top> {
   }
 };
 
+// The main-clock reset synchronisers driven from the model's inputs: a reset
+// request sets the system reset's cell in the pass that sees it; the main
+// clock (clock input 0) is a sampled net, so its rise reaches the cell in the
+// following pass.
 TEST_F(PaEvalTest, ResetSynchroniserSetsAtOnceAndSeesTheMainClockOnePassLate) {
   uint8_t(&cell)[2] = m().rstsync_line[0];
-  // A rise of the input (a direct net) sets the cell in the same pass.
-  setNet(slot::rst_input0, 1);
+  m().fuse_row[5] = 0xC8;  // the pin is the reset's: an external request
+  m().reset_request = 4;
   pass();
   EXPECT_EQ(cell[0], 1);
   EXPECT_EQ(cell[1], 1);
-  setNet(slot::rst_input0, 0);
+  m().reset_request = 0;
   pass();
   EXPECT_EQ(cell[1], 1);
-  // main_clock is sampled: its rise reaches the cell in the following pass.
-  setNet(slot::main_clock, 1);
+  m().clock_inputs = 1;
   pass();
   EXPECT_EQ(cell[0], 1) << "not in the pass that raised the net";
   pass();
   EXPECT_EQ(cell[0], 0) << "first edge: a 0 shifts in";
   EXPECT_EQ(cell[1], 1);
-  setNet(slot::main_clock, 0);
+  m().clock_inputs = 0;
   pass();
   pass();
-  setNet(slot::main_clock, 1);
+  m().clock_inputs = 1;
   pass();
   EXPECT_EQ(cell[1], 1);
   pass();
   EXPECT_EQ(cell[1], 0) << "the output falls at the second edge after the input fell";
-  // The other two cells saw no input.
-  EXPECT_EQ(m().rstsync_line[1][1], 0);
+  // The CPU domain's cell follows the system reset; the power-on and
+  // brown-out cell saw no input.
+  EXPECT_EQ(m().rstsync_line[1][1], 1);
   EXPECT_EQ(m().rstsync_line[2][1], 0);
 }
 
 TEST_F(PaEvalTest, ARaisedMainClockActsWithinTheSameEvaluation) {
-  setNet(slot::rst_input2, 1);
+  m().reset_request = 2;  // brown-out
   m().eval();
-  setNet(slot::rst_input2, 0);
+  m().reset_request = 0;
   m().eval();
   for (int edge = 0; edge < 2; ++edge) {
     EXPECT_EQ(m().rstsync_line[2][1], 1) << edge;
-    setNet(slot::main_clock, 1);
+    m().clock_inputs = 1;
     m().eval();  // the pass that sees the net, then the one that runs the cell
-    setNet(slot::main_clock, 0);
+    m().clock_inputs = 0;
     m().eval();
   }
   EXPECT_EQ(m().rstsync_line[2][1], 0);

@@ -1,14 +1,48 @@
 // The interrupt controller (IO 0x0110-0x0113) with its vector selection, and
 // the watchdog (IO 0x0100-0x0101).
 //
+// The interrupt controller is the shared one (families/common/units/
+// irq_ctrl.h) bound to PA's IO bus: its registers on their clock, its
+// status and the request it selects on the core's edge, the priority choice
+// and the acceptance before the core finishes its cycle (pa::irq, called
+// with the core in cpuflow.cpp). Request bit j asks for vector j + 1.
+//
 // The steps of the evaluation pass that belong to this unit, in pass order
-// (families/pa/schedule.h gives each one its place and its guard). Not
-// built yet: each step is an empty function until the unit's logic joins
-// the model, so a pass runs them without changing the state.
-#include "families/pa/state.h"
+// (families/pa/schedule.h gives each one its place and its guard). A step
+// whose logic has not joined the model yet (the watchdog's), or whose logic
+// runs with the core, is an empty function, so a pass runs it without
+// changing the state.
+#include "families/common/units/irq_ctrl.h"
+#include "families/pa/units/cpu_logic.h"
+#include "families/pa/units/irq_logic.h"
 
-// The interrupt controller registers at IO 0x0110.
-void Vsim_top::_sequent__TOP__56(Vsim_top__Syms*) {}
+namespace {
+
+struct PaIrqBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kLane = pa::dbus::kSlotIrqctrl;
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return pa::dbus::laneWord(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t value) { pa::dbus::setSlotAnswer(m, s, value); }
+};
+using Irq = qix::irqctrl::Controller<PaIrqBinding>;
+
+}  // namespace
+
+namespace pa {
+namespace irq {
+
+void statusRegisters(Vsim_top& m) { Irq::statusRegisters(m); }
+void readAnswer(Vsim_top& m) { Irq::readAnswer(m); }
+void accept(Vsim_top& m) {
+  Irq::lines(m);
+  Irq::accept(m);
+}
+
+}  // namespace irq
+}  // namespace pa
+
+// The interrupt controller registers at IO 0x0110 and 0x0113.
+void Vsim_top::_sequent__TOP__56(Vsim_top__Syms* s) { Irq::controlRegisters(*s->top_model); }
 // The watchdog's two configuration toggle flags.
 void Vsim_top::_sequent__TOP__178(Vsim_top__Syms*) {}
 // Int_request_vector.

@@ -1,0 +1,214 @@
+// Debugging a PA device that runs firmware, the way a debugger does it:
+// through the host interface only (breakpoint records, run and step of the
+// core, its registers and memory); and two devices side by side.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/host_api.h"
+#include "tests/pa/pa_harness.h"
+
+namespace pa_test {
+namespace {
+
+constexpr int kPcId = 256;
+
+Breakpoint record(int type, uint64_t address, uint64_t size = 1, int segment = SEG_PROGRAM,
+                  BreakCallback callback = nullptr, void* user = nullptr) {
+  Breakpoint b;
+  std::memset(&b, 0, sizeof b);
+  b.type = type;
+  b.address = b.address2 = address;
+  b.size = size;
+  b.segment = segment;
+  b.callback = callback;
+  b.userData = user;
+  return b;
+}
+
+struct Hit {
+  uint64_t address;
+  int access;
+};
+
+// Logs every hit and lets the run go on.
+int logHit(Core*, Breakpoint* b, ...) {
+  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
+  return 0;
+}
+
+// One data access per instruction, to SRAM, IO registers, the EEPROM window
+// and the register file, then a break instruction.
+const char kAccesses[] = R"(
+start:  ldi r16, 0x5a
+        ldi r17, 0x33
+sram_w: st [0x3810], r16
+sram_r: ld r18, [0x3810]
+io_w:   st [0x001c], r16
+io_r:   ld r18, [0x001c]
+cpu_w:  st [0x003d], r16
+ee_r:   ld r18, [0x1410]
+ee_w:   st [0x1412], r16
+io_lo:  ld r18, [0x0010]
+reg_w:  inc r20
+brk:    break
+end:    bra end
+)";
+
+class PaDebug : public ::testing::Test {
+ protected:
+  void SetUp() override { h.load(kAccesses); }
+  Core& core() { return *h.device().getCore(0); }
+  unsigned long at(const char* name) {
+    const long v = h.symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(core().peekReg(kPcId, &v), 0);
+    return v;
+  }
+  PaHarness h;
+};
+
+TEST_F(PaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
+  Breakpoint b = record(BP_PROGRAM, at("io_r"));
+  const int id = core().addBreakpoint(&b);
+  ASSERT_GT(id, 0);
+  Breakpoint* halt = core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->id, id);
+  EXPECT_EQ(pc(), at("io_r"));
+  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+  EXPECT_EQ(h.read(0x3810, SEG_DATA), 0x5A) << "the store reads back through the data space";
+  EXPECT_EQ(h.read(0x001C, SEG_IO), 0x5A) << "the general-purpose register took the store";
+}
+
+TEST_F(PaDebug, BreakInstructionStopsTheRun) {
+  Breakpoint* halt = core().run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
+  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+  EXPECT_EQ(h.m().cpu_sp, 0x3F5A) << "the stack pointer's low byte took the store";
+}
+
+TEST_F(PaDebug, StepsRunOneInstructionEach) {
+  ASSERT_EQ(pc(), at("start"));
+  // The PC after each step and the register the stepped instruction wrote.
+  struct Step {
+    unsigned long pc;
+    unsigned reg;
+    uint8_t value;
+  };
+  const Step steps[] = {{at("start") + 2, 16, 0x5A}, {at("sram_w"), 17, 0x33}, {at("sram_r"), 17, 0x33},
+                        {at("io_w"), 18, 0x5A}};
+  for (const Step& s : steps) {
+    EXPECT_EQ(core().step(1), nullptr);
+    EXPECT_EQ(pc(), s.pc);
+    EXPECT_EQ(h.reg(s.reg), s.value) << s.pc;
+  }
+  EXPECT_EQ(h.sram(0x3810), 0x5A) << "the two-word store ran in one step";
+}
+
+struct WatchCase {
+  const char* what;
+  int segment;
+  uint64_t address;
+  int kinds;
+  std::vector<Hit> hits;
+};
+
+class PaWatch : public PaDebug, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(PaWatch, FiresOnTheWatchedAccessesOnly) {
+  const WatchCase& c = GetParam();
+  std::vector<Hit> log;
+  Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
+  ASSERT_GT(core().addBreakpoint(&w), 0);
+  core().run(at("end"));
+  // An access seen in several cycles is one access.
+  std::vector<Hit> accesses;
+  for (const Hit& hit : log)
+    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
+      accesses.push_back(hit);
+  ASSERT_EQ(accesses.size(), c.hits.size());
+  for (std::size_t i = 0; i < accesses.size(); ++i) {
+    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
+    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
+  }
+}
+
+const WatchCase kWatchCases[] = {
+    {"sram write", SEG_DATA, 0x3810, BP_WRITE, {{0x3810, BP_WRITE}}},
+    {"sram access", SEG_DATA, 0x3810, BP_ACCESS, {{0x3810, BP_WRITE}, {0x3810, BP_READ}}},
+    {"sram neighbour", SEG_DATA, 0x3811, BP_ACCESS, {}},
+    {"io write", SEG_IO, 0x001C, BP_WRITE, {{0x001C, BP_WRITE}}},
+    {"io read", SEG_IO, 0x001C, BP_READ, {{0x001C, BP_READ}}},
+    {"cpu register", SEG_IO, 0x003D, BP_WRITE, {{0x003D, BP_WRITE}}},
+    {"eeprom read", SEG_EEPROM, 0x10, BP_READ, {{0x10, BP_READ}}},
+    {"eeprom write", SEG_EEPROM, 0x12, BP_WRITE, {{0x12, BP_WRITE}}},
+    {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
+};
+INSTANTIATE_TEST_SUITE_P(Accesses, PaWatch, ::testing::ValuesIn(kWatchCases),
+                         [](const ::testing::TestParamInfo<WatchCase>& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+// Registers of the system units as the CPU reads them: the chip revision,
+// the boot program's IO 0x0042 bits 1-2 after its second reset, a reset
+// flag, the NVM controller's command register after a store.
+TEST(PaFwIo, TheCpuReadsTheSystemRegisters) {
+  PaHarness h;
+  h.load(R"(
+        ld    r20, [0x0f01]
+        ld    r21, [0x0042]
+        ld    r22, [0x0040]
+        ldi   r16, 0x02
+        st    [0x1008], r16        ; the NVM address register
+        ld    r23, [0x1008]
+here:   bra   here
+  )");
+  for (int i = 0; i < 40; ++i) h.cycle();
+  EXPECT_EQ(h.reg(20), 0x02) << "the chip revision";
+  EXPECT_EQ(h.reg(21), 0x06) << "what the boot program left in IO 0x0042";
+  EXPECT_EQ(h.reg(22) & 0x01, 0x01) << "the power-on flag";
+  EXPECT_EQ(h.reg(23), 0x02);
+}
+
+// Two devices run their own programs side by side: each one's stores reach
+// its own SRAM only.
+TEST(PaTwoDevices, RunTheirOwnProgramsApart) {
+  PaHarness a("Kivo-PA1"), b("Kivo-PA3");
+  a.load("ldi r16, 0x11\nst [0x3800], r16\nhere: bra here\n");
+  b.load("ldi r16, 0x22\nst [0x3801], r16\nhere: bra here\n");
+  for (int i = 0; i < 20; ++i) {
+    a.cycle();
+    b.cycle();
+  }
+  EXPECT_EQ(a.read(0x3800, SEG_DATA), 0x11);
+  EXPECT_EQ(a.read(0x3801, SEG_DATA), 0x00);
+  EXPECT_EQ(b.read(0x3800, SEG_DATA), 0x00);
+  EXPECT_EQ(b.read(0x3801, SEG_DATA), 0x22);
+}
+
+// A debug write into the boot ROM window lasts until the fetch path's next
+// clock: the window is restored from the image.
+TEST(PaRomWindow, DebugWriteIsRestoredFromTheImage) {
+  PaHarness h;
+  const int before = h.read(0x1800, SEG_DATA);
+  const unsigned char b = static_cast<unsigned char>(~before);
+  ASSERT_EQ(h.device().getCore(0)->writeMemory(0x1800, 1, &b, SEG_DATA), 1);
+  EXPECT_EQ(h.read(0x1800, SEG_DATA), b);
+  h.cycle();
+  EXPECT_EQ(h.read(0x1800, SEG_DATA), before);
+}
+
+}  // namespace
+}  // namespace pa_test
