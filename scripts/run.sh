@@ -4,9 +4,6 @@
 # `--family <family>` runs it on that family's first device instead of a
 # Kivo-KA1 (the cases below). Other arguments go to kivo-host (for example
 # --steps 200 or --dump data:0x3800:4).
-# `--family ta` runs it on a Kivo-TA1 instead of a Kivo-KA1, `--family ma` on a
-# Kivo-MA1, `--family pa` on a Kivo-PA1. Other arguments
-# go to kivo-host (for example --steps 200 or --dump data:0x3800:4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 family=ka
