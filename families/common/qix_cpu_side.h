@@ -20,6 +20,9 @@
 //   static uint8_t ioAnswer(const Model&, unsigned slot)
 //                                     the byte the unit of `slot` answers to
 //                                     the latched IO read
+//   static void acceptance(Model&)    optional: the interrupt controller's
+//                                     acceptance decision, between the
+//                                     core's execute and finish
 //
 // and the family's state carries the fields named below (the KA names).
 #pragma once
@@ -207,6 +210,12 @@ struct Side {
 
   // ---- the core --------------------------------------------------------------------
 
+  template <class T = B>
+  static auto acceptanceOf(M& m, int) -> decltype(T::acceptance(m)) {
+    return T::acceptance(m);
+  }
+  static void acceptanceOf(M&, long) {}
+
   // The CPU clock's edge: the core, its register block, the general-purpose
   // registers and the data bus's slave ports, everything from the values
   // before the edge.
@@ -250,6 +259,7 @@ struct Side {
     Wiring::fetchResponse(m);
     Wiring::waitBit(m);
     Wiring::waits(m);
+    acceptanceOf(m, 0);
     Wiring::finish(m);
     Wiring::fetchWord(m);
   }

@@ -380,3 +380,48 @@ end:    bra end
 }
 
 }  // namespace
+
+namespace {
+
+// A request line of the interrupt controller (here raised by the test, as a
+// peripheral's flag and enable would) enters its one-word vector after the
+// current instruction once interrupts are enabled, and the return from the
+// handler resumes the interrupted loop; IO 0x111 shows level 0 executing
+// while the handler runs, and one request enters once.
+TEST(RaInterrupt, RequestEntersItsOneWordVectorAndReturns) {
+  Device h("Kivo-RA4");
+  h.load(R"(
+        .org 0
+        bra start
+        bra start
+        bra start
+        bra handler       ; vector 3: request line 2
+start:  fset 7
+loop:   inc r20
+        bra loop
+handler:
+        inc r21
+        in r22, 0x3f
+        reti
+  )");
+  h.setReg(20, 0);
+  h.setReg(21, 0);
+  h.cycle(20);
+  EXPECT_EQ(h.reg(21), 0) << "no request, no entry";
+  const uint8_t before = h.reg(20);
+  EXPECT_GT(before, 0);
+  h.m().irq_request = 1u << 2;
+  ASSERT_TRUE(h.runTo(h.symbol("handler"), 200));
+  h.m().irq_request = 0;  // the peripheral's flag is cleared in the handler
+  h.step();
+  EXPECT_EQ(h.read(0x111, SEG_DATA), 0x01) << "level 0 executing";
+  ASSERT_TRUE(h.runTo(h.symbol("loop"), 200));
+  EXPECT_EQ(h.reg(21), 1);
+  EXPECT_EQ(h.reg(22) & 0x80, 0x80) << "the controller's level, not the status register, blocks nesting";
+  EXPECT_EQ(h.read(0x111, SEG_DATA), 0x00);
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF) << "the return address was popped";
+  h.cycle(20);
+  EXPECT_EQ(h.reg(21), 1) << "one entry per request";
+}
+
+}  // namespace

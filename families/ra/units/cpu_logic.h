@@ -59,6 +59,7 @@ struct SideBinding {
   static unsigned ioSlotOf(unsigned address);
   static uint8_t memoryAccess(Vsim_top& m, qix::cpuside::Port port, uint16_t address, bool write, uint8_t data);
   static uint8_t ioAnswer(const Vsim_top& m, unsigned slot);
+  static void acceptance(Vsim_top& m);
 };
 using Side = qix::cpuside::Side<SideBinding>;
 

@@ -109,6 +109,8 @@ uint8_t SideBinding::ioAnswer(const Vsim_top& m, unsigned slot) {
   return reg != nullptr ? reg->read(m) : 0;
 }
 
+void SideBinding::acceptance(Vsim_top& m) { sys::irqAccept(m); }
+
 }  // namespace cpu
 }  // namespace ra
 
@@ -118,6 +120,7 @@ void Vsim_top::dbus_r085(Vsim_top__Syms*) {}
 // and the fetch request.
 void Vsim_top::_combo__TOP__519(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
+  ra::sys::irqLines(m);
   ra::cpu::Side::accessAndSlots(m);
   // The system units' write strobes from the slot words.
   ra::clocks::registerStrobes(m);
