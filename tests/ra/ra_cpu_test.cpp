@@ -425,3 +425,41 @@ handler:
 }
 
 }  // namespace
+
+namespace {
+
+// The host's view of a running device's core: the registers it writes take
+// effect in the firmware, the counters count main-clock cycles from the
+// values written, and the register file cannot be watched for reads.
+TEST(RaHost, RegistersAndCountersReadAndWriteOnARunningDevice) {
+  Device h("Kivo-RD4");
+  h.load(R"(
+loop:   mov r1, r0
+        inc r0
+        bra loop
+  )");
+  Core& core = h.core();
+  unsigned long v = 0;
+  ASSERT_GT(core.peekReg(258, &v), 0);
+  EXPECT_EQ(v, 0x3FFFul) << "SP after the reset";
+  ASSERT_GT(core.pokeReg(0, 0x40), 0);
+  ASSERT_GT(core.pokeReg(260, 1000), 0);
+  ASSERT_GT(core.pokeReg(261, 0x123456789ul), 0);
+  h.cycle(10);
+  ASSERT_GT(core.peekReg(260, &v), 0);
+  EXPECT_EQ(v, 1010ul);
+  ASSERT_GT(core.peekReg(261, &v), 0);
+  EXPECT_EQ(v, 0x123456789ul + 10);
+  EXPECT_GE(h.reg(1), 0x40) << "the firmware continued from the written r0";
+  ASSERT_GT(core.peekReg(256, &v), 0);
+  EXPECT_LT(v, 6ul) << "a byte address inside the loop";
+  Breakpoint b;
+  std::memset(&b, 0, sizeof b);
+  b.type = BP_READ;
+  b.address = b.address2 = 3;
+  b.size = 1;
+  b.segment = SEG_REGFILE;
+  EXPECT_LE(core.addBreakpoint(&b), 0) << "register-file reads cannot be watched";
+}
+
+}  // namespace
