@@ -463,3 +463,29 @@ loop:   mov r1, r0
 }
 
 }  // namespace
+
+namespace {
+
+// The stack pointer stays in the SRAM the device has: on a 128-byte device
+// a store of 0x05 to its low byte and 0x12 to its high byte give 0x3F85.
+TEST(RaCpu, StackPointerStaysInTheDevicesSram) {
+  struct Case {
+    const char* device;
+    uint16_t sp;
+  };
+  for (const Case& c : {Case{"Kivo-RA4", 0x3F05}, Case{"Kivo-RC3", 0x3F85}}) {
+    SCOPED_TRACE(c.device);
+    Device h(c.device);
+    h.load(R"(
+        ldi r16, 0x05
+        ldi r17, 0x12
+        out 0x3d, r16
+        out 0x3e, r17
+end:    bra end
+    )");
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(h.m().cpu_sp, c.sp);
+  }
+}
+
+}  // namespace

@@ -42,6 +42,9 @@ struct WiringBinding {
   static constexpr unsigned kResetCore = cpu::kResetCore;
   static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
   static constexpr bool kKeepRegisters = true;
+  // The stack pointer stays in the SRAM the device has: 0x3F00-0x3FFF,
+  // 0x3F80-0x3FFF or 0x3FC0-0x3FFF.
+  static uint16_t spFoldBase(const Vsim_top& m) { return static_cast<uint16_t>(0x3F00u | (m.sram_start & 0xFFu)); }
 };
 using Wiring = qix::cpu::Wiring<WiringBinding>;
 
