@@ -11,6 +11,7 @@
 #include "families/ra/state.h"
 #include "families/ra/units/cpu_logic.h"
 #include "framework/host_api.h"
+#include "tests/common/debug_records.h"
 #include "tests/common/firmware_device.h"
 
 namespace {
@@ -212,29 +213,9 @@ last:   inc r21
 
 constexpr int kPcId = 256;
 
-Breakpoint record(int type, uint64_t address, uint64_t size = 1, int segment = SEG_PROGRAM,
-                  BreakCallback callback = nullptr, void* user = nullptr) {
-  Breakpoint b;
-  std::memset(&b, 0, sizeof b);
-  b.type = type;
-  b.address = b.address2 = address;
-  b.size = size;
-  b.segment = segment;
-  b.callback = callback;
-  b.userData = user;
-  return b;
-}
-
-struct Hit {
-  uint64_t address;
-  int access;
-};
-
-// Logs every hit and lets the run go on.
-int logHit(Core*, Breakpoint* b, ...) {
-  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
-  return 0;
-}
+using qix_test::Hit;
+using qix_test::logHit;
+using qix_test::record;
 
 // One data access per instruction, to SRAM, IO registers, the EEPROM window
 // and the register file, then a break instruction.
@@ -304,11 +285,7 @@ TEST_P(RaWatch, FiresOnTheWatchedAccessesOnly) {
   Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
   ASSERT_GT(h.core().addBreakpoint(&w), 0);
   h.core().run(at("end"));
-  // An access seen in several cycles is one access.
-  std::vector<Hit> accesses;
-  for (const Hit& hit : log)
-    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
-      accesses.push_back(hit);
+  const std::vector<Hit> accesses = qix_test::accessesOf(log);
   ASSERT_EQ(accesses.size(), c.hits.size());
   for (std::size_t i = 0; i < accesses.size(); ++i) {
     EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
@@ -453,12 +430,7 @@ loop:   mov r1, r0
   EXPECT_GE(h.reg(1), 0x40) << "the firmware continued from the written r0";
   ASSERT_GT(core.peekReg(256, &v), 0);
   EXPECT_LT(v, 6ul) << "a byte address inside the loop";
-  Breakpoint b;
-  std::memset(&b, 0, sizeof b);
-  b.type = BP_READ;
-  b.address = b.address2 = 3;
-  b.size = 1;
-  b.segment = SEG_REGFILE;
+  Breakpoint b = record(BP_READ, 3, 1, SEG_REGFILE);
   EXPECT_LE(core.addBreakpoint(&b), 0) << "register-file reads cannot be watched";
 }
 
