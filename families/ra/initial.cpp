@@ -15,6 +15,8 @@ void Vsim_top::_initial__TOP__1(Vsim_top__Syms* symbols) {
   Vsim_top& m = *symbols->top_model;
   qix::initial::loadBootRom(m.boot_rom, m.boot_rom_flags, ra::boot::kImage, ra::boot::kFlags);
   qix::initial::clockTables(m.osc_half_period, m.clock_toggle_time);
+  // Every RA device uses one-word interrupt vectors.
+  m.vector_size_flag = 1;
   std::fill(std::begin(m.flash), std::end(m.flash), 0xFFFF);
   std::fill(std::begin(m.signature_row), std::end(m.signature_row), 0xFFFF);
   std::fill(std::begin(m.page_buffer), std::end(m.page_buffer), 0xFFFF);

@@ -2,8 +2,9 @@
 // a small stand runs the core through the wiring's pieces in a family's pass
 // order, with a flash that answers every fetch and one SRAM bank, and checks
 // the stack pointer's fold into the window and which stores reach the SRAM,
-// for two sizes of the same stand and for a binding whose SRAM answers every
-// address no other slave claims.
+// for two sizes of the same stand, for a binding whose SRAM answers every
+// address no other slave claims and for one that folds the stack pointer
+// into a smaller SRAM than its window.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -65,6 +66,11 @@ struct Binding {
 // (here: all but the IO registers and the flash window).
 struct Unclaimed : Binding {
   static bool sramAccess(const Chip&, uint16_t address) { return address >= 0x100 && address < 0x8000; }
+};
+// The same, with a 128-byte SRAM repeating in its window: the stack pointer
+// folds into the SRAM itself.
+struct Folded : Binding {
+  static uint16_t spFoldBase(const Chip&) { return 0x3F80; }
 };
 
 template <class B>
@@ -129,21 +135,23 @@ std::vector<std::vector<uint16_t>> program() {
 }
 
 TEST(SharedCoreWiring, StackFoldsIntoTheSramTheModelSizes) {
-  // (base, mask, the SRAM answers every unclaimed address) -> results.
+  enum Kind { kPlain, kUnclaimed, kFolded };
+  // (base, mask, binding) -> results.
   const struct {
     uint16_t base, mask;
-    bool unclaimed;
+    Kind kind;
     uint16_t spAfterWrap;
     uint8_t popped;   // the pop at the top reads 0x4000: outside the window
                       // it reads 0, where the SRAM answers it the first cell
     bool storeLands;  // the store to 0x3E10 reaches the SRAM (cell 0x10)
   } cases[] = {
-      {0x3F00, 0x0FF, false, 0x3F00, 0x00, false},
-      {0x3E00, 0x1FF, false, 0x3E00, 0x00, true},
-      {0x3F00, 0x0FF, true, 0x3F00, 0x77, true},
+      {0x3F00, 0x0FF, kPlain, 0x3F00, 0x00, false},
+      {0x3E00, 0x1FF, kPlain, 0x3E00, 0x00, true},
+      {0x3F00, 0x0FF, kUnclaimed, 0x3F00, 0x77, true},
+      {0x3F00, 0x0FF, kFolded, 0x3F80, 0x00, false},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(testing::Message() << "base " << k.base << (k.unclaimed ? " unclaimed" : ""));
+    SCOPED_TRACE(testing::Message() << "base " << k.base << " kind " << k.kind);
     auto check = [&](auto& stand) {
       stand.m.sram[0] = 0x77;  // the bottom of the window
       stand.run(40);
@@ -153,8 +161,11 @@ TEST(SharedCoreWiring, StackFoldsIntoTheSramTheModelSizes) {
       EXPECT_EQ(stand.reg(18), k.popped);
       EXPECT_EQ(stand.m.sram[0x10], k.storeLands ? 0x5A : 0x00);
     };
-    if (k.unclaimed) {
+    if (k.kind == kUnclaimed) {
       Stand<Unclaimed> s(k.base, k.mask, program());
+      check(s);
+    } else if (k.kind == kFolded) {
+      Stand<Folded> s(k.base, k.mask, program());
       check(s);
     } else {
       Stand<Binding> s(k.base, k.mask, program());

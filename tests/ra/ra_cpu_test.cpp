@@ -11,6 +11,7 @@
 #include "families/ra/state.h"
 #include "families/ra/units/cpu_logic.h"
 #include "framework/host_api.h"
+#include "tests/common/debug_records.h"
 #include "tests/common/firmware_device.h"
 
 namespace {
@@ -212,29 +213,9 @@ last:   inc r21
 
 constexpr int kPcId = 256;
 
-Breakpoint record(int type, uint64_t address, uint64_t size = 1, int segment = SEG_PROGRAM,
-                  BreakCallback callback = nullptr, void* user = nullptr) {
-  Breakpoint b;
-  std::memset(&b, 0, sizeof b);
-  b.type = type;
-  b.address = b.address2 = address;
-  b.size = size;
-  b.segment = segment;
-  b.callback = callback;
-  b.userData = user;
-  return b;
-}
-
-struct Hit {
-  uint64_t address;
-  int access;
-};
-
-// Logs every hit and lets the run go on.
-int logHit(Core*, Breakpoint* b, ...) {
-  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
-  return 0;
-}
+using qix_test::Hit;
+using qix_test::logHit;
+using qix_test::record;
 
 // One data access per instruction, to SRAM, IO registers, the EEPROM window
 // and the register file, then a break instruction.
@@ -304,11 +285,7 @@ TEST_P(RaWatch, FiresOnTheWatchedAccessesOnly) {
   Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
   ASSERT_GT(h.core().addBreakpoint(&w), 0);
   h.core().run(at("end"));
-  // An access seen in several cycles is one access.
-  std::vector<Hit> accesses;
-  for (const Hit& hit : log)
-    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
-      accesses.push_back(hit);
+  const std::vector<Hit> accesses = qix_test::accessesOf(log);
   ASSERT_EQ(accesses.size(), c.hits.size());
   for (std::size_t i = 0; i < accesses.size(); ++i) {
     EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
@@ -377,6 +354,110 @@ end:    bra end
   ASSERT_TRUE(plain.runTo(plain.symbol("end")));
   EXPECT_EQ(plain.reg(21), 1) << "sleep without the enable runs on";
   EXPECT_EQ(plain.api().dpiGetModelState(0) & 2u, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A request line of the interrupt controller (here raised by the test, as a
+// peripheral's flag and enable would) enters its one-word vector after the
+// current instruction once interrupts are enabled, and the return from the
+// handler resumes the interrupted loop; IO 0x111 shows level 0 executing
+// while the handler runs, and one request enters once.
+TEST(RaInterrupt, RequestEntersItsOneWordVectorAndReturns) {
+  Device h("Kivo-RA4");
+  h.load(R"(
+        .org 0
+        bra start
+        bra start
+        bra start
+        bra handler       ; vector 3: request line 2
+start:  fset 7
+loop:   inc r20
+        bra loop
+handler:
+        inc r21
+        in r22, 0x3f
+        reti
+  )");
+  h.setReg(20, 0);
+  h.setReg(21, 0);
+  h.cycle(20);
+  EXPECT_EQ(h.reg(21), 0) << "no request, no entry";
+  const uint8_t before = h.reg(20);
+  EXPECT_GT(before, 0);
+  h.m().irq_request = 1u << 2;
+  ASSERT_TRUE(h.runTo(h.symbol("handler"), 200));
+  h.m().irq_request = 0;  // the peripheral's flag is cleared in the handler
+  h.step();
+  EXPECT_EQ(h.read(0x111, SEG_DATA), 0x01) << "level 0 executing";
+  ASSERT_TRUE(h.runTo(h.symbol("loop"), 200));
+  EXPECT_EQ(h.reg(21), 1);
+  EXPECT_EQ(h.reg(22) & 0x80, 0x80) << "the controller's level, not the status register, blocks nesting";
+  EXPECT_EQ(h.read(0x111, SEG_DATA), 0x00);
+  EXPECT_EQ(h.m().cpu_sp, 0x3FFF) << "the return address was popped";
+  h.cycle(20);
+  EXPECT_EQ(h.reg(21), 1) << "one entry per request";
+}
+
+}  // namespace
+
+namespace {
+
+// The host's view of a running device's core: the registers it writes take
+// effect in the firmware, the counters count main-clock cycles from the
+// values written, and the register file cannot be watched for reads.
+TEST(RaHost, RegistersAndCountersReadAndWriteOnARunningDevice) {
+  Device h("Kivo-RD4");
+  h.load(R"(
+loop:   mov r1, r0
+        inc r0
+        bra loop
+  )");
+  Core& core = h.core();
+  unsigned long v = 0;
+  ASSERT_GT(core.peekReg(258, &v), 0);
+  EXPECT_EQ(v, 0x3FFFul) << "SP after the reset";
+  ASSERT_GT(core.pokeReg(0, 0x40), 0);
+  ASSERT_GT(core.pokeReg(260, 1000), 0);
+  ASSERT_GT(core.pokeReg(261, 0x123456789ul), 0);
+  h.cycle(10);
+  ASSERT_GT(core.peekReg(260, &v), 0);
+  EXPECT_EQ(v, 1010ul);
+  ASSERT_GT(core.peekReg(261, &v), 0);
+  EXPECT_EQ(v, 0x123456789ul + 10);
+  EXPECT_GE(h.reg(1), 0x40) << "the firmware continued from the written r0";
+  ASSERT_GT(core.peekReg(256, &v), 0);
+  EXPECT_LT(v, 6ul) << "a byte address inside the loop";
+  Breakpoint b = record(BP_READ, 3, 1, SEG_REGFILE);
+  EXPECT_LE(core.addBreakpoint(&b), 0) << "register-file reads cannot be watched";
+}
+
+}  // namespace
+
+namespace {
+
+// The stack pointer stays in the SRAM the device has: on a 128-byte device
+// a store of 0x05 to its low byte and 0x12 to its high byte give 0x3F85.
+TEST(RaCpu, StackPointerStaysInTheDevicesSram) {
+  struct Case {
+    const char* device;
+    uint16_t sp;
+  };
+  for (const Case& c : {Case{"Kivo-RA4", 0x3F05}, Case{"Kivo-RC3", 0x3F85}}) {
+    SCOPED_TRACE(c.device);
+    Device h(c.device);
+    h.load(R"(
+        ldi r16, 0x05
+        ldi r17, 0x12
+        out 0x3d, r16
+        out 0x3e, r17
+end:    bra end
+    )");
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(h.m().cpu_sp, c.sp);
+  }
 }
 
 }  // namespace

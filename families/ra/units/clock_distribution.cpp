@@ -44,6 +44,7 @@ void Vsim_top::_combo__TOP__4(Vsim_top__Syms* syms) {
   setNet(m, Net::clk_in3_sel, bit(in, 3));
   // The sleep controller's clock follows the main clock, asleep or awake.
   ra::sys::Sleep::clockNet(m);
+  ra::sys::irqClock(m);
   // Each oscillator's run latch is open while its clock is low: it takes the
   // ready flag (or the NVM controller's hold), so a clock is let through from
   // a rising edge on, never in the middle of a high phase.

@@ -1,12 +1,13 @@
-// The RA core on the shared Qix core and its wiring, the data bus and the
-// peripheral bus: the pieces the called blocks run in the order of a pass.
+// The RA core on the shared Qix core and its wiring, with the CPU side
+// around it (families/common/qix_cpu_side.h): the data bus, the peripheral
+// bus and the CPU's IO registers, as the called blocks run them.
 #pragma once
 
 #include <cstdint>
 
 #include "families/common/qix_cpu_core.h"
+#include "families/common/qix_cpu_side.h"
 #include "families/common/qix_cpu_wiring.h"
-#include "families/common/units/io_slots.h"
 #include "families/ra/constants.h"
 #include "families/ra/state.h"
 
@@ -41,50 +42,35 @@ struct WiringBinding {
   static constexpr unsigned kResetCore = cpu::kResetCore;
   static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
   static constexpr bool kKeepRegisters = true;
+  // The stack pointer stays in the SRAM the device has: 0x3F00-0x3FFF,
+  // 0x3F80-0x3FFF or 0x3FC0-0x3FFF.
+  static uint16_t spFoldBase(const Vsim_top& m) { return static_cast<uint16_t>(0x3F00u | (m.sram_start & 0xFFu)); }
 };
 using Wiring = qix::cpu::Wiring<WiringBinding>;
 
 inline bool resetLine(const Vsim_top& m, unsigned bit) { return Wiring::resetLine(m, bit); }
 
-// The CPU clock's edge: the core, its register block, the general-purpose
-// registers, the fetch port and the data bus's slave ports.
-void clockEdge(Vsim_top& m);
-// The flash read port and the boot ROM's read index on the same edge.
+// What the CPU side needs of RA: the data-space decode, the memory ports and
+// the IO answers (units/data_bus.cpp).
+struct SideBinding {
+  using Model = Vsim_top;
+  using Wiring = cpu::Wiring;
+  static constexpr unsigned kSlotCount = ra::kSlotCount;
+  static constexpr unsigned kResetCore = cpu::kResetCore;
+  static constexpr unsigned kResetPeripheral = cpu::kResetPeripheral;
+  static qix::cpuside::Port portOf(uint16_t address);
+  static unsigned ioSlotOf(unsigned address);
+  static uint8_t memoryAccess(Vsim_top& m, qix::cpuside::Port port, uint16_t address, bool write, uint8_t data);
+  static uint8_t ioAnswer(const Vsim_top& m, unsigned slot);
+  static void acceptance(Vsim_top& m);
+};
+using Side = qix::cpuside::Side<SideBinding>;
+
+// The flash read port and the boot ROM's read index on the CPU clock.
 void fetchPort(Vsim_top& m);
-// The combinational half, in two parts around the IO units' read answers:
-// the access and the slot words first, then the answers, the waits, the
-// next PC and the fetch request.
-void accessAndSlots(Vsim_top& m);
-void answersAndNext(Vsim_top& m);
 
 // The debugger's PC write.
-void loadPc(Vsim_top& m, uint16_t pc);
+inline void loadPc(Vsim_top& m, uint16_t pc) { Wiring::loadPc(m, pc); }
 
 }  // namespace cpu
-
-namespace dbus {
-
-// Slave ports of the data bus.
-enum Port : uint8_t { kPortMemory = 0, kPortIo = 2, kPortNvm = 3, kPortFlash = 4 };
-Port portOf(uint16_t address);
-
-// Slot of the peripheral bus that an IO address selects, 63 when none.
-unsigned ioSlotOf(unsigned address);
-
-void answer(Vsim_top& m);  // cpu_read_return from the last edge's access
-void clock(Vsim_top& m);   // the ports' edge: SRAM, memory reads, the IO transfer latch
-void fanOut(Vsim_top& m);  // the latched transfer copied to the slot words
-
-inline uint32_t slotWord(const Vsim_top& m, unsigned k) {
-  return kivo::units::slotWord<kSlotCount>(m.io_bus_lanes, k);
-}
-inline uint16_t slotAnswer(const Vsim_top& m, unsigned k) {
-  return kivo::units::slotAnswer<kSlotCount>(m.io_slot_response, k);
-}
-inline void setSlotAnswer(Vsim_top& m, unsigned k, uint16_t answer) {
-  kivo::units::setSlotAnswer<kSlotCount>(m.io_slot_response, k, answer);
-}
-
-}  // namespace dbus
-
 }  // namespace ra

@@ -22,19 +22,12 @@
 #include "families/ra/units/cpu_logic.h"
 
 namespace ra {
-namespace dbus {
+namespace cpu {
 
 namespace {
 
-using kivo::units::slot::kRead;
-using kivo::units::slot::kSelect;
-using kivo::units::slot::kWrite;
+using qix::cpuside::Port;
 using RaMap = ra::Map<Vsim_top>;
-
-constexpr uint64_t kReqWrite = 1ull << 7;
-constexpr uint64_t kReqRead = 1ull << 8;
-inline uint16_t reqAddress(uint64_t w) { return static_cast<uint16_t>(w >> 17); }
-inline uint8_t reqData(uint64_t w) { return static_cast<uint8_t>(w >> 9); }
 
 // The peripheral bus's slot of each IO address (63: none).
 struct SlotDecode {
@@ -74,126 +67,51 @@ uint8_t nvmByte(const Vsim_top& m, uint16_t a) {
   return 0;
 }
 
-// The SRAM port: write, then read the byte at the index, so a read after a
-// write in the same edge returns the new byte.
-uint8_t sramAccess(Vsim_top& m, uint16_t address, bool write, uint8_t data) {
-  uint8_t& cell = m.sram[address & m.sram_mask & 0xFFu];
-  if (write) cell = data;
-  return cell;
-}
-
-// The CPU registers, the virtual ports and the general-purpose registers
-// (0x0000-0x003F) and the sleep controller (0x0050-0x0051): a CPU store
-// there through the data bus is held one cycle and takes effect at the edge
-// that releases the core, as the IO instructions' writes do.
-inline bool lowBlock(uint16_t a) { return (a & 0xFFEu) == 0x050u || (a & 0xFC0u) == 0; }
-
-bool lowBlockWait(const Vsim_top& m) {
-  const uint64_t w = m.watch_monitor;
-  const uint16_t a = reqAddress(w);
-  if (!(w & kReqWrite) || a >= 0x1000 || !lowBlock(a)) return false;
-  return !((m.pending_data_write & kWrite) && (m.io_owner & 1u));
-}
-
 // The slots whose units answer a read through the peripheral bus; the
 // others are read through their registers as the IO table shows them.
 bool answersOnSlot(unsigned slot) { return slot == 3 || slot == 4; }
 
-uint8_t ioReadByte(const Vsim_top& m) {
-  const bool selected = (m.pending_data_write & kSelect) && m.io_slot < kSlotCount;
-  if (!selected) return 0;
-  if (answersOnSlot(m.io_slot)) return static_cast<uint8_t>(slotAnswer(m, m.io_slot) >> 1);
+}  // namespace
+
+Port SideBinding::portOf(uint16_t a) {
+  if (a < 0x1000) return qix::cpuside::kPortIo;
+  if (a < 0x1800) return qix::cpuside::kPortNvm;
+  if (a >= 0x8000) return qix::cpuside::kPortFlash;
+  return qix::cpuside::kPortMemory;
+}
+
+unsigned SideBinding::ioSlotOf(unsigned address) { return kSlotDecode.slot[address & 0xFFFu]; }
+
+// The memory ports: the SRAM writes, then reads the byte at the index (a
+// read after a write in the same edge returns the new byte); the boot-ROM
+// window, the rows and the flash are read.
+uint8_t SideBinding::memoryAccess(Vsim_top& m, Port port, uint16_t a, bool write, uint8_t data) {
+  switch (port) {
+    case qix::cpuside::kPortMemory:
+      if ((a & 0xFF00u) == kSramBase) {
+        uint8_t& cell = m.sram[a & m.sram_mask & 0xFFu];
+        if (write) cell = data;
+        return cell;
+      }
+      return (a >= 0x1800 && a < 0x2000) ? RaMap::Rom::read(m, a - 0x1800u) : 0;
+    case qix::cpuside::kPortNvm:
+      return nvmByte(m, a);
+    case qix::cpuside::kPortFlash:
+      return RaMap::Flash::read(m, a - 0x8000u);
+    default:
+      return 0;
+  }
+}
+
+uint8_t SideBinding::ioAnswer(const Vsim_top& m, unsigned slot) {
+  if (answersOnSlot(slot)) return static_cast<uint8_t>(Side::slotAnswer(m, slot) >> 1);
   const auto* reg = ra::memoryMap().ioRegister((m.pending_data_write >> 18) & 0xFFFu);
   return reg != nullptr ? reg->read(m) : 0;
 }
 
-}  // namespace
+void SideBinding::acceptance(Vsim_top& m) { sys::irqAccept(m); }
 
-Port portOf(uint16_t a) {
-  if (a < 0x1000) return kPortIo;
-  if (a < 0x1800) return kPortNvm;
-  if (a >= 0x8000) return kPortFlash;
-  return kPortMemory;
-}
-
-unsigned ioSlotOf(unsigned address) { return kSlotDecode.slot[address & 0xFFFu]; }
-
-void answer(Vsim_top& m) {
-  const bool valid = (m.dbus_cpu_port >> 3) & 1u;
-  const bool io = (m.dbus_cpu_port & 7u) == kPortIo;
-  uint16_t r = lowBlockWait(m) ? 2u : 0u;
-  if (valid) {
-    r = 1;  // the access of the last edge is complete
-    if (m.dbus_cpu_read & 1u) {
-      const uint8_t byte = io ? ioReadByte(m) : m.dbus_read_byte;
-      r = static_cast<uint16_t>(r | (byte << 2));
-    }
-  }
-  m.cpu_read_return = r;
-}
-
-void clock(Vsim_top& m) {
-  if (cpu::resetLine(m, cpu::kResetPeripheral)) {
-    m.dbus_cpu_port = 0;
-    m.dbus_cpu_read = 0;
-    m.pending_data_write &= 1u | kSelect;
-    m.io_owner = 0;
-    return;
-  }
-  const uint64_t w = m.watch_monitor;
-  const bool read = (w & kReqRead) != 0, write = (w & kReqWrite) != 0;
-  const uint16_t a = reqAddress(w);
-  const Port port = portOf(a);
-  uint32_t p = m.pending_data_write & ~(kRead | kWrite);
-  m.io_owner = 0;
-  if (read || write) {
-    uint8_t byte = 0;
-    switch (port) {
-      case kPortMemory:
-        if ((a & 0xFF00u) == kSramBase)
-          byte = sramAccess(m, a, write, reqData(w));
-        else if (a >= 0x1800 && a < 0x2000)
-          byte = RaMap::Rom::read(m, a - 0x1800u);
-        break;
-      case kPortNvm:
-        byte = nvmByte(m, a);
-        break;
-      case kPortFlash:
-        byte = RaMap::Flash::read(m, a - 0x8000u);
-        break;
-      case kPortIo:
-        // The IO transfer latch: address, the protection and privilege
-        // qualifiers, the byte of a write, and the kind of access.
-        p = (p & ~((0xFFFu << 18) | (1u << 1) | (3u << 5))) | (static_cast<uint32_t>(a & 0xFFFu) << 18) |
-            (static_cast<uint32_t>(w) & ((1u << 1) | (3u << 5)));
-        if (write) p = (p & ~(0xFFu << 10)) | (static_cast<uint32_t>(reqData(w)) << 10);
-        // A store to the low block is latched once, at the edge that holds
-        // the core; the edge that releases it does not latch it again.
-        if (write && lowBlock(a) && !lowBlockWait(m)) break;
-        p |= (write ? kWrite : 0u) | (read ? kRead : 0u);
-        m.io_owner = 1;
-        m.io_slot = static_cast<uint8_t>(ioSlotOf(a));
-        break;
-    }
-    m.dbus_read_byte = byte;
-  }
-  m.pending_data_write = p;
-  m.dbus_cpu_port = static_cast<uint8_t>((read || write) ? (port | 8u) : 0u);
-  m.dbus_cpu_read = read;
-}
-
-void fanOut(Vsim_top& m) {
-  const uint32_t p = m.pending_data_write & 0x3FFFFFFFu;
-  const bool latched = m.io_owner != 0 && (p & (kRead | kWrite)) && m.io_slot < kSlotCount;
-  uint32_t base = p & ~kSelect & ~1u;
-  base |= (m.io_owner >> 1) & 1u;  // the debug master's own accesses
-  if (cpu::resetLine(m, cpu::kResetPeripheral)) base &= ~kWrite;
-  for (unsigned k = 0; k < kSlotCount; ++k)
-    kivo::units::setSlotWord<kSlotCount>(m.io_bus_lanes, k, base | (latched && k == m.io_slot ? kSelect : 0u));
-  m.pending_data_write = latched ? (p | kSelect) : (p & ~kSelect);
-}
-
-}  // namespace dbus
+}  // namespace cpu
 }  // namespace ra
 
 void Vsim_top::dbus_r085(Vsim_top__Syms*) {}
@@ -202,8 +120,9 @@ void Vsim_top::dbus_r085(Vsim_top__Syms*) {}
 // and the fetch request.
 void Vsim_top::_combo__TOP__519(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
-  ra::cpu::accessAndSlots(m);
+  ra::sys::irqLines(m);
+  ra::cpu::Side::accessAndSlots(m);
   // The system units' write strobes from the slot words.
   ra::clocks::registerStrobes(m);
-  ra::cpu::answersAndNext(m);
+  ra::cpu::Side::answersAndNext(m);
 }

@@ -11,6 +11,7 @@
 
 #include "families/common/units/clock_ctrl.h"
 #include "families/common/units/io_slots.h"
+#include "families/common/units/irq_ctrl.h"
 #include "families/common/units/reset_ctrl.h"
 #include "families/common/units/sleep_ctrl.h"
 #include "families/ra/constants.h"
@@ -29,6 +30,7 @@ constexpr unsigned kPortOsc0 = 8;      // IO 0x70-0x73
 constexpr unsigned kPortOscA = 9;      // IO 0x74-0x77
 constexpr unsigned kPortOsc1 = 10;     // IO 0x78-0x7B
 constexpr unsigned kPortOsc2 = 11;     // IO 0x7C-0x7F
+constexpr unsigned kPortIrqctrl = 15;  // IO 0x110-0x113
 
 inline uint32_t port(const Vsim_top& m, unsigned k) {
   return k < kSlotCount ? kivo::units::slotWord<kSlotCount>(m.io_bus_lanes, k) : 0;
@@ -93,6 +95,20 @@ struct SleepBinding {
   static uint32_t wakeRequest(const Vsim_top& m) { return m.sleep_wake_latch & 1u; }
 };
 using Sleep = qix::sleep::Controller<SleepBinding>;
+
+struct IrqBinding {
+  using Model = Vsim_top;
+  static constexpr unsigned kLane = kPortIrqctrl;
+  static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t value) { setAnswer(m, s, value); }
+};
+using Irq = qix::irqctrl::Controller<IrqBinding>;
+
+// The interrupt controller's pieces outside its steps (units/irq_ctrl.cpp):
+// the request lines and scan, the acceptance, the register clock.
+void irqLines(Vsim_top& m);
+void irqAccept(Vsim_top& m);
+void irqClock(Vsim_top& m);
 
 }  // namespace sys
 }  // namespace ra
