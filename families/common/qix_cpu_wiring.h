@@ -25,6 +25,10 @@
 //                                    (default kBootRomWordAddress AND the
 //                                    flash word mask)
 //   static uint16_t sramBase(const Model&), sramMask(const Model&)
+//   static uint16_t spFoldBase(const Model&)  the bits the stack pointer
+//                                    always has set (default the SRAM base;
+//                                    a family whose smaller SRAM repeats in a
+//                                    larger window folds into the SRAM itself)
 //   static bool sramAccess(const Model&, uint16_t address)
 //                                    the CPU's data access at `address` goes
 //                                    to the SRAM port (default: an address of
@@ -100,6 +104,11 @@ struct Wiring {
     return T::sramAccess(m, address);
   }
   static bool sramAccessOf(const M& m, uint16_t address, long) { return inSram(m, address); }
+  template <class T = B>
+  static auto spFoldBaseOf(const M& m, int) -> decltype(T::spFoldBase(m)) {
+    return T::spFoldBase(m);
+  }
+  static uint16_t spFoldBaseOf(const M& m, long) { return sramBase(m); }
   // The CPU's data access at `address` is the SRAM port's.
   static bool sramAccess(const M& m, uint16_t address) { return sramAccessOf(m, address, 0); }
 
@@ -213,7 +222,7 @@ struct Wiring {
     // The stack pointer stays inside the SRAM window, so a stack that runs
     // past either end wraps within the SRAM and never reaches the IO
     // registers or another memory.
-    m.sp_next = static_cast<uint16_t>((m.sp_next & sramMask(m)) | sramBase(m));
+    m.sp_next = static_cast<uint16_t>((m.sp_next & 0x3FFFu) | spFoldBaseOf(m, 0));
   }
 
   static void waits(M& m) {

@@ -171,8 +171,8 @@ struct ClockChip {
   uint32_t reset_lines = 0;
   uint8_t reset_request = 0;
   uint8_t nvm_clock_request = 0, prog_clock_run = 0, prog_rel_in = 0, prog_rel_sync = 0, prog_req_in = 0,
-          prog_req_sync = 0, psc_clock_select = 0, psc_command_ready = 1, psc_enable = 0, psc_enable_ready = 1,
-          rtc_clock_sel = 0, sleep_depth = 0, startup_done = 0;
+          prog_req_sync = 0, rtc_clock_sel = 0, startup_done = 0;
+  uint8_t timer_fast = 0;  // the family's timer counts the fast oscillator
   uint32_t lanes[5] = {};  // IO 0x60, 0x70, 0x74, 0x78, 0x7C
   uint16_t answers[5] = {};
   uint8_t clock_net[8] = {};
@@ -200,6 +200,7 @@ struct ClockBinding {
   static uint8_t readBack(const ClockChip&, unsigned slot, unsigned offset, uint8_t byte) {
     return slot == kLaneClkctrl && offset == 3 ? static_cast<uint8_t>(byte & 0xF0u) : byte;
   }
+  static bool timerWantsFast(const ClockChip& c) { return c.timer_fast & 1u; }
   static void requests(ClockChip& c, uint8_t& run, uint8_t& mask) {
     if (c.forced_mask) mask = c.forced_mask;
     run |= 0x10u;
@@ -253,8 +254,14 @@ TEST(SharedUnitsOnAnotherBinding, ClockControllerReadBackAndRequestsWithoutRunNe
   EXPECT_EQ(c.answers[ClockBinding::kLaneClkctrl], 0x30u << 1) << "busy bits dropped by the family's read-back";
   for (uint8_t n : c.clock_net) EXPECT_EQ(n, 0) << "no oscillator run net is written";
 
+  // The programming interface idle out of reset, no standby bits, no NVM
+  // timing: only the family's timer could ask for the fast oscillator.
+  Clocks::requests(c);
+  EXPECT_EQ(c.osc_run_request & 0x02u, 0u) << "nothing asks for the fast oscillator";
+  c.timer_fast = 1;
   c.forced_mask = 0x12;
   Clocks::requests(c);
+  EXPECT_EQ(c.osc_run_request & 0x02u, 0x02u) << "the family's timer asks for it";
   EXPECT_EQ(c.clock_request_mask, 0x12);
   EXPECT_EQ(c.osc_run_request & 0x10u, 0x10u);
 }

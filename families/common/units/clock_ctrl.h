@@ -40,6 +40,9 @@
 //   static uint8_t readBack(const Model&, unsigned slot, unsigned offset, uint8_t byte)
 //                                    the byte IO slot `slot` answers for
 //                                    register `offset`, from KA's byte
+//   static bool timerWantsFast(const Model&)
+//                                    the timer that may count the fast
+//                                    oscillator asks for it
 //   static void requests(Model&, uint8_t& run, uint8_t& mask)
 //                                    the oscillator run requests and the clock
 //                                    request mask, from KA's, before they are
@@ -66,7 +69,7 @@ struct Controller {
   using M = typename B::Model;
   static constexpr uint8_t kSources = 0x0F;  // the four clock sources, bit k for source k
 
-  // Reset lines, as bits of reset_lines.
+  // Reset lines, as bits of the reset-line word (resets::RolesFor<B>).
   using Roles = resets::RolesFor<B>;
   static constexpr unsigned kLineClear = Roles::kPeriph;  // synchronous register clear, blocks IO writes
   static constexpr unsigned kLine10 = Roles::kSystem;
@@ -118,11 +121,17 @@ struct Controller {
 
   // Timer D asks for its counting clock while it is enabled or a handshake is
   // in flight, outside sleep modes 1 and 2; clock select 1 counts the fast
-  // oscillator.
-  static bool timerDWantsFast(const M& m) {
+  // oscillator. A family whose timer differs answers through its binding's
+  // timerWantsFast(m).
+  template <class T = B>
+  static auto timerWantsFastOf(const M& m, int) -> decltype(T::timerWantsFast(m)) {
+    return T::timerWantsFast(m);
+  }
+  static bool timerWantsFastOf(const M& m, long) {
     const bool wants = (m.psc_enable & 1u) || !(m.psc_enable_ready & 1u) || !(m.psc_command_ready & 1u);
     return (m.psc_clock_select & 3u) == 1 && !(m.sleep_depth & 6u) && wants;
   }
+  static bool timerDWantsFast(const M& m) { return timerWantsFastOf(m, 0); }
 
   // Per-source synchroniser of the gate request, on the falling edge of source k
   // or the rising edge of reset line 11.
