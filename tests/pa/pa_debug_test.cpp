@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "framework/host_api.h"
+#include "tests/common/break_records.h"
 #include "tests/pa/pa_harness.h"
 
 namespace pa_test {
@@ -16,29 +16,9 @@ namespace {
 
 constexpr int kPcId = 256;
 
-Breakpoint record(int type, uint64_t address, uint64_t size = 1, int segment = SEG_PROGRAM,
-                  BreakCallback callback = nullptr, void* user = nullptr) {
-  Breakpoint b;
-  std::memset(&b, 0, sizeof b);
-  b.type = type;
-  b.address = b.address2 = address;
-  b.size = size;
-  b.segment = segment;
-  b.callback = callback;
-  b.userData = user;
-  return b;
-}
-
-struct Hit {
-  uint64_t address;
-  int access;
-};
-
-// Logs every hit and lets the run go on.
-int logHit(Core*, Breakpoint* b, ...) {
-  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
-  return 0;
-}
+using qix_test::breakRecord;
+using qix_test::Hit;
+using qix_test::logHit;
 
 // One data access per instruction, to SRAM, IO registers, the EEPROM window
 // and the register file, then a break instruction.
@@ -76,7 +56,7 @@ class PaDebug : public ::testing::Test {
 };
 
 TEST_F(PaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = record(BP_PROGRAM, at("io_r"));
+  Breakpoint b = breakRecord(BP_PROGRAM, at("io_r"));
   const int id = core().addBreakpoint(&b);
   ASSERT_GT(id, 0);
   Breakpoint* halt = core().run(0xFFFFFFFFul);
@@ -127,14 +107,10 @@ class PaWatch : public PaDebug, public ::testing::WithParamInterface<WatchCase> 
 TEST_P(PaWatch, FiresOnTheWatchedAccessesOnly) {
   const WatchCase& c = GetParam();
   std::vector<Hit> log;
-  Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
+  Breakpoint w = breakRecord(c.kinds, c.address, 1, c.segment, logHit, &log);
   ASSERT_GT(core().addBreakpoint(&w), 0);
   core().run(at("end"));
-  // An access seen in several cycles is one access.
-  std::vector<Hit> accesses;
-  for (const Hit& hit : log)
-    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
-      accesses.push_back(hit);
+  const std::vector<Hit> accesses = qix_test::distinctAccesses(log);
   ASSERT_EQ(accesses.size(), c.hits.size());
   for (std::size_t i = 0; i < accesses.size(); ++i) {
     EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;

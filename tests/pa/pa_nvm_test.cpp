@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "families/pa/slots.h"
+#include "tests/common/bridge_fixture.h"
 #include "tests/pa/pa_harness.h"
 
 namespace pa_test {
@@ -111,6 +113,29 @@ ready:  ld    r17, [0x3800]
   for (int i = 0; i < 200; ++i) h.cycle();
   EXPECT_EQ(h.sram(0x3800), 1);
   EXPECT_EQ(h.read(0x0111, SEG_IO), 0) << "no handler executing";
+}
+
+// A byte page request and a word page request at one engine-clock edge:
+// PA's engine starts the byte page alone and leaves the word request
+// waiting, so the byte side becomes ready again (both started at once, the
+// word page's state would take over and the byte side would stay busy,
+// blocking every later NVM write).
+class PaNvmEngine : public qix_test::ModelFixture<Vsim_top> {};
+
+TEST_F(PaNvmEngine, ByteAndWordPageRequestsAtOneEdgeStartOneOperation) {
+  Vsim_top& c = m();
+  c.eval();
+  for (uint16_t& w : c.page_buffer) w = 0x00A5;
+  c.nvm_seq_state = 1;
+  c.nvm_seq_flag_a = c.nvm_seq_flag_b = 1;
+  c.nvm_seq_write = 1;
+  c.nvm_seq_byte_req = c.nvm_seq_flash_req = 1;
+  c.clock_net[pa::slot::nvm_engine_clock] = 1;
+  c.clock_trigger_copy[pa::slot::nvm_engine_clock] = 0;
+  Vsim_top::nvm_engine(c.symbol_table);
+  EXPECT_EQ(c.nvm_seq_byte_active, 1);
+  EXPECT_EQ(c.nvm_seq_word_active, 0) << "the word request waits";
+  EXPECT_EQ(c.nvm_seq_flag_b, 1) << "the word side is still ready for it";
 }
 
 // The sleep instruction with IO 0x0050 bit 0 set stops the core (model state

@@ -37,7 +37,7 @@ constexpr uint16_t kSramMask = kSramBytes - 1u;
 struct WiringBinding {
   using Model = Vsim_top;
   using View = CpuView;
-  static constexpr uint16_t kFlashWordMask = 0x7FFF;
+  static constexpr uint16_t kFlashWordMask = cpu::kFlashWordMask;
   static constexpr uint16_t kSpReset = 0x3FFF;
   static constexpr uint16_t kBootRomWordAddress = cpu::kBootRomWordAddress;
   static constexpr uint16_t kSramBase = pa::kSramBase;

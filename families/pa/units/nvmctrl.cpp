@@ -40,6 +40,11 @@ struct PaNvmBinding {
   static constexpr unsigned kSlotArrayClock = pa::slot::nvm_engine_clock;
   static constexpr unsigned kWindowSlot = 35;  // IO 0x00B0-0x00BF
   static constexpr unsigned kUnlockedLevel = qix::kUnlockedLevel;
+  // A byte and a word page request at one engine-clock edge start only the
+  // byte operation; the word request is taken at a later edge. (Both
+  // latched at once, the word operation's state would win, the byte side
+  // would never become ready again, and every later NVM write would wait.)
+  static constexpr bool kOnePageOperationPerEdge = true;
   static uint16_t checkValue(unsigned index) { return pa::boot::kCheckValues[index & 7u]; }
   static uint32_t lane(const Vsim_top& m, unsigned s) { return pa::dbus::laneWord(m, s); }
   static uint64_t laneWord(const Vsim_top& m, unsigned k) {
