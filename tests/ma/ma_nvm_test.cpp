@@ -33,7 +33,8 @@ ready:  ld    r16, [0x1002]
 
 // Consecutive loads of different NVM windows each return their own byte,
 // direct and indirect, back to back; the NVM registers read through the
-// controller (the command register keeps what was written).
+// controller (the address register keeps what was written), and so does
+// its status window in the IO space.
 TEST(MaFwNvm, EachLoadReturnsItsOwnByte) {
   MaCpuHarness h;
   Vsim_top& m = h.m();
@@ -62,6 +63,7 @@ start:  ld    r0, [0x14F8]
         st    [0x1008], r16        ; the address register
         ld    r13, [0x1008]
         ld    r14, [0x1002]
+        ld    r15, [0x00B1]        ; the controller's status window
 stop:   bra   stop
   )");
   m.flash_array[0x1FFF] = 0x7E00;
@@ -80,7 +82,8 @@ stop:   bra   stop
                             0x12,
                             0x13,
                             0x05,
-                            0x00};
+                            0x00,
+                            0x31};  // macro ready, both start flags
   for (unsigned r = 0; r < sizeof expect; ++r) EXPECT_EQ(h.reg(r), expect[r]) << "r" << r;
 }
 

@@ -108,9 +108,10 @@ void accessAndSlots(Vsim_top& m) {
   nvm::commandLogic(m);
   nvm::busSlave(m);
   nvm::responseWaits(m);
-  nvm::windowAnswer(m);
   dbus::fanOut(m);
   directSlots(m);
+  // The controller's window at IO 0xB0-0xBF answers from the slot word just formed.
+  nvm::windowAnswer(m);
 }
 
 void answersAndNext(Vsim_top& m) {
