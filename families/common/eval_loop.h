@@ -85,6 +85,34 @@ struct EvalLoop {
   static uint64_t changeRequest(Syms* syms) { return Loop::template detect<false>(*syms->top_model); }
 };
 
+// The loop description of a family whose change detection compares constexpr
+// watch lists (ChangeDetector): `Bytes` between passes and `BytesAfterPass`
+// right after one (its delayed nets, read from their copies), `Others` at
+// both; with the fatal errors' lines and the generated models' messages. The
+// family adds kSource:
+//
+//   struct Loop : kivo::eval::WatchedLoop<Schedule, 91, 104, kWatchBytes, kWatchBytesAfterPass> {
+//     static constexpr const char* kSource = "Vsim_top";
+//   };
+template <class Sched, int ConvergeLine, int DcConvergeLine, const auto& Bytes, const auto& BytesAfterPass,
+          const auto&... Others>
+struct WatchedLoop {
+  using Schedule = Sched;
+  static constexpr int kConvergeLine = ConvergeLine;
+  static constexpr int kDcConvergeLine = DcConvergeLine;
+  static constexpr const char* kConvergeMessage = "Verilated model didn't converge";
+  static constexpr const char* kDcConvergeMessage = "Verilated model didn't DC converge";
+
+  template <bool AfterPass>
+  static uint64_t detect(typename Sched::Model& m) {
+    using Detector = ChangeDetector<typename Sched::Model>;
+    if constexpr (AfterPass)
+      return Detector::template run<BytesAfterPass, Others...>(m);
+    else
+      return Detector::template run<Bytes, Others...>(m);
+  }
+};
+
 }  // namespace eval
 }  // namespace kivo
 

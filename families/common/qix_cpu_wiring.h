@@ -25,6 +25,12 @@
 //                                    (default kBootRomWordAddress AND the
 //                                    flash word mask)
 //   static uint16_t sramBase(const Model&), sramMask(const Model&)
+//   static bool sramAccess(const Model&, uint16_t address)
+//                                    the CPU's data access at `address` goes
+//                                    to the SRAM port (default: an address of
+//                                    the SRAM window; a family whose SRAM
+//                                    answers every address no other slave
+//                                    claims says so here)
 //   kBootRomWords                    words of the boot-ROM image (KA: 356)
 //
 // and the family's state carries the fields named below (the KA names).
@@ -89,6 +95,13 @@ struct Wiring {
   static bool inSram(const M& m, uint16_t address) {
     return (address & static_cast<uint16_t>(~sramMask(m))) == sramBase(m);
   }
+  template <class T = B>
+  static auto sramAccessOf(const M& m, uint16_t address, int) -> decltype(T::sramAccess(m, address)) {
+    return T::sramAccess(m, address);
+  }
+  static bool sramAccessOf(const M& m, uint16_t address, long) { return inSram(m, address); }
+  // The CPU's data access at `address` is the SRAM port's.
+  static bool sramAccess(const M& m, uint16_t address) { return sramAccessOf(m, address, 0); }
 
   static bool resetLine(const M& m, unsigned bit) { return resets::line<B>(m, bit); }
 
@@ -181,11 +194,12 @@ struct Wiring {
     if (m.data_write_taken & 1u) r.data.write = false;
     m.watch_monitor = packDataAccess(r.data, attributes(m));
     m.io_direct_request = packIoRequest(r.io);
-    // Only addresses of the SRAM window reach the SRAM banks: a stray pointer
-    // elsewhere in the data space (an address no other port claims) is
-    // dropped on a store and reads 0, and never aliases into the SRAM.
+    // Only addresses of the SRAM window reach the SRAM banks (unless the
+    // family's SRAM answers more): a stray pointer elsewhere in the data
+    // space (an address no other port claims) is dropped on a store and
+    // reads 0, and never aliases into the SRAM.
     const bool access = r.data.read || r.data.write;
-    m.sram_request = access && inSram(m, r.data.address) ? m.watch_monitor : 0;
+    m.sram_request = access && sramAccess(m, r.data.address) ? m.watch_monitor : 0;
   }
 
   static void execute(M& m) {

@@ -1,37 +1,21 @@
 // The shared system units over bindings that differ from KA's where families
 // differ: reset lines numbered otherwise in a word of another name, register
 // accesses from a family's own write port, nets tested through their delayed
-// copies, a reset controller without a net for its slow-domain request, and
-// an SRAM of one bank whose size the model chooses at run time.
+// copies, an SRAM of one bank whose size the model chooses at run time, and a clock
+// controller with its own IO 0x71 rule, read-back and requests and no
+// oscillator run nets.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "families/common/units/clock_ctrl.h"
 #include "families/common/units/io_slots.h"
-#include "families/common/units/reset_ctrl.h"
 #include "families/common/units/sleep_ctrl.h"
 #include "families/common/units/sram_ports.h"
+#include "families/common/units/sys_config.h"
+#include "tests/common/renumbered_roles.h"
 
 namespace {
-
-// Lines renumbered: the domain lines keep 0-8, the others sit higher, in a
-// 32-bit word named status_word. KA's bits 9-13 mean nothing here.
-struct HighRoles : qix::resets::Roles {
-  static constexpr unsigned kPeriph = 16;
-  static constexpr unsigned kSystem = 17;
-  static constexpr unsigned kSlow = 18;
-  static constexpr unsigned kPorBod = 19;
-  static constexpr unsigned kPor = 20;
-  static constexpr uint32_t kWordMask = 0x1F01FF;
-  template <class M>
-  static uint32_t word(const M& m) {
-    return m.status_word;
-  }
-  template <class M>
-  static void setWord(M& m, uint32_t v) {
-    m.status_word = v;
-  }
-};
 
 // ---- the sleep controller's register through a write port -----------------------
 
@@ -50,7 +34,7 @@ struct SleepChip {
 
 struct SleepBinding {
   using Model = SleepChip;
-  using ResetRoles = HighRoles;
+  using ResetRoles = qix_test::HighRoles;
   static constexpr unsigned kLane = 0;
   static constexpr unsigned kSlotClock = 1;
   static constexpr unsigned kSlotResetAsync = 2;
@@ -90,7 +74,7 @@ TEST(SharedUnitsOnAnotherBinding, SleepRegisterThroughTheFamilysPortAndItsResetR
   c.status_word = 1u << 9;
   Sleep::controlRegister(c);
   EXPECT_EQ(c.slpctrl_enable, 1);
-  c.status_word = 1u << HighRoles::kPeriph;
+  c.status_word = 1u << qix_test::HighRoles::kPeriph;
   Sleep::controlRegister(c);
   EXPECT_EQ(c.slpctrl_enable, 0);
   EXPECT_EQ(c.slpctrl_mode, 0);
@@ -112,88 +96,6 @@ TEST(SharedUnitsOnAnotherBinding, AsynchronousResetIsTestedThroughTheBindingsLev
     EXPECT_EQ(c.sleep_state, k.reset ? qix::sleep::SLP_RESET : qix::sleep::SLP_MODE1)
         << "net " << int(k.net) << " delayed " << int(k.delayed);
   }
-}
-
-// ---- the reset controller on renumbered lines, without a slow-request net -------
-
-struct ResetChip {
-#include "families/common/fields/qix_rstctrl.inc"
-  uint32_t status_word = 0;
-  uint8_t reset_request = 0;
-  uint8_t bod_reset_disable = 0;
-  uint8_t boot_phase_latched = 0;
-  uint8_t main_clock = 0;
-  uint32_t lane_word = 0;
-  uint8_t clock_net[32] = {};
-};
-
-struct ResetBinding {
-  using Model = ResetChip;
-  using ResetRoles = HighRoles;
-  static constexpr unsigned kLane = 0;
-  static constexpr unsigned kSlotLine10 = 3;
-  static constexpr unsigned kSlotLine11Main = 5;
-  static constexpr unsigned kSlotLine12 = 7;
-  static constexpr unsigned kSlotLine13 = 9;
-  static constexpr unsigned kSlotExternal = 11;
-  static constexpr unsigned kSlotRegisterClock = 13;
-  static constexpr unsigned kSlotRequestLine[9] = {15, 16, 17, 18, 19, 20, 21, 22, 23};
-  // No kSlotRequestSlow: the slow domain's synchroniser reads the request.
-  static uint32_t lane(const ResetChip& c, unsigned) { return c.lane_word; }
-  static bool mainClock(const ResetChip& c) { return c.main_clock & 1u; }
-};
-using Resets = qix::rstctrl::Controller<ResetBinding>;
-
-void settle(ResetChip& c) {
-  Resets::passStart(c);
-  Resets::powerOnSource(c);
-  Resets::resetWord(c);
-  Resets::flagStrobes(c);
-  Resets::domainRequests(c);
-  Resets::asyncReset(c);
-  Resets::line12Net(c);
-}
-void clockEdge(ResetChip& c) {
-  Resets::clkctrlSync(c);
-  Resets::requestEcho(c);
-  Resets::periphSync(c);
-  Resets::lineSync<0>(c);
-  Resets::lineSync<1>(c);
-  Resets::lineSync<2>(c);
-  Resets::lineSync<3>(c);
-  Resets::lineSync<4>(c);
-  Resets::lineSync<5>(c);
-  Resets::lineSync<6>(c);
-  Resets::line7Sync(c);
-  Resets::line8Sync(c);
-  Resets::mainClockRegisters(c);
-  settle(c);
-}
-
-TEST(SharedUnitsOnAnotherBinding, ResetLinesLandOnTheirRolesWithoutASlowRequestNet) {
-  ResetChip c{};
-  const auto line = [&](unsigned n) { return (c.status_word >> n) & 1u; };
-  c.reset_request = 1;  // power-on
-  settle(c);
-  EXPECT_EQ(line(HighRoles::kPor), 1u);
-  EXPECT_EQ(line(HighRoles::kPorBod), 1u);
-  EXPECT_EQ(c.slow_reset_req, 1);
-  for (int k = 0; k < 4; ++k) clockEdge(c);
-  // The slow line followed its request with no net to carry it, then the
-  // system line, the peripheral clear and the CPU domain.
-  EXPECT_EQ(line(HighRoles::kSlow), 1u);
-  EXPECT_EQ(line(HighRoles::kSystem), 1u);
-  EXPECT_EQ(line(HighRoles::kPeriph), 1u);
-  EXPECT_EQ(line(HighRoles::kCore), 1u);
-  EXPECT_EQ(c.rstsync_request_echo[1], 1);
-  EXPECT_EQ(c.status_word & 0x3E00u, 0u) << "KA's positions of lines 9-13 stay clear";
-  EXPECT_EQ(c.reset_flags & 1u, 1u);
-
-  c.reset_request = 0;
-  for (int k = 0; k < 12; ++k) clockEdge(c);
-  EXPECT_EQ(c.status_word & ~0x1FFu, 0u) << "every line above the domains released";
-  EXPECT_EQ(c.slow_reset_req, 0);
-  EXPECT_EQ(c.rstsync_clkctrl[1], 0);
 }
 
 // ---- one SRAM bank, sized at run time -----------------------------------------
@@ -260,6 +162,157 @@ TEST(SharedUnitsOnAnotherBinding, OneBankSramUsesTheMaskOfTheModel) {
   EXPECT_EQ(c.sram_bank[0][0x1FF], 0);
   EXPECT_EQ(access(c, 0x3FFF, false), 0x33);
   EXPECT_EQ(access(c, 0x3F00, false), 0);
+}
+
+// ---- a clock controller with hooks of its own ---------------------------------------
+
+struct ClockChip {
+#include "families/common/fields/qix_clkctrl.inc"
+  uint32_t reset_lines = 0;
+  uint8_t reset_request = 0;
+  uint8_t nvm_clock_request = 0, prog_clock_run = 0, prog_rel_in = 0, prog_rel_sync = 0, prog_req_in = 0,
+          prog_req_sync = 0, rtc_clock_sel = 0, startup_done = 0;
+  uint8_t timer_fast = 0;  // the family's timer counts the fast oscillator
+  uint32_t lanes[5] = {};  // IO 0x60, 0x70, 0x74, 0x78, 0x7C
+  uint16_t answers[5] = {};
+  uint8_t clock_net[8] = {};
+  uint8_t clock_request_mask = 0;
+  uint8_t forced_mask = 0;
+};
+
+// IO 0x71 in two fields: bits 5-0 by a protected or boot-ROM write while
+// unlocked (or the debugger's), bits 7-6 only by the boot ROM.
+struct ClockBinding {
+  using Model = ClockChip;
+  static constexpr unsigned kLaneClkctrl = 0, kLaneOsc0 = 1, kLaneOscA = 2, kLaneOsc1 = 3, kLaneOsc2 = 4;
+  static constexpr unsigned kSlotLine10 = 1, kSlotLine11 = 2;
+  static uint32_t lane(const ClockChip& c, unsigned slot) { return c.lanes[slot]; }
+  static void setSlotAnswer(ClockChip& c, unsigned slot, uint16_t a) { c.answers[slot] = a; }
+  static uint8_t oscSelectWrite(const ClockChip& c, qix::lane::Access io, uint8_t v) {
+    const bool unlocked = !(c.clkctrl_lock & 1u);
+    const bool low = io.overrides() || ((io.isProtected() || io.bootRom()) && unlocked);
+    const bool high = io.bootRom() && (unlocked || io.overrides());
+    if (low) v = static_cast<uint8_t>((v & 0xC0u) | (io.data() & 0x3Fu));
+    if (high) v = static_cast<uint8_t>((v & 0x3Fu) | (io.data() & 0xC0u));
+    return v;
+  }
+  // IO 0x63 reads its ready bits only.
+  static uint8_t readBack(const ClockChip&, unsigned slot, unsigned offset, uint8_t byte) {
+    return slot == kLaneClkctrl && offset == 3 ? static_cast<uint8_t>(byte & 0xF0u) : byte;
+  }
+  static bool timerWantsFast(const ClockChip& c) { return c.timer_fast & 1u; }
+  static void requests(ClockChip& c, uint8_t& run, uint8_t& mask) {
+    if (c.forced_mask) mask = c.forced_mask;
+    run |= 0x10u;
+  }
+};
+using Clocks = qix::clkctrl::Controller<ClockBinding>;
+
+constexpr uint32_t kProtected = 1u << 1;
+constexpr uint32_t kBootRom = qix::lane::kBootRom;
+
+TEST(SharedUnitsOnAnotherBinding, ClockControllerTakesTheFamilysRegisterRules) {
+  // (qualifiers, locked) -> IO 0x71 after writing 0xFF over 0xA0.
+  const struct {
+    uint32_t qualifiers;
+    bool locked;
+    uint8_t expect;
+  } cases[] = {
+      {kProtected, false, 0xBF},             // bits 5-0 only
+      {kBootRom, false, 0xFF},               // every bit
+      {kProtected, true, 0xA0},              // refused while locked
+      {kBootRom, true, 0xA0},                // ... also the boot ROM
+      {kivo::units::slot::kDebugMaster, true, 0xBF},  // the debugger: bits 5-0 even locked
+      {0, false, 0xA0},                      // an unqualified write
+  };
+  for (const auto& k : cases) {
+    ClockChip c{};
+    c.osc_freq_select = 0xA0;
+    c.clkctrl_lock = k.locked;
+    c.lanes[ClockBinding::kLaneOsc0] = kivo::units::slot::pack(0x71, 0xFF, true, false, k.qualifiers);
+    Clocks::registers(c);
+    EXPECT_EQ(c.osc_freq_select, k.expect) << "qualifiers " << k.qualifiers << " locked " << k.locked;
+  }
+
+  // With the calibration lock set nothing reaches the hook.
+  ClockChip c{};
+  c.osc_freq_select = 0xA0;
+  c.osc0_calib_lock = 1;
+  c.lanes[ClockBinding::kLaneOsc0] = kivo::units::slot::pack(0x71, 0xFF, true, false, kBootRom);
+  Clocks::registers(c);
+  EXPECT_EQ(c.osc_freq_select, 0xA0);
+}
+
+TEST(SharedUnitsOnAnotherBinding, ClockControllerReadBackAndRequestsWithoutRunNets) {
+  ClockChip c{};
+  c.clkctrl_busy = 1;
+  c.clkctrl_source_ready = 0x3;
+  c.lanes[ClockBinding::kLaneClkctrl] = kivo::units::slot::pack(0x63, 0, false, true);
+  c.osc_run_request = 0x0F;
+  c.osc2_enable = 1;
+  Clocks::prescalerWriteAndRead(c);
+  EXPECT_EQ(c.answers[ClockBinding::kLaneClkctrl], 0x30u << 1) << "busy bits dropped by the family's read-back";
+  for (uint8_t n : c.clock_net) EXPECT_EQ(n, 0) << "no oscillator run net is written";
+
+  // The programming interface idle out of reset, no standby bits, no NVM
+  // timing: only the family's timer could ask for the fast oscillator.
+  Clocks::requests(c);
+  EXPECT_EQ(c.osc_run_request & 0x02u, 0u) << "nothing asks for the fast oscillator";
+  c.timer_fast = 1;
+  c.forced_mask = 0x12;
+  Clocks::requests(c);
+  EXPECT_EQ(c.osc_run_request & 0x02u, 0x02u) << "the family's timer asks for it";
+  EXPECT_EQ(c.clock_request_mask, 0x12);
+  EXPECT_EQ(c.osc_run_request & 0x10u, 0x10u);
+}
+
+// ---- the memory geometry from the family's own decode ----------------------------
+
+struct ConfigChip {
+#include "families/common/fields/qix_syscfg.inc"
+};
+
+// Flash 4, 8 or 16 KB by two selects, SRAM 256 B, 512 B or 1 KB at the top.
+struct ConfigBinding {
+  using Model = ConfigChip;
+  static qix::syscfg::Geometry geometry(const ConfigChip& c) {
+    const unsigned k = c.flash_page_size_sel & 3u, k2 = c.flash_size_sel & 3u;
+    qix::syscfg::Geometry g{};
+    g.flashMask = (k == 3 && k2 == 3) ? 0x3FFF : ((k == 2 && k2 == 3) || (k == 3 && k2 == 2)) ? 0x1FFF : 0x0FFF;
+    g.flashPageSel = 0x1F;
+    g.eepromPageSel = 0x1F;
+    g.eepromMask = 0x7F;
+    const unsigned s = c.sram_size_sel & 3u;
+    g.sramMask = s < 2 ? 0xFF : s == 2 ? 0x1FF : 0x3FF;
+    g.sramStart = static_cast<uint16_t>(0x4000u - (g.sramMask + 1u));
+    return g;
+  }
+};
+using Config = qix::syscfg::Config<ConfigBinding>;
+
+TEST(SharedUnitsOnAnotherBinding, GeometryFieldsFollowTheFamilysDecode) {
+  // (flash select, page select, SRAM select) -> derived fields.
+  const struct {
+    uint8_t flash, page, sram;
+    uint16_t wordMask, sramStart, sramMask;
+    uint8_t is8k;
+  } cases[] = {
+      {3, 3, 3, 0x1FFF, 0x3C00, 0x3FF, 0},
+      {3, 2, 2, 0x0FFF, 0x3E00, 0x1FF, 1},
+      {1, 1, 0, 0x07FF, 0x3F00, 0x0FF, 0},
+  };
+  for (const auto& k : cases) {
+    ConfigChip c{};
+    c.flash_size_sel = k.flash;
+    c.flash_page_size_sel = k.page;
+    c.sram_size_sel = k.sram;
+    Config::applyGeometry(c);
+    EXPECT_EQ(c.flash_word_mask, k.wordMask) << int(k.flash) << "/" << int(k.page);
+    EXPECT_EQ(c.flash_size_bytes, (k.wordMask + 1u) * 2u);
+    EXPECT_EQ(c.flash_is_8k, k.is8k);
+    EXPECT_EQ(c.sram_start, k.sramStart);
+    EXPECT_EQ(c.sram_size_mask, k.sramMask);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 //                                    0x74-0x77, 0x78-0x7B, 0x7C-0x7F
 //   kSlotLine10, kSlotLine11         trigger slots of reset lines 10 and 11
 //   kSlotOscRun[4]                   trigger slots of the oscillator cells' run nets
+//                                    (a family without such nets leaves it out)
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
@@ -39,6 +40,9 @@
 //   static uint8_t readBack(const Model&, unsigned slot, unsigned offset, uint8_t byte)
 //                                    the byte IO slot `slot` answers for
 //                                    register `offset`, from KA's byte
+//   static bool timerWantsFast(const Model&)
+//                                    the timer that may count the fast
+//                                    oscillator asks for it
 //   static void requests(Model&, uint8_t& run, uint8_t& mask)
 //                                    the oscillator run requests and the clock
 //                                    request mask, from KA's, before they are
@@ -51,6 +55,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "families/common/qix_tables.h"
 #include "families/common/units/qix_lane.h"
@@ -64,7 +69,7 @@ struct Controller {
   using M = typename B::Model;
   static constexpr uint8_t kSources = 0x0F;  // the four clock sources, bit k for source k
 
-  // Reset lines, as bits of reset_lines.
+  // Reset lines, as bits of the reset-line word (resets::RolesFor<B>).
   using Roles = resets::RolesFor<B>;
   static constexpr unsigned kLineClear = Roles::kPeriph;  // synchronous register clear, blocks IO writes
   static constexpr unsigned kLine10 = Roles::kSystem;
@@ -76,6 +81,11 @@ struct Controller {
   static bool net(const M& m, unsigned slot) { return nets::level<B>(m, slot); }
 
   // ---- the family's hooks, else KA's behaviour ------------------------------------
+  template <class T, class = void>
+  struct HasOscRunNets : std::false_type {};
+  template <class T>
+  struct HasOscRunNets<T, std::void_t<decltype(T::kSlotOscRun)>> : std::true_type {};
+  static constexpr bool kOscRunNets = HasOscRunNets<B>::value;
   template <class T = B>
   static auto oscSelectOf(const M& m, const lane::Access& io, uint8_t v, int)
       -> decltype(T::oscSelectWrite(m, io, v)) {
@@ -111,11 +121,17 @@ struct Controller {
 
   // Timer D asks for its counting clock while it is enabled or a handshake is
   // in flight, outside sleep modes 1 and 2; clock select 1 counts the fast
-  // oscillator.
-  static bool timerDWantsFast(const M& m) {
+  // oscillator. A family whose timer differs answers through its binding's
+  // timerWantsFast(m).
+  template <class T = B>
+  static auto timerWantsFastOf(const M& m, int) -> decltype(T::timerWantsFast(m)) {
+    return T::timerWantsFast(m);
+  }
+  static bool timerWantsFastOf(const M& m, long) {
     const bool wants = (m.psc_enable & 1u) || !(m.psc_enable_ready & 1u) || !(m.psc_command_ready & 1u);
     return (m.psc_clock_select & 3u) == 1 && !(m.sleep_depth & 6u) && wants;
   }
+  static bool timerDWantsFast(const M& m) { return timerWantsFastOf(m, 0); }
 
   // Per-source synchroniser of the gate request, on the falling edge of source k
   // or the rising edge of reset line 11.
@@ -406,10 +422,12 @@ struct Controller {
     B::setSlotAnswer(m, B::kLaneClkctrl, static_cast<uint16_t>(byte << 1));
     // Run nets of the oscillator cells: high while the oscillator is asked to
     // run (its clear-type cell is then held clear and its start-up armed).
-    m.clock_net[B::kSlotOscRun[0]] = m.osc_run_request & 1u;
-    m.clock_net[B::kSlotOscRun[1]] = (m.osc_run_request >> 1) & 1u;
-    m.clock_net[B::kSlotOscRun[2]] = (m.osc_run_request >> 2) & 1u;
-    m.clock_net[B::kSlotOscRun[3]] = m.osc2_enable & 1u;
+    if constexpr (kOscRunNets) {
+      m.clock_net[B::kSlotOscRun[0]] = m.osc_run_request & 1u;
+      m.clock_net[B::kSlotOscRun[1]] = (m.osc_run_request >> 1) & 1u;
+      m.clock_net[B::kSlotOscRun[2]] = (m.osc_run_request >> 2) & 1u;
+      m.clock_net[B::kSlotOscRun[3]] = m.osc2_enable & 1u;
+    }
   }
 
   // Oscillator run requests and clock_request_mask.

@@ -7,7 +7,7 @@
 //
 //   using Model                      the family's Vsim_top
 //   kLane                            IO slot of IO 0x0030-0x003F
-//   kResetCore                       bit of reset_lines: the CPU domain
+//   kResetCore                       bit of the reset-line word: the CPU domain
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //

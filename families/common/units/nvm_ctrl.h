@@ -20,12 +20,17 @@
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static uint64_t laneWord(const Model&, unsigned k)  data-bus port request word k
 //   static bool rose(const Model&, unsigned slot)       a slot's rising edge in this pass
+//   kOnePageOperationPerEdge         (optional, default false) a byte and a
+//                                    word page request at one array-clock edge
+//                                    start only the byte operation; the word
+//                                    request is taken at an edge after it
 //
 // and the family's state carries the nvm_*, port*, pb_*, page_buffer and
 // memory-array fields named below.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "families/common/units/io_slots.h"
 #include "families/common/units/qix_lane.h"
@@ -52,6 +57,18 @@ struct Controller {
 
   using Roles = resets::RolesFor<Fam>;
   static unsigned line(const M& m, unsigned n) { return resets::line<Fam>(m, n) ? 1u : 0u; }
+
+  // Whether a word page request waits while a byte page operation starts at
+  // the same edge. Both latched at one edge leave the word operation's state
+  // in charge: the byte walk never runs and the byte side never becomes
+  // ready again, so every later request waits until an NVM reset. Whole-array
+  // operations start together by design (state 6 walks both).
+  template <class T, class = void>
+  struct OnePerEdge : std::false_type {};
+  template <class T>
+  struct OnePerEdge<T, std::void_t<decltype(T::kOnePageOperationPerEdge)>>
+      : std::integral_constant<bool, T::kOnePageOperationPerEdge> {};
+  static constexpr bool kOnePageOperationPerEdge = OnePerEdge<Fam>::value;
 
   // Fields of a data-bus lane word.
   static unsigned laneSource(uint64_t w) { return w & 1u; }
@@ -1555,7 +1572,9 @@ struct Controller {
             pb[m.port8_index & kPageMask] = m.port16_wdata & 0xFFu;  // marker 0x00: loaded
         }
         const bool seqWrite = m.nvm_seq_write & 1u;
+        bool bytePageStarted = false;
         if ((m.nvm_seq_byte_req & 1u) && readyA && (full || readyB)) {
+          bytePageStarted = !full;
           m.nvm_seq_byte_active = 1;
           m.nvm_byte_write_row = m.port8_rows & 7u;
           m.nvm_seq_full = full;
@@ -1575,7 +1594,7 @@ struct Controller {
             m.nvm_byte_write_data = seqWrite ? 0x00u : 0xFFu;
           }
         }
-        if ((m.nvm_seq_flash_req & 1u) && readyA) {
+        if ((m.nvm_seq_flash_req & 1u) && readyA && !(kOnePageOperationPerEdge && bytePageStarted)) {
           m.nvm_seq_word_active = 1;
           m.nvm_seq_word_index = 0;
           m.nvm_seq_full = full;

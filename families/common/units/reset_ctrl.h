@@ -10,9 +10,10 @@
 // brown-outs).
 //
 // The reset sources set latches that raise the slow-domain, system and
-// domain reset lines (reset_lines: bits 0-8 the domain resets, 9 the
+// domain reset lines (KA's reset_lines: bits 0-8 the domain resets, 9 the
 // peripheral reset, 10 the system reset, 11 the slow domain, 12 power-on or
-// brown-out, 13 power-on) through set-type synchronisers. Ending the boot
+// brown-out, 13 power-on; a binding's ResetRoles places them otherwise,
+// families/common/units/reset_roles.h) through set-type synchronisers. Ending the boot
 // phase (IO 0x0042 bit 0 written 0) resets the CPU domain alone: the boot's
 // second reset, which leaves the flags, the clocks and the other units as
 // they are.
@@ -35,6 +36,8 @@
 //                                    auxiliary requests
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static bool mainClock(const Model&)                 the main clock net
+//   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
+//                                    (for readAnswer)
 //
 // and the family's state carries the rstctrl_*, rstsync_* and reset_* fields
 // named below; the other units' inputs are read through qix::sysin.
@@ -331,6 +334,17 @@ struct Controller {
   static void asyncReset(M& m) {
     m.reset_async = static_cast<uint8_t>(line(m, kLineSystem));
     m.clock_net[B::kSlotLine10] = m.reset_async;
+  }
+
+  // The read answer of IO 0x40-0x43: the flags, the software-reset pulse, the
+  // boot-ROM start with the two control bits, and 0 for 0x43.
+  static void readAnswer(M& m) {
+    const unsigned o = lane::address(B::lane(m, B::kLane)) & 3u;
+    const unsigned byte = o == 0   ? m.reset_flags & kFlags
+                          : o == 1 ? m.rstctrl_swreset_pulse & 1u
+                          : o == 2 ? (m.boot_rom_start & 1u) | (m.rstctrl_ctrl_b1 & 1u) << 1 | (m.rstctrl_ctrl_b2 & 1u) << 2
+                                   : 0u;
+    B::setSlotAnswer(m, B::kLane, static_cast<uint16_t>(byte << 1));
   }
 
   // On a rising main-clock edge or a rising reset_async: reset line 9 and the

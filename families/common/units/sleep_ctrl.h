@@ -19,7 +19,7 @@
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
 // and the family's state carries the slpctrl_* and sleep_* fields named
-// below, reset_lines, instr_strobes, the voltage monitor's mon_mode80 and
+// below, the reset-line word (resets::RolesFor<B>), instr_strobes, the voltage monitor's mon_mode80 and
 // bod_status, and int_cpu_request. The next-state and CPU-wait tables are
 // those of families/common/qix_tables.h.
 #pragma once

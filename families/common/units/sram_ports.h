@@ -20,7 +20,7 @@
 //   kSramBanks, kSramBankBytes       (optional) bank count and bank size in
 //                                    bytes, a power of two (KA: 2, 1024); the
 //                                    bank is the address bit above a bank
-//   kResetPeripheral                 bit of reset_lines: the peripheral
+//   kResetPeripheral                 bit of the reset-line word: the peripheral
 //                                    registers and buses
 //   kSlotBank0, kSlotBank1           trigger slots of the two bank clocks
 //   static bool mainClock(const Model&)   the main clock net

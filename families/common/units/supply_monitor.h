@@ -23,7 +23,8 @@
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
 // and the family's state carries the bod_*, mon_*, vlm_* and vref_* fields
-// named below, reset_lines, reset_request and irq_request.
+// named below, the reset-line word (resets::RolesFor<B>), reset_request and
+// irq_request.
 #pragma once
 
 #include <cstdint>

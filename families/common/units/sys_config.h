@@ -21,6 +21,10 @@
 //   static uint32_t lane(const Model&, unsigned slot)   an IO slot's word
 //   static bool rose(const Model&, unsigned slot)       a slot's rising edge in this pass
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
+//   static Geometry geometry(const Model&)   (optional) the memory geometry
+//                                    of the size and page selects, where the
+//                                    family decodes them otherwise (default
+//                                    decodeGeometry)
 //
 // and the family's state carries the fields named below (sysstat_*, cfg*,
 // the section ends, the size selects and the derived masks).
@@ -231,10 +235,18 @@ struct Config {
     }
   }
 
+  template <class T = B>
+  static auto geometryOf(const M& m, int) -> decltype(T::geometry(m)) {
+    return T::geometry(m);
+  }
+  static Geometry geometryOf(const M& m, long) {
+    return decodeGeometry(m.flash_size_sel, m.eeprom_size_sel, m.sram_size_sel, m.flash_page_size_sel,
+                          m.eeprom_page_size_sel);
+  }
+
   // Recomputes every derived geometry field from the registers.
   static void applyGeometry(M& m) {
-    const Geometry g = decodeGeometry(m.flash_size_sel, m.eeprom_size_sel, m.sram_size_sel,
-                                      m.flash_page_size_sel, m.eeprom_page_size_sel);
+    const Geometry g = geometryOf(m, 0);
     m.size_mask_flash = g.flashMask;
     m.size_mask_flash_bytes = g.flashMask;
     m.flash_size_bytes = static_cast<uint16_t>(g.flashMask + 1u);

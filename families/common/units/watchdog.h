@@ -25,7 +25,8 @@
 //   static bool rose(const Model&, unsigned slot)       a slot's rising edge in this pass
 //   static void setSlotAnswer(Model&, unsigned slot, uint16_t answer)
 //
-// and the family's state carries the wdt_* fields named below, reset_lines,
+// and the family's state carries the wdt_* fields named below, the reset-line
+// word (resets::RolesFor<B>),
 // reset_source_vector, instr_strobes and boot_phase_latched; the test mode,
 // the NVM mode latch, the core's halted flag and the debugger's halt are
 // read through qix::sysin.

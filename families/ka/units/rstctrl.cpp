@@ -3,6 +3,7 @@
 // the controller is families/common/units/reset_ctrl.h, bound here to KA.
 #include "families/common/units/reset_ctrl.h"
 #include "families/ka/state.h"
+#include "families/ka/units/clk_logic.h"
 #include "families/ka/units/clk_support.h"
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/rstctrl_inputs.h"
@@ -25,6 +26,7 @@ struct KaResetBinding {
   static constexpr unsigned kSlotRequestAux = 7;
   static uint32_t lane(const Vsim_top& m, unsigned s) { return ka::io::lane(m, s); }
   static bool mainClock(const Vsim_top& m) { return m.main_clock & 1u; }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { ka::setSlotAnswer(m, s, answer); }
 };
 using Controller = qix::rstctrl::Controller<KaResetBinding>;
 
@@ -82,6 +84,7 @@ void domainRequests(Vsim_top& m) { Controller::domainRequests(m); }
 void resetWord(Vsim_top& m) { Controller::resetWord(m); }
 void asyncReset(Vsim_top& m) { Controller::asyncReset(m); }
 void mainClockRegisters(Vsim_top& m) { Controller::mainClockRegisters(m); }
+void readAnswer(Vsim_top& m) { Controller::readAnswer(m); }
 
 }  // namespace rstctrl
 }  // namespace ka

@@ -42,6 +42,8 @@ void asyncReset(Vsim_top& m);
 // On a rising main-clock edge or a rising reset_async (_sequent__TOP__2):
 // reset line 9 and the delayed IO 0x40 write strobe.
 void mainClockRegisters(Vsim_top& m);
+// The read answer of IO 0x0040-0x0043 (slot 5).
+void readAnswer(Vsim_top& m);
 
 }  // namespace rstctrl
 }  // namespace ka

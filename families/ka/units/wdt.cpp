@@ -8,6 +8,7 @@
 #include "families/ka/units/io_lanes.h"
 #include "families/ka/units/irqctrl_logic.h"
 #include "families/ka/units/rstctrl_inputs.h"
+#include "families/ka/units/rstctrl_logic.h"
 #include "families/ka/units/sleep_logic.h"
 #include "families/ka/units/slot_edges.h"
 #include "families/ka/units/sys_logic.h"
@@ -68,7 +69,6 @@ void watchdogIdle(Vsim_top& m) { Watchdog::requestIdle(m); }
 
 namespace wdt {
 namespace {
-constexpr unsigned kRstSlave = 5;     // IO 0x0040-0x0043
 }  // namespace
 
 int compareValue(unsigned code) { return qix::wdt::compareValue(code); }
@@ -79,15 +79,7 @@ void compares(Vsim_top& m) { Watchdog::compares(m); }
 void windowDecode(Vsim_top& m) { Watchdog::windowDecode(m); }
 
 void readAnswers(Vsim_top& m) {
-  // Reset controller, IO 0x0040-0x0042.
-  {
-    const unsigned o = io::address(io::lane(m, kRstSlave)) & 3u;
-    const unsigned byte = o == 0   ? m.reset_flags & 0x3Fu
-                          : o == 1 ? m.rstctrl_swreset_pulse & 1u
-                          : o == 2 ? (m.boot_rom_start & 1u) | (m.rstctrl_ctrl_b1 & 1u) << 1 | (m.rstctrl_ctrl_b2 & 1u) << 2
-                                   : 0u;
-    setSlotAnswer(m, kRstSlave, static_cast<uint16_t>(byte << 1));
-  }
+  ka::rstctrl::readAnswer(m);  // IO 0x0040-0x0042
   sleep::readAnswer(m);
   Watchdog::readAnswer(m);
   irqctrl::readAnswer(m);
