@@ -141,6 +141,32 @@ end:    bra end
   }
 }
 
+// The CPU reads the reset controller's registers, and writes the main
+// clock's prescaler (IO 0x0061) only inside the protection window.
+TEST(SaBootRegisters, CpuReadsTheResetRegistersAndSwitchesThePrescalerOff) {
+  for (const bool key : {false, true}) {
+    SCOPED_TRACE(key);
+    SaCpuHarness h;
+    h.load(std::string(R"(
+        ld r16, [0x0040]
+        ld r17, [0x0042]
+        ldi r21, 0x00
+)") + (key ? "        ldi r20, 0xC3\n        out 0x34, r20\n" : "") + R"(
+        st [0x0061], r21
+        nop
+        nop
+        ld r18, [0x0061]
+end:    bra end
+    )");
+    const uint8_t before = static_cast<uint8_t>(h.m().mclk_prescale_div << 1 | h.m().mclk_prescale_enable);
+    ASSERT_NE(before, 0);
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(h.reg(16), 0x01) << "power-on";
+    EXPECT_EQ(h.reg(17), 0x06);
+    EXPECT_EQ(h.reg(18), key ? 0x00 : before);
+  }
+}
+
 // A boot program that never raises its second reset (its entry word made a
 // branch to itself) is reported, and with the program restored a reset
 // succeeds again.
