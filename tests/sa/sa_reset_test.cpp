@@ -10,7 +10,7 @@
 #include "families/sa/boot_image.h"
 #include "families/sa/constants.h"
 #include "families/sa/device_table.h"
-#include "tests/common/reset_trace.h"
+#include "tests/common/boot_reset_checks.h"
 #include "tests/sa/sa_cpu_harness.h"
 
 namespace sa_test {
@@ -45,32 +45,9 @@ TEST_P(SaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
     h.setReg(2, 0x5A);
     h.m().cpu_sreg = 0x81;
     h.m().cpu_sp = 0x3D00;
-
     qix_test::ResetTrace trace;
-    trace.model = &h.api();
-    ASSERT_GE(h.device().addCycleCallback(&qix_test::ResetTrace::record, &trace), 0);
-    h.reset(GetParam());
-    ASSERT_EQ(h.printed(), "");
-    // Reset active, released into the boot program at 0x1800, raised again
-    // by the boot program, released into the application at 0.
-    const auto runs = trace.runs();
-    ASSERT_EQ(runs.size(), 4u);
-    EXPECT_TRUE(runs[0].first);
-    EXPECT_EQ(trace.samples[runs[1].second].pc, sa::boot::kEntryWordAddress * 2u);
-    EXPECT_EQ(trace.samples[runs[1].second].pc, 0x1800u);
-    EXPECT_EQ(trace.samples[runs[3].second].pc, 0u);
-    EXPECT_EQ(h.api().dpiGetPC(0), 0u);
-    EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
-    EXPECT_EQ(h.m().cpu_sreg, 0);
+    qix_test::expectResetThroughBoot(h, trace, GetParam());
     EXPECT_EQ(h.reg(2), 0);
-    EXPECT_EQ(h.m().boot_rom_start, 0) << "the boot program ended the boot phase";
-    EXPECT_LT(trace.samples.size(), 10000u);
-
-    // Erased flash runs on without another reset.
-    trace.samples.clear();
-    h.device().cycle(2000);
-    EXPECT_EQ(trace.runs().size(), 1u);
-    EXPECT_FALSE(trace.samples.back().resetActive);
   }
 }
 
