@@ -167,30 +167,37 @@ TEST(SaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
 
 // A program written into flash through the host's memory interface runs
 // from address 0 after a reset; its result reads back through the data
-// space at the start of the SRAM.
+// space at the start of the device's SRAM (0x3C00 on SA, 0x3E00 on SB).
 TEST(SaBootFirmware, ProgramLoadedThroughTheHostStoresItsResult) {
-  SaCpuHarness h("Kivo-SA3");
-  const kivo::asmlib::Program p = kivo::asmlib::assembleString(R"(
-        ldi r16, 0
-        ldi r26, 0x00        ; X = 0x3C00, the start of SRAM
-        ldi r27, 0x3C
+  struct Case {
+    const char* device;
+    uint8_t sramPage;
+  };
+  for (const Case& c : {Case{"Kivo-SA3", 0x3C}, Case{"Kivo-SB1", 0x3E}}) {
+    SCOPED_TRACE(c.device);
+    SaCpuHarness h(c.device);
+    const kivo::asmlib::Program p = kivo::asmlib::assembleString(
+        "        ldi r16, 0\n"
+        "        ldi r26, 0x00\n"  // X = the start of SRAM
+        "        ldi r27, " + std::to_string(c.sramPage) + "\n" + R"(
 loop:   inc r16
         st [x], r16
         bra loop
-  )");
-  ASSERT_TRUE(p.ok());
-  for (std::size_t i = 0; i < p.words.size(); ++i) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
-    ASSERT_EQ(h.device().getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM), 2);
+    )");
+    ASSERT_TRUE(p.ok());
+    for (std::size_t i = 0; i < p.words.size(); ++i) {
+      const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
+      ASSERT_EQ(h.device().getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM), 2);
+    }
+    h.reset();
+    ASSERT_EQ(h.printed(), "");
+    h.device().cycle(300);
+    unsigned char count = 0;
+    ASSERT_EQ(h.device().getCore(0)->readMemory(c.sramPage * 0x100u, 1, &count, SEG_DATA), 1);
+    EXPECT_GT(count, 20);
+    EXPECT_LE(static_cast<uint8_t>(h.reg(16) - count), 1) << "the store follows the increment";
+    EXPECT_LT(h.api().dpiGetPC(0), 2u * p.words.size());
   }
-  h.reset();
-  ASSERT_EQ(h.printed(), "");
-  h.device().cycle(300);
-  unsigned char count = 0;
-  ASSERT_EQ(h.device().getCore(0)->readMemory(0x3C00, 1, &count, SEG_DATA), 1);
-  EXPECT_GT(count, 20);
-  EXPECT_LE(static_cast<uint8_t>(h.reg(16) - count), 1) << "the store follows the increment";
-  EXPECT_LT(h.api().dpiGetPC(0), 2u * p.words.size());
 }
 
 }  // namespace
