@@ -8,6 +8,10 @@
 // of families/common/map_table_rules.h.
 #include "families/sa/memory_map.h"
 
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include "families/common/map_table_rules.h"
 #include "families/sa/state.h"
 
@@ -232,7 +236,7 @@ using B = kivo::bridge::Bits<A, RegLsb, Width, 0>;
   rules::Row<V> { addr, &kivo::bridge::Reg<__VA_ARGS__>::read<V>, &kivo::bridge::Reg<__VA_ARGS__>::write<V> }
 #define RO(addr, ...) \
   rules::Row<V> { addr, &kivo::bridge::Reg<__VA_ARGS__>::read<V>, nullptr }
-constexpr std::array<rules::Row<V>, 24> kSystemRows = {{
+constexpr rules::Row<V> kSystemRowList[] = {
     RO(0x040, B<F<&V::reset_flags>, 0, 6>),
     RW(0x041, B<F<&V::rstctrl_swreset_pulse>, 0, 1>),
     RW(0x042, B<F<&V::boot_rom_start>, 0, 1>, B<F<&V::rstctrl_ctrl_b1>, 1, 1>, B<F<&V::rstctrl_ctrl_b2>, 2, 1>),
@@ -260,16 +264,14 @@ constexpr std::array<rules::Row<V>, 24> kSystemRows = {{
        B<F<&V::cfg_0c_b4>, 4, 1>),
     RW(0xF0D, B<F<&V::cfg_0d_b0>, 0, 1>, B<F<&V::cfg_0d_b1>, 1, 1>),
     RW(0xF18, B<F<&V::cfg_once>, 0, 8>),
-}};
+};
 #undef RW
 #undef RO
-// Every row is given (an array longer than its list would hold empty rows).
-constexpr bool allGiven() {
-  for (const auto& r : kSystemRows)
-    if (r.read == nullptr) return false;
-  return true;
+template <std::size_t... I>
+constexpr std::array<rules::Row<V>, sizeof...(I)> systemRows(std::index_sequence<I...>) {
+  return {{kSystemRowList[I]...}};
 }
-static_assert(allGiven(), "a row of kSystemRows is empty");
+constexpr auto kSystemRows = systemRows(std::make_index_sequence<std::size(kSystemRowList)>{});
 
 constexpr auto kRules =
     rules::join(rules::kCpuRows<V>, rules::portRows<V, 0, 8, 0x400>(), rules::portRows<V, 1, 8, 0x420>(),

@@ -1,77 +1,22 @@
-// An SA device whose CPU runs firmware from flash: the device is created
-// through the framework (power-on reset, the boot program and its second
-// reset), a program placed in flash runs after a power-on reset, and each
-// cycle is one main-clock period of the device's own evaluation.
+// An SA device whose CPU runs firmware from flash (the shared device
+// harness, tests/common/device_cpu_harness.h), with its SRAM at hand.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <string>
 
+#include "families/sa/constants.h"
 #include "families/sa/state.h"
 #include "families/sa/units/cpu_logic.h"
-#include "framework/model_device.h"
-#include "tests/common/cpu_steps.h"
-#include "tools/asm/asm.h"
+#include "tests/common/device_cpu_harness.h"
 
 namespace sa_test {
 
-class SaCpuHarness : public qix_test::CpuSteps<SaCpuHarness, Vsim_top> {
+class SaCpuHarness : public qix_test::DeviceCpuHarness<Vsim_top, sa::kFlashBytes / 2> {
  public:
-  explicit SaCpuHarness(const char* device = "Kivo-SA1") {
-    testing::internal::CaptureStdout();
-    device_.reset(new Model_device(device));
-    printed_ = testing::internal::GetCapturedStdout();
-    model_ = dynamic_cast<Vsim_top*>(device_->model);
-    if (model_ == nullptr) {
-      ADD_FAILURE() << "device creation failed: " << printed_;
-      static Vsim_top spare("TOP");
-      model_ = &spare;
-    }
-  }
-
-  Vsim_top& m() { return *model_; }
-  model_verilated& api() { return *model_; }
-  Model_device& device() { return *device_; }
-  // What the device printed while it was created or last reset.
-  const std::string& printed() const { return printed_; }
-
-  // Assembles `source`, places it in flash (byte addresses in the source)
-  // and runs a power-on reset, after which the program starts at word 0.
-  void load(const std::string& source) {
-    const kivo::asmlib::Program p = kivo::asmlib::assembleString(source);
-    ASSERT_TRUE(p.ok()) << (p.errors.empty() ? "" : p.errors[0].str());
-    const uint32_t first = p.origin / 2;
-    for (std::size_t i = 0; i < p.words.size(); ++i) m().flash_array[(first + i) & 0x1FFFu] = p.words[i];
-    symbols_ = p.symbols;
-    reset();
-  }
-  long symbol(const std::string& name) const {
-    auto it = symbols_.find(name);
-    return it == symbols_.end() ? -1 : it->second;
-  }
-
-  // A reset of the device through the framework, as a host asks for it.
-  void reset(ResetType kind = RESET_POWER_ON) {
-    testing::internal::CaptureStdout();
-    device_->reset(kind);
-    printed_ = testing::internal::GetCapturedStdout();
-  }
-
-  // One main-clock period of the device.
-  void cycle() { device_->cycle(1); }
+  explicit SaCpuHarness(const char* device = "Kivo-SA1") : DeviceCpuHarness(device) {}
 
   // The SRAM byte at a data address of the device's SRAM.
   uint8_t sram(uint16_t address) { return m().sram[address & m().sram_addr_mask]; }
-
- private:
-  std::unique_ptr<Model_device> device_;
-  Vsim_top* model_ = nullptr;
-  std::map<std::string, long> symbols_;
-  std::string printed_;
 };
 
 }  // namespace sa_test

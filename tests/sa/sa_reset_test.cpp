@@ -10,7 +10,7 @@
 #include "families/sa/boot_image.h"
 #include "families/sa/constants.h"
 #include "families/sa/device_table.h"
-#include "tests/common/reset_trace.h"
+#include "tests/common/boot_reset_checks.h"
 #include "tests/sa/sa_cpu_harness.h"
 
 namespace sa_test {
@@ -45,32 +45,9 @@ TEST_P(SaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
     h.setReg(2, 0x5A);
     h.m().cpu_sreg = 0x81;
     h.m().cpu_sp = 0x3D00;
-
     qix_test::ResetTrace trace;
-    trace.model = &h.api();
-    ASSERT_GE(h.device().addCycleCallback(&qix_test::ResetTrace::record, &trace), 0);
-    h.reset(GetParam());
-    ASSERT_EQ(h.printed(), "");
-    // Reset active, released into the boot program at 0x1800, raised again
-    // by the boot program, released into the application at 0.
-    const auto runs = trace.runs();
-    ASSERT_EQ(runs.size(), 4u);
-    EXPECT_TRUE(runs[0].first);
-    EXPECT_EQ(trace.samples[runs[1].second].pc, sa::boot::kEntryWordAddress * 2u);
-    EXPECT_EQ(trace.samples[runs[1].second].pc, 0x1800u);
-    EXPECT_EQ(trace.samples[runs[3].second].pc, 0u);
-    EXPECT_EQ(h.api().dpiGetPC(0), 0u);
-    EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
-    EXPECT_EQ(h.m().cpu_sreg, 0);
+    qix_test::expectResetThroughBoot(h, trace, GetParam());
     EXPECT_EQ(h.reg(2), 0);
-    EXPECT_EQ(h.m().boot_rom_start, 0) << "the boot program ended the boot phase";
-    EXPECT_LT(trace.samples.size(), 10000u);
-
-    // Erased flash runs on without another reset.
-    trace.samples.clear();
-    h.device().cycle(2000);
-    EXPECT_EQ(trace.runs().size(), 1u);
-    EXPECT_FALSE(trace.samples.back().resetActive);
   }
 }
 
@@ -141,6 +118,32 @@ end:    bra end
   }
 }
 
+// The CPU reads the reset controller's registers, and writes the main
+// clock's prescaler (IO 0x0061) only inside the protection window.
+TEST(SaBootRegisters, CpuReadsTheResetRegistersAndSwitchesThePrescalerOff) {
+  for (const bool key : {false, true}) {
+    SCOPED_TRACE(key);
+    SaCpuHarness h;
+    h.load(std::string(R"(
+        ld r16, [0x0040]
+        ld r17, [0x0042]
+        ldi r21, 0x00
+)") + (key ? "        ldi r20, 0xC3\n        out 0x34, r20\n" : "") + R"(
+        st [0x0061], r21
+        nop
+        nop
+        ld r18, [0x0061]
+end:    bra end
+    )");
+    const uint8_t before = static_cast<uint8_t>(h.m().mclk_prescale_div << 1 | h.m().mclk_prescale_enable);
+    ASSERT_NE(before, 0);
+    ASSERT_TRUE(h.runTo(h.symbol("end")));
+    EXPECT_EQ(h.reg(16), 0x01) << "power-on";
+    EXPECT_EQ(h.reg(17), 0x06);
+    EXPECT_EQ(h.reg(18), key ? 0x00 : before);
+  }
+}
+
 // A boot program that never raises its second reset (its entry word made a
 // branch to itself) is reported, and with the program restored a reset
 // succeeds again.
@@ -164,30 +167,37 @@ TEST(SaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
 
 // A program written into flash through the host's memory interface runs
 // from address 0 after a reset; its result reads back through the data
-// space at the start of the SRAM.
+// space at the start of the device's SRAM (0x3C00 on SA, 0x3E00 on SB).
 TEST(SaBootFirmware, ProgramLoadedThroughTheHostStoresItsResult) {
-  SaCpuHarness h("Kivo-SA3");
-  const kivo::asmlib::Program p = kivo::asmlib::assembleString(R"(
-        ldi r16, 0
-        ldi r26, 0x00        ; X = 0x3C00, the start of SRAM
-        ldi r27, 0x3C
+  struct Case {
+    const char* device;
+    uint8_t sramPage;
+  };
+  for (const Case& c : {Case{"Kivo-SA3", 0x3C}, Case{"Kivo-SB1", 0x3E}}) {
+    SCOPED_TRACE(c.device);
+    SaCpuHarness h(c.device);
+    const kivo::asmlib::Program p = kivo::asmlib::assembleString(
+        "        ldi r16, 0\n"
+        "        ldi r26, 0x00\n"  // X = the start of SRAM
+        "        ldi r27, " + std::to_string(c.sramPage) + "\n" + R"(
 loop:   inc r16
         st [x], r16
         bra loop
-  )");
-  ASSERT_TRUE(p.ok());
-  for (std::size_t i = 0; i < p.words.size(); ++i) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
-    ASSERT_EQ(h.device().getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM), 2);
+    )");
+    ASSERT_TRUE(p.ok());
+    for (std::size_t i = 0; i < p.words.size(); ++i) {
+      const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
+      ASSERT_EQ(h.device().getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM), 2);
+    }
+    h.reset();
+    ASSERT_EQ(h.printed(), "");
+    h.device().cycle(300);
+    unsigned char count = 0;
+    ASSERT_EQ(h.device().getCore(0)->readMemory(c.sramPage * 0x100u, 1, &count, SEG_DATA), 1);
+    EXPECT_GT(count, 20);
+    EXPECT_LE(static_cast<uint8_t>(h.reg(16) - count), 1) << "the store follows the increment";
+    EXPECT_LT(h.api().dpiGetPC(0), 2u * p.words.size());
   }
-  h.reset();
-  ASSERT_EQ(h.printed(), "");
-  h.device().cycle(300);
-  unsigned char count = 0;
-  ASSERT_EQ(h.device().getCore(0)->readMemory(0x3C00, 1, &count, SEG_DATA), 1);
-  EXPECT_GT(count, 20);
-  EXPECT_LE(static_cast<uint8_t>(h.reg(16) - count), 1) << "the store follows the increment";
-  EXPECT_LT(h.api().dpiGetPC(0), 2u * p.words.size());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct SaClockBinding {
   static constexpr unsigned kLaneOsc2 = kPortNone;
   // The oscillator registers' reset: power-on or brown-out (line 11); the
   // switch's and the prescaler's: the clock controller's reset (line 10).
+  // SA has no nets for the oscillator cells' run requests.
   static constexpr unsigned kSlotLine10 = kSlotPorBod;
   static constexpr unsigned kSlotLine11 = kSlotClkctrlReset;
   static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
@@ -129,6 +130,7 @@ void resetNet(Vsim_top& m) { setNet(m, kSlotClkctrlReset, line(m, ResetRoles::kS
 
 void ioAnswers(Vsim_top& m) {
   Clk::lockWrite(m);
+  Clk::prescalerWriteAndRead(m);
   Clk::oscReadBack(m);
 }
 

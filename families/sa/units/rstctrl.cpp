@@ -35,6 +35,7 @@ struct SaResetBinding {
       kSlotCoreRequest,        kSlotRequest7};
   static constexpr unsigned kSlotRequestSlow = kSlotSlowRequest;
   static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
+  static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { setAnswer(m, s, answer); }
   static bool mainClock(const Vsim_top& m) { return m.clock_net[sa::slot::kMainClock] & 1u; }
 };
 using Controller = qix::rstctrl::Controller<SaResetBinding>;
@@ -90,6 +91,8 @@ void sourceResetNet(Vsim_top& m) { setNet(m, kSlotSourceReset, m.rstsync_request
 void line11Net(Vsim_top& m) { Controller::line12Net(m); }
 
 void mainClockRegisters(Vsim_top& m) { Controller::mainClockRegisters(m); }
+
+void readAnswer(Vsim_top& m) { Controller::readAnswer(m); }
 
 void domainSync(Vsim_top& m, unsigned line) {
   switch (line) {

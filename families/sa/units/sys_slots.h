@@ -7,6 +7,7 @@
 
 #include "families/common/units/io_slots.h"
 #include "families/common/units/reset_roles.h"
+#include "families/common/units/sys_config.h"
 #include "families/sa/constants.h"
 #include "families/sa/slots.h"
 #include "families/sa/state.h"
@@ -90,6 +91,7 @@ void sourceResetNet(Vsim_top& m);     // _combo__TOP__242: the source-0 domain's
 void line11Net(Vsim_top& m);          // _combo__TOP__291: power-on or brown-out as a net
 void mainClockRegisters(Vsim_top& m); // _sequent__TOP__2: the synchronous system reset
 void domainSync(Vsim_top& m, unsigned line);  // lines 0-5 on their domain clocks
+void readAnswer(Vsim_top& m);         // _combo__TOP__453: the read answer of IO 0x0040-0x0042
 }  // namespace rstctrl
 
 namespace clkctrl {
@@ -100,16 +102,15 @@ void mainClock(Vsim_top& m);       // _combo__TOP__291: the main clock
 void resetNet(Vsim_top& m);        // _combo__TOP__324: the clock controller's reset as a net
 void gateSync(Vsim_top& m, unsigned source);  // a source's gate request on its falling edge
 void gateRise(Vsim_top& m, unsigned source);  // a source's gate on its rising edge
-void ioAnswers(Vsim_top& m);       // _combo__TOP__453: the IO 0x0062 strobe, the read-backs
+void ioAnswers(Vsim_top& m);       // _combo__TOP__453: the IO 0x0061/0x0062 strobes, the read-backs
 }  // namespace clkctrl
 
 namespace syscfg {
-struct Sizes {
-  unsigned flashBytes, sramBytes;
-};
-// The sizes IO 0x0F11 bits 1:0 (flash code), 0x0F10 bits 1:0 (second flash
-// code) and 0x0F10 bits 5:4 (SRAM code) select.
-Sizes sizes(unsigned flashCode, unsigned flashCode2, unsigned sramCode);
+// The geometry the size codes select: IO 0x0F11 bits 1:0 and 3:2 (the flash
+// and EEPROM codes), 0x0F10 bits 1:0 and 3:2 (their second codes) and bits
+// 5:4 (the SRAM code).
+qix::syscfg::Geometry geometry(unsigned flashCode, unsigned flashCode2, unsigned eepromCode, unsigned eepromCode2,
+                               unsigned sramCode);
 void registers(Vsim_top& m);        // _sequent__TOP__354: the registers and the sizes
 void statusRegisters(Vsim_top& m);  // the main-clock block: IO 0x0F00 bits 0-4
 void ioAnswers(Vsim_top& m);        // _combo__TOP__453: IO 0x0F02's pulses, the read answer

@@ -21,6 +21,12 @@ struct SaConfigBinding {
   static uint32_t lane(const Vsim_top& m, unsigned s) { return port(m, s); }
   static bool rose(const Vsim_top& m, unsigned s) { return Edges::rose(m, s); }
   static void setSlotAnswer(Vsim_top& m, unsigned s, uint16_t answer) { setAnswer(m, s, answer); }
+  // IO 0x0F11 holds the flash and EEPROM size codes, 0x0F10 their second
+  // codes and the SRAM code (the shared fields' page and size selects).
+  static qix::syscfg::Geometry geometry(const Vsim_top& m) {
+    return sa::syscfg::geometry(m.flash_page_size_sel, m.flash_size_sel, m.eeprom_page_size_sel, m.eeprom_size_sel,
+                                m.sram_size_sel);
+  }
 };
 using Config = qix::syscfg::Config<SaConfigBinding>;
 
@@ -29,28 +35,33 @@ using Config = qix::syscfg::Config<SaConfigBinding>;
 namespace sa {
 namespace syscfg {
 
-Sizes sizes(unsigned flashCode, unsigned flashCode2, unsigned sramCode) {
-  flashCode &= 3u, flashCode2 &= 3u, sramCode &= 3u;
-  Sizes z{};
-  z.flashBytes = 0x1000;
-  if ((flashCode == 2 && flashCode2 == 3) || (flashCode == 3 && flashCode2 == 2)) z.flashBytes = 0x2000;
-  if (flashCode == 3 && flashCode2 == 3) z.flashBytes = 0x4000;
-  z.sramBytes = sramCode < 2 ? 0x100 : sramCode == 2 ? 0x200 : 0x400;
-  return z;
+qix::syscfg::Geometry geometry(unsigned flashCode, unsigned flashCode2, unsigned eepromCode, unsigned eepromCode2,
+                               unsigned sramCode) {
+  flashCode &= 3u, flashCode2 &= 3u, eepromCode &= 3u, eepromCode2 &= 3u, sramCode &= 3u;
+  qix::syscfg::Geometry g{};
+  // A size needs both codes: the first bounds the page size, the second the
+  // size within it.
+  auto size = [](unsigned k, unsigned k2, unsigned small) {
+    if (k == 2) return k2 == 3 ? small * 2 : small;
+    if (k == 3) return k2 == 3 ? small * 4 : k2 == 2 ? small * 2 : small;
+    return small;
+  };
+  g.flashMask = static_cast<uint16_t>(size(flashCode, flashCode2, 0x1000) - 1u);
+  g.eepromMask = static_cast<uint8_t>(size(eepromCode, eepromCode2, 0x40) - 1u);
+  // Pages: 8, 16 or 32 words of flash (as byte masks), 8, 16 or 32 bytes of
+  // EEPROM, by the first code.
+  g.flashPageSel = flashCode < 2 ? 0x0F : flashCode == 2 ? 0x1F : 0x3F;
+  g.eepromPageSel = eepromCode < 2 ? 0x07 : eepromCode == 2 ? 0x0F : 0x1F;
+  g.sramMask = sramCode < 2 ? 0x0FF : sramCode == 2 ? 0x1FF : 0x3FF;
+  g.sramStart = static_cast<uint16_t>(0x4000u - (g.sramMask + 1u));
+  return g;
 }
 
 void registers(Vsim_top& m) {
   Config::registers(m);
-  // IO 0x0F11 holds the flash size code, 0x0F10 the second code and the
-  // SRAM code (the shared fields' page and size selects).
-  const Sizes z = sizes(m.flash_page_size_sel, m.flash_size_sel, m.sram_size_sel);
-  m.flash_word_mask = static_cast<uint16_t>((z.flashBytes - 1u) >> 1);
-  m.size_mask_flash = m.size_mask_flash_bytes = static_cast<uint16_t>(z.flashBytes - 1u);
-  m.flash_size_bytes = static_cast<uint16_t>(z.flashBytes);
-  m.flash_is_8k = z.flashBytes == 0x2000;
-  m.flash_is_16k = z.flashBytes == 0x4000;
-  m.sram_addr_mask = m.sram_size_mask = static_cast<uint16_t>(z.sramBytes - 1u);
-  m.sram_base = m.sram_start = static_cast<uint16_t>(0x4000u - z.sramBytes);
+  // The data bus and the bridge take the SRAM window under SA's names.
+  m.sram_addr_mask = m.sram_size_mask;
+  m.sram_base = m.sram_start;
 }
 
 void statusRegisters(Vsim_top& m) {

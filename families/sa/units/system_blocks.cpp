@@ -64,6 +64,7 @@ void Vsim_top::_combo__TOP__440(Vsim_top__Syms* vlSymsp) { sa::rstctrl::asyncRes
 void Vsim_top::_combo__TOP__453(Vsim_top__Syms* vlSymsp) {
   Vsim_top& m = *vlSymsp->top_model;
   sa::cpu::Glue::accessAndSlots(m);
+  sa::rstctrl::readAnswer(m);
   sa::clkctrl::ioAnswers(m);
   sa::syscfg::ioAnswers(m);
   sa::cpu::Glue::answersAndNext(m);

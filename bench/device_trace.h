@@ -1,0 +1,93 @@
+// The state-trace workload of the families of the KA design that run
+// through the device framework: a hash of a model's whole state block right
+// after its first evaluation (the settled state), then one after every
+// main-clock cycle of a fixed workload: each device through its creation and
+// power-on reset, the benchmark loop, a brown-out reset, a PC write while the
+// loop runs, and a program that stores to peripheral and low IO registers.
+// Two builds whose evaluation is meant to be equivalent print identical
+// traces. It asserts nothing.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+#include "bench/state_hash.h"
+#include "framework/host_api.h"
+#include "framework/model_device.h"
+#include "tools/asm/asm.h"
+
+namespace kivo_bench {
+
+template <class Model>
+struct DeviceTracer {
+  const char* run = "";
+  Model* model = nullptr;
+  unsigned long cycle = 0;
+
+  static void onCycle(::Model*, void* user) {
+    DeviceTracer& t = *static_cast<DeviceTracer*>(user);
+    std::printf("%s %lu %016llx\n", t.run, t.cycle++, static_cast<unsigned long long>(stateHash(*t.model)));
+  }
+};
+
+// Writes an assembled program into the device's flash through the host interface.
+inline void loadProgram(Model_device& d, const char* source) {
+  const auto p = kivo::asmlib::assembleString(source);
+  for (std::size_t i = 0; i < p.words.size(); ++i) {
+    const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
+    d.getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM);
+  }
+}
+
+// Stores to a port, the CPU's protection window, the prescaler and the
+// general-purpose registers.
+inline constexpr const char* kIoStoreProgram = R"(
+        .org 0
+        ldi   r16, 0xC3
+        out   0x34, r16
+        ldi   r16, 0x00
+        st    [0x0061], r16
+        ldi   r17, 0x5A
+loop:   st    [0x0400], r17
+        ld    r18, [0x0400]
+        out   0x1c, r17
+        in    r19, 0x1c
+        inc   r17
+        bra   loop
+)";
+
+// Prints the trace of the workload over `devices`; returns 1 when a device's
+// model is not a `Model`.
+template <class Model>
+int traceDevices(std::initializer_list<const char*> devices, const char* loop, unsigned long cycles) {
+  {
+    Model settled("TOP");
+    settled.eval();
+    std::printf("settled %016llx\n", static_cast<unsigned long long>(stateHash(settled)));
+  }
+  for (const char* device : devices) {
+    Model_device d(device);
+    DeviceTracer<Model> t{device, dynamic_cast<Model*>(d.model), 0};
+    if (t.model == nullptr) return 1;
+    d.addCycleCallback(&DeviceTracer<Model>::onCycle, &t);
+    t.run = "loop";
+    loadProgram(d, loop);
+    d.reset(RESET_POWER_ON);
+    d.cycle(static_cast<unsigned>(cycles));
+    t.run = "brown-out";
+    d.reset(RESET_BROWN_OUT);
+    d.cycle(100);
+    t.run = "pc-write";
+    unsigned long pc = 0;
+    d.getCore(0)->pokeReg(256, pc);
+    d.cycle(100);
+    t.run = "io";
+    loadProgram(d, kIoStoreProgram);
+    d.reset(RESET_POWER_ON);
+    d.cycle(static_cast<unsigned>(cycles));
+  }
+  return 0;
+}
+
+}  // namespace kivo_bench
