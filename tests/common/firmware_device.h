@@ -68,6 +68,12 @@ class FirmwareDevice {
     auto it = symbols_.find(name);
     return it == symbols_.end() ? -1 : it->second;
   }
+  // The byte address of a label the program must have (a failure if not).
+  unsigned long at(const char* name) {
+    const long v = symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
 
   // A reset of the device through the framework, as a host asks for it.
   void reset(ResetType kind = RESET_POWER_ON) {
@@ -116,6 +122,14 @@ class FirmwareDevice {
   }
   // The byte address of the executing instruction.
   long executingAt() { return (static_cast<long>(m().cpu_pc) - 1) * 2; }
+
+  // The host's register id of the PC, and the PC as a debugger reads it.
+  static constexpr int kPcId = 256;
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(core().peekReg(kPcId, &v), 0);
+    return v;
+  }
 
   uint8_t reg(unsigned n) { return qix::cpu::readReg(m().register_file, n); }
   void setReg(unsigned n, uint8_t v) { qix::cpu::writeReg(m().register_file, n, v); }

@@ -15,8 +15,6 @@ namespace {
 using qix_test::breakpointRecord;
 using qix_test::WatchCase;
 
-constexpr int kPcId = 256;
-
 // One data access per instruction, to SRAM, IO registers, the CPU register
 // block, the EEPROM window and the register file, then a break instruction.
 const char kAccesses[] = R"(
@@ -41,17 +39,9 @@ there:  ldi r17, 0x77
 class NaDebug : public ::testing::Test {
  protected:
   void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
+  Core& core() { return h.core(); }
+  unsigned long at(const char* name) { return h.at(name); }
+  unsigned long pc() { return h.pc(); }
   NaHarness h;
 };
 
@@ -84,7 +74,7 @@ TEST_F(NaDebug, PcWriteMidInstructionRunsTheInstructionsThere) {
   ASSERT_NE(core().run(0xFFFFFFFFul), nullptr);
   core().removeBreakpoint(id);
   h.cycle();  // inside the two-cycle load
-  ASSERT_EQ(core().pokeReg(kPcId, at("there")), 4);
+  ASSERT_EQ(core().pokeReg(NaHarness::kPcId, at("there")), 4);
   EXPECT_EQ(pc(), at("there"));
   for (int i = 0; i < 6 && pc() != at("end"); ++i) core().step(1);
   EXPECT_EQ(pc(), at("end"));

@@ -10,8 +10,6 @@
 namespace pa_test {
 namespace {
 
-constexpr int kPcId = 256;
-
 using qix_test::breakpointRecord;
 using qix_test::WatchCase;
 
@@ -36,17 +34,9 @@ end:    bra end
 class PaDebug : public ::testing::Test {
  protected:
   void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
+  Core& core() { return h.core(); }
+  unsigned long at(const char* name) { return h.at(name); }
+  unsigned long pc() { return h.pc(); }
   PaHarness h;
 };
 

@@ -208,8 +208,6 @@ last:   inc r21
 
 // ---- debugging through the host interface -------------------------------------
 
-constexpr int kPcId = 256;
-
 using qix_test::breakpointRecord;
 using qix_test::WatchCase;
 
@@ -234,16 +232,8 @@ end:    bra end
 class RaDebug : public ::testing::Test {
  protected:
   void SetUp() override { h.load(kAccesses); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(h.core().peekReg(kPcId, &v), 0);
-    return v;
-  }
+  unsigned long at(const char* name) { return h.at(name); }
+  unsigned long pc() { return h.pc(); }
   Device h{"Kivo-RA4"};
 };
 
