@@ -12,12 +12,12 @@
 #include "families/na/constants.h"
 #include "families/na/device_table.h"
 #include "families/na/state.h"
-#include "tests/common/device_harness.h"
+#include "tests/common/firmware_device.h"
 #include "tests/common/reset_trace.h"
 
 namespace {
 
-using Harness = qix_test::DeviceHarness<Vsim_top, 0x0FFF>;
+using Harness = qix_test::FirmwareDevice<Vsim_top>;
 
 // Fuse 5 holds the reset pin's mode in bits 3-2: 0xF9 gives the pin to the
 // reset controller, the factory value 0xF5 to the debug interface.

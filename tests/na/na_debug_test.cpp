@@ -4,9 +4,7 @@
 // that guards the software reset.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
-#include <vector>
 
 #include "tests/common/debug_checks.h"
 #include "tests/na/na_harness.h"
@@ -15,9 +13,7 @@ namespace na_test {
 namespace {
 
 using qix_test::breakpointRecord;
-using qix_test::WatchHit;
-
-constexpr int kPcId = 256;
+using qix_test::WatchCase;
 
 // One data access per instruction, to SRAM, IO registers, the CPU register
 // block, the EEPROM window and the register file, then a break instruction.
@@ -43,17 +39,9 @@ there:  ldi r17, 0x77
 class NaDebug : public ::testing::Test {
  protected:
   void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
+  Core& core() { return h.core(); }
+  unsigned long at(const char* name) { return h.at(name); }
+  unsigned long pc() { return h.pc(); }
   NaHarness h;
 };
 
@@ -86,7 +74,7 @@ TEST_F(NaDebug, PcWriteMidInstructionRunsTheInstructionsThere) {
   ASSERT_NE(core().run(0xFFFFFFFFul), nullptr);
   core().removeBreakpoint(id);
   h.cycle();  // inside the two-cycle load
-  ASSERT_EQ(core().pokeReg(kPcId, at("there")), 4);
+  ASSERT_EQ(core().pokeReg(NaHarness::kPcId, at("there")), 4);
   EXPECT_EQ(pc(), at("there"));
   for (int i = 0; i < 6 && pc() != at("end"); ++i) core().step(1);
   EXPECT_EQ(pc(), at("end"));
@@ -105,24 +93,9 @@ TEST_F(NaDebug, DebuggerPcIsTheExecutingInstruction) {
   EXPECT_EQ(h.m().cpu_pc, at("reg_w") / 2 + 1) << "the core has fetched the word after it";
 }
 
-struct WatchCase {
-  const char* what;
-  int segment;
-  uint64_t address;
-  int kinds;
-  std::vector<WatchHit> hits;
-};
-
 class NaWatch : public NaDebug, public ::testing::WithParamInterface<WatchCase> {};
 
-TEST_P(NaWatch, FiresOnTheWatchedAccessesOnly) {
-  const WatchCase& c = GetParam();
-  std::vector<WatchHit> log;
-  Breakpoint w = breakpointRecord(c.kinds, c.address, 1, c.segment, qix_test::logWatchHit, &log);
-  ASSERT_GT(core().addBreakpoint(&w), 0);
-  core().run(at("past"));
-  EXPECT_EQ(qix_test::distinctAccesses(log), c.hits);
-}
+TEST_P(NaWatch, FiresOnTheWatchedAccessesOnly) { qix_test::expectWatchHits(core(), GetParam(), at("past")); }
 
 const WatchCase kWatchCases[] = {
     {"sram write", SEG_DATA, 0x3E10, BP_WRITE, {{0x3E10, BP_WRITE}}},
@@ -137,12 +110,7 @@ const WatchCase kWatchCases[] = {
     {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
 };
 INSTANTIATE_TEST_SUITE_P(Accesses, NaWatch, ::testing::ValuesIn(kWatchCases),
-                         [](const ::testing::TestParamInfo<WatchCase>& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         qix_test::watchCaseName);
 
 // The software reset (IO 0x41 bit 0) is a protected write: inside the window
 // the key 0xC3 at IO 0x34 opens (four instructions) it resets the device

@@ -3,22 +3,15 @@
 // core, its registers and memory); and two devices side by side.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
-#include <vector>
-
 #include "framework/host_api.h"
-#include "tests/common/break_records.h"
+#include "tests/common/debug_checks.h"
 #include "tests/pa/pa_harness.h"
 
 namespace pa_test {
 namespace {
 
-constexpr int kPcId = 256;
-
-using qix_test::breakRecord;
-using qix_test::Hit;
-using qix_test::logHit;
+using qix_test::breakpointRecord;
+using qix_test::WatchCase;
 
 // One data access per instruction, to SRAM, IO registers, the EEPROM window
 // and the register file, then a break instruction.
@@ -41,22 +34,14 @@ end:    bra end
 class PaDebug : public ::testing::Test {
  protected:
   void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
+  Core& core() { return h.core(); }
+  unsigned long at(const char* name) { return h.at(name); }
+  unsigned long pc() { return h.pc(); }
   PaHarness h;
 };
 
 TEST_F(PaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = breakRecord(BP_PROGRAM, at("io_r"));
+  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
   const int id = core().addBreakpoint(&b);
   ASSERT_GT(id, 0);
   Breakpoint* halt = core().run(0xFFFFFFFFul);
@@ -94,29 +79,9 @@ TEST_F(PaDebug, StepsRunOneInstructionEach) {
   EXPECT_EQ(h.sram(0x3810), 0x5A) << "the two-word store ran in one step";
 }
 
-struct WatchCase {
-  const char* what;
-  int segment;
-  uint64_t address;
-  int kinds;
-  std::vector<Hit> hits;
-};
-
 class PaWatch : public PaDebug, public ::testing::WithParamInterface<WatchCase> {};
 
-TEST_P(PaWatch, FiresOnTheWatchedAccessesOnly) {
-  const WatchCase& c = GetParam();
-  std::vector<Hit> log;
-  Breakpoint w = breakRecord(c.kinds, c.address, 1, c.segment, logHit, &log);
-  ASSERT_GT(core().addBreakpoint(&w), 0);
-  core().run(at("end"));
-  const std::vector<Hit> accesses = qix_test::distinctAccesses(log);
-  ASSERT_EQ(accesses.size(), c.hits.size());
-  for (std::size_t i = 0; i < accesses.size(); ++i) {
-    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
-    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
-  }
-}
+TEST_P(PaWatch, FiresOnTheWatchedAccessesOnly) { qix_test::expectWatchHits(core(), GetParam(), at("end")); }
 
 const WatchCase kWatchCases[] = {
     {"sram write", SEG_DATA, 0x3810, BP_WRITE, {{0x3810, BP_WRITE}}},
@@ -130,12 +95,7 @@ const WatchCase kWatchCases[] = {
     {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
 };
 INSTANTIATE_TEST_SUITE_P(Accesses, PaWatch, ::testing::ValuesIn(kWatchCases),
-                         [](const ::testing::TestParamInfo<WatchCase>& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         qix_test::watchCaseName);
 
 // Registers of the system units as the CPU reads them: the chip revision,
 // the boot program's IO 0x0042 bits 1-2 after its second reset, a reset

@@ -3,15 +3,12 @@
 // does (breakpoint records, run of the core, its registers and memory).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "families/ra/state.h"
 #include "families/ra/units/cpu_logic.h"
 #include "framework/host_api.h"
-#include "tests/common/debug_records.h"
+#include "tests/common/debug_checks.h"
 #include "tests/common/firmware_device.h"
 
 namespace {
@@ -211,11 +208,8 @@ last:   inc r21
 
 // ---- debugging through the host interface -------------------------------------
 
-constexpr int kPcId = 256;
-
-using qix_test::Hit;
-using qix_test::logHit;
-using qix_test::record;
+using qix_test::breakpointRecord;
+using qix_test::WatchCase;
 
 // One data access per instruction, to SRAM, IO registers, the EEPROM window
 // and the register file, then a break instruction.
@@ -238,21 +232,13 @@ end:    bra end
 class RaDebug : public ::testing::Test {
  protected:
   void SetUp() override { h.load(kAccesses); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(h.core().peekReg(kPcId, &v), 0);
-    return v;
-  }
+  unsigned long at(const char* name) { return h.at(name); }
+  unsigned long pc() { return h.pc(); }
   Device h{"Kivo-RA4"};
 };
 
 TEST_F(RaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = record(BP_PROGRAM, at("io_r"));
+  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
   const int id = h.core().addBreakpoint(&b);
   ASSERT_GT(id, 0);
   Breakpoint* halt = h.core().run(0xFFFFFFFFul);
@@ -269,29 +255,9 @@ TEST_F(RaDebug, BreakInstructionStopsTheRun) {
   EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
 }
 
-struct WatchCase {
-  const char* what;
-  int segment;
-  uint64_t address;
-  int kinds;
-  std::vector<Hit> hits;
-};
-
 class RaWatch : public RaDebug, public ::testing::WithParamInterface<WatchCase> {};
 
-TEST_P(RaWatch, FiresOnTheWatchedAccessesOnly) {
-  const WatchCase& c = GetParam();
-  std::vector<Hit> log;
-  Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
-  ASSERT_GT(h.core().addBreakpoint(&w), 0);
-  h.core().run(at("end"));
-  const std::vector<Hit> accesses = qix_test::accessesOf(log);
-  ASSERT_EQ(accesses.size(), c.hits.size());
-  for (std::size_t i = 0; i < accesses.size(); ++i) {
-    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
-    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
-  }
-}
+TEST_P(RaWatch, FiresOnTheWatchedAccessesOnly) { qix_test::expectWatchHits(h.core(), GetParam(), at("end")); }
 
 const WatchCase kWatchCases[] = {
     {"sram write", SEG_DATA, 0x3F10, BP_WRITE, {{0x3F10, BP_WRITE}}},
@@ -307,12 +273,7 @@ const WatchCase kWatchCases[] = {
     {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
 };
 INSTANTIATE_TEST_SUITE_P(Accesses, RaWatch, ::testing::ValuesIn(kWatchCases),
-                         [](const ::testing::TestParamInfo<WatchCase>& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         qix_test::watchCaseName);
 
 }  // namespace
 
@@ -430,7 +391,7 @@ loop:   mov r1, r0
   EXPECT_GE(h.reg(1), 0x40) << "the firmware continued from the written r0";
   ASSERT_GT(core.peekReg(256, &v), 0);
   EXPECT_LT(v, 6ul) << "a byte address inside the loop";
-  Breakpoint b = record(BP_READ, 3, 1, SEG_REGFILE);
+  Breakpoint b = breakpointRecord(BP_READ, 3, 1, SEG_REGFILE);
   EXPECT_LE(core.addBreakpoint(&b), 0) << "register-file reads cannot be watched";
 }
 
