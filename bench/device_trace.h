@@ -3,7 +3,8 @@
 // after its first evaluation (the settled state), then one after every
 // main-clock cycle of a fixed workload: each device through its creation and
 // power-on reset, the benchmark loop, a brown-out reset, a PC write while the
-// loop runs, and a program that stores to peripheral and low IO registers.
+// loop runs, and a program that stores to peripheral and low IO registers,
+// with the runs a family adds of its own.
 // Two builds whose evaluation is meant to be equivalent print identical
 // traces. It asserts nothing.
 #pragma once
@@ -41,7 +42,8 @@ inline void loadProgram(Model_device& d, const char* source) {
 }
 
 // Stores to a port, the CPU's protection window, the prescaler and the
-// general-purpose registers.
+// general-purpose registers; the IO store program unless a family gives its
+// own.
 inline constexpr const char* kIoStoreProgram = R"(
         .org 0
         ldi   r16, 0xC3
@@ -57,10 +59,29 @@ loop:   st    [0x0400], r17
         bra   loop
 )";
 
-// Prints the trace of the workload over `devices`; returns 1 when a device's
-// model is not a `Model`.
+// One traced run: `source` written to flash, a power-on reset, then `cycles`
+// main-clock cycles, each line of the trace labelled `run`.
 template <class Model>
-int traceDevices(std::initializer_list<const char*> devices, const char* loop, unsigned long cycles) {
+void traceProgram(Model_device& d, DeviceTracer<Model>& t, const char* run, const char* source, unsigned long cycles) {
+  t.run = run;
+  loadProgram(d, source);
+  d.reset(RESET_POWER_ON);
+  d.cycle(static_cast<unsigned>(cycles));
+}
+
+// A family's own runs around the common ones: the workload calls it with the
+// device, its tracer and the device's name. The default adds none.
+struct NoRuns {
+  template <class Model>
+  void operator()(Model_device&, DeviceTracer<Model>&, const char*) const {}
+};
+
+// Prints the trace of the workload over `devices`, running `io` as the IO
+// store program, `beforeIo` after the PC write and `afterIo` last on each
+// device; returns 1 when a device's model is not a `Model`.
+template <class Model, class BeforeIo = NoRuns, class AfterIo = NoRuns>
+int traceDevices(std::initializer_list<const char*> devices, const char* loop, unsigned long cycles,
+                 const char* io = kIoStoreProgram, BeforeIo beforeIo = {}, AfterIo afterIo = {}) {
   {
     Model settled("TOP");
     settled.eval();
@@ -71,10 +92,7 @@ int traceDevices(std::initializer_list<const char*> devices, const char* loop, u
     DeviceTracer<Model> t{device, dynamic_cast<Model*>(d.model), 0};
     if (t.model == nullptr) return 1;
     d.addCycleCallback(&DeviceTracer<Model>::onCycle, &t);
-    t.run = "loop";
-    loadProgram(d, loop);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
+    traceProgram(d, t, "loop", loop, cycles);
     t.run = "brown-out";
     d.reset(RESET_BROWN_OUT);
     d.cycle(100);
@@ -82,10 +100,9 @@ int traceDevices(std::initializer_list<const char*> devices, const char* loop, u
     unsigned long pc = 0;
     d.getCore(0)->pokeReg(256, pc);
     d.cycle(100);
-    t.run = "io";
-    loadProgram(d, kIoStoreProgram);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
+    beforeIo(d, t, device);
+    traceProgram(d, t, "io", io, cycles);
+    afterIo(d, t, device);
   }
   return 0;
 }

@@ -1,45 +1,18 @@
-// State trace of the NA model, for comparing two builds of it side by side:
-// prints a hash of a model's whole state block right after its first
-// evaluation (the settled state), then one after every main-clock cycle of
-// a fixed workload: each device through its creation and power-on reset,
-// the benchmark loop, a brown-out reset, a PC write while the loop runs, and
-// a program that stores to peripheral, CPU and low IO registers. Two builds
-// whose evaluation is meant to be equivalent must print identical traces:
+// State trace of the NA model, for comparing two builds of it side by side
+// (the workload of bench/device_trace.h over the four devices, with an IO
+// store program that also writes a CPU register):
 //   na_trace [cycles] > a.txt   (old build)     na_trace [cycles] > b.txt   (new build)
 //   cmp a.txt b.txt
 // It asserts nothing itself and is not a test.
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include "bench/device_trace.h"
 #include "bench/na/na_loop.h"
-#include "bench/state_hash.h"
 #include "families/na/state.h"
-#include "framework/host_api.h"
-#include "framework/model_device.h"
-#include "tools/asm/asm.h"
 
 namespace {
 
-struct Tracer {
-  const char* run = "";
-  Vsim_top* model = nullptr;
-  unsigned long cycle = 0;
-};
-
-void onCycle(Model*, void* user) {
-  Tracer& t = *static_cast<Tracer*>(user);
-  std::printf("%s %lu %016llx\n", t.run, t.cycle++, static_cast<unsigned long long>(kivo_bench::stateHash(*t.model)));
-}
-
-void load(Model_device& d, const char* source) {
-  const auto p = kivo::asmlib::assembleString(source);
-  for (std::size_t i = 0; i < p.words.size(); ++i) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
-    d.getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM);
-  }
-}
-
+// Stores to peripheral, CPU and low IO registers.
 constexpr const char* kIoStores = R"(
         .org 0
         ldi   r16, 0xC3
@@ -60,31 +33,6 @@ loop:   st    [0x0400], r17
 
 int main(int argc, char** argv) {
   const unsigned long cycles = argc > 1 ? std::strtoul(argv[1], nullptr, 0) : 2000;
-  {
-    Vsim_top settled("TOP");
-    settled.eval();
-    std::printf("settled %016llx\n", static_cast<unsigned long long>(kivo_bench::stateHash(settled)));
-  }
-  for (const char* device : {"Kivo-NA1", "Kivo-NA2", "Kivo-NA3", "Kivo-NC3"}) {
-    Model_device d(device);
-    Tracer t{device, dynamic_cast<Vsim_top*>(d.model), 0};
-    if (t.model == nullptr) return 1;
-    d.addCycleCallback(&onCycle, &t);
-    t.run = "loop";
-    load(d, kivo_bench::kNaLoop);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
-    t.run = "brown-out";
-    d.reset(RESET_BROWN_OUT);
-    d.cycle(100);
-    t.run = "pc-write";
-    unsigned long pc = 0;
-    d.getCore(0)->pokeReg(256, pc);
-    d.cycle(100);
-    t.run = "io";
-    load(d, kIoStores);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
-  }
-  return 0;
+  return kivo_bench::traceDevices<Vsim_top>({"Kivo-NA1", "Kivo-NA2", "Kivo-NA3", "Kivo-NC3"}, kivo_bench::kNaLoop,
+                                            cycles, kIoStores);
 }

@@ -1,46 +1,20 @@
-// State trace of the PA model, for comparing two builds of it side by side:
-// prints a hash of a model's whole state block right after its first
-// evaluation (the settled state), then one after every main-clock cycle of
-// a fixed workload: each device through its creation and power-on reset,
-// the benchmark loop, a brown-out reset, a PC write while the loop runs, an
-// external reset with the pin given to the reset, a program that stores
-// to IO registers and reads them back, and one that programs an EEPROM page,
-// takes the NVM controller's ready interrupt and sleeps. Two builds whose evaluation is meant
-// to be equivalent must print identical traces:
+// State trace of the PA model, for comparing two builds of it side by side
+// (the workload of bench/device_trace.h over the three devices, with an
+// external reset with the pin given to the reset before the IO store
+// program, which stores to IO registers and reads them back, and after it a
+// program that programs an EEPROM page, takes the NVM controller's ready
+// interrupt and sleeps):
 //   pa_trace [cycles] > a.txt   (old build)     pa_trace [cycles] > b.txt   (new build)
 //   cmp a.txt b.txt
 // It asserts nothing itself and is not a test.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include "bench/device_trace.h"
 #include "bench/pa/pa_loop.h"
-#include "bench/state_hash.h"
 #include "families/pa/state.h"
-#include "framework/host_api.h"
-#include "framework/model_device.h"
-#include "tools/asm/asm.h"
 
 namespace {
-
-struct Tracer {
-  const char* run = "";
-  Vsim_top* model = nullptr;
-  unsigned long cycle = 0;
-};
-
-void onCycle(Model*, void* user) {
-  Tracer& t = *static_cast<Tracer*>(user);
-  std::printf("%s %lu %016llx\n", t.run, t.cycle++, static_cast<unsigned long long>(kivo_bench::stateHash(*t.model)));
-}
-
-void load(Model_device& d, const char* source) {
-  const auto p = kivo::asmlib::assembleString(source);
-  for (std::size_t i = 0; i < p.words.size(); ++i) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
-    d.getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM);
-  }
-}
 
 // Stores to the general-purpose registers (the data bus and the direct IO
 // path), the stack pointer and the reset flags, with their loads.
@@ -90,40 +64,16 @@ ready:  ldi   r18, 0
 
 int main(int argc, char** argv) {
   const unsigned long cycles = argc > 1 ? std::strtoul(argv[1], nullptr, 0) : 2000;
-  {
-    Vsim_top settled("TOP");
-    settled.eval();
-    std::printf("settled %016llx\n", static_cast<unsigned long long>(kivo_bench::stateHash(settled)));
-  }
-  for (const char* device : {"Kivo-PA1", "Kivo-PA2", "Kivo-PA3"}) {
-    Model_device d(device);
-    Tracer t{device, dynamic_cast<Vsim_top*>(d.model), 0};
-    if (t.model == nullptr) return 1;
-    d.addCycleCallback(&onCycle, &t);
-    t.run = "loop";
-    load(d, kivo_bench::kPaLoop);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
-    t.run = "brown-out";
-    d.reset(RESET_BROWN_OUT);
-    d.cycle(100);
-    t.run = "pc-write";
-    unsigned long pc = 0;
-    d.getCore(0)->pokeReg(256, pc);
-    d.cycle(100);
+  auto external = [](Model_device& d, kivo_bench::DeviceTracer<Vsim_top>& t, const char*) {
     t.run = "external";
     uint32_t fuse = 0x1285, value = 0xC8;  // the pin is the reset's
     t.model->dpiPokeFuses(&fuse, &value);
     d.reset(RESET_EXTERNAL);
     d.cycle(100);
-    t.run = "io";
-    load(d, kIoStores);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
-    t.run = "nvm-sleep";
-    load(d, kNvmSleep);
-    d.reset(RESET_POWER_ON);
-    d.cycle(static_cast<unsigned>(cycles));
-  }
-  return 0;
+  };
+  auto nvmSleep = [cycles](Model_device& d, kivo_bench::DeviceTracer<Vsim_top>& t, const char*) {
+    kivo_bench::traceProgram(d, t, "nvm-sleep", kNvmSleep, cycles);
+  };
+  return kivo_bench::traceDevices<Vsim_top>({"Kivo-PA1", "Kivo-PA2", "Kivo-PA3"}, kivo_bench::kPaLoop, cycles,
+                                            kIoStores, external, nvmSleep);
 }
