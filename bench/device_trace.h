@@ -42,22 +42,23 @@ inline void loadProgram(Model_device& d, const char* source) {
 }
 
 // Stores to a port, the CPU's protection window, the prescaler and the
-// general-purpose registers; the IO store program unless a family gives its
-// own.
-inline constexpr const char* kIoStoreProgram = R"(
-        .org 0
-        ldi   r16, 0xC3
-        out   0x34, r16
-        ldi   r16, 0x00
-        st    [0x0061], r16
-        ldi   r17, 0x5A
-loop:   st    [0x0400], r17
-        ld    r18, [0x0400]
-        out   0x1c, r17
-        in    r19, 0x1c
-        inc   r17
-        bra   loop
-)";
+// general-purpose registers, with `extra` (assembly lines) stored in the loop
+// too; the IO store program unless a family gives its own.
+#define KIVO_BENCH_IO_STORES(extra)      \
+  "        .org 0\n"                     \
+  "        ldi   r16, 0xC3\n"            \
+  "        out   0x34, r16\n"            \
+  "        ldi   r16, 0x00\n"            \
+  "        st    [0x0061], r16\n"        \
+  "        ldi   r17, 0x5A\n"            \
+  "loop:   st    [0x0400], r17\n"        \
+  "        ld    r18, [0x0400]\n"        \
+  "        out   0x1c, r17\n"            \
+  "        in    r19, 0x1c\n" extra      \
+  "        inc   r17\n"                  \
+  "        bra   loop\n"
+
+inline constexpr const char* kIoStoreProgram = KIVO_BENCH_IO_STORES("");
 
 // One traced run: `source` written to flash, a power-on reset, then `cycles`
 // main-clock cycles, each line of the trace labelled `run`.

@@ -13,21 +13,7 @@
 namespace {
 
 // Stores to peripheral, CPU and low IO registers.
-constexpr const char* kIoStores = R"(
-        .org 0
-        ldi   r16, 0xC3
-        out   0x34, r16
-        ldi   r16, 0x00
-        st    [0x0061], r16
-        ldi   r17, 0x5A
-loop:   st    [0x0400], r17
-        ld    r18, [0x0400]
-        out   0x1c, r17
-        in    r19, 0x1c
-        st    [0x003d], r17
-        inc   r17
-        bra   loop
-)";
+constexpr const char* kIoStores = KIVO_BENCH_IO_STORES("        st    [0x003d], r17\n");
 
 }  // namespace
 
