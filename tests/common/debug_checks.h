@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/host_api.h"
@@ -127,5 +128,30 @@ void expectBreakInstructionStops(Core& core, H& h) {
   EXPECT_EQ(halt->type, BP_BREAK_INSTR);
   EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
 }
+
+// A fixture for a device harness `H` (load(), symbol(), device()) running
+// `program`: the core as a debugger holds it, a label's byte address, and
+// the PC as the host reads it (register id 256).
+template <class H>
+class DebugFixture : public ::testing::Test {
+ protected:
+  explicit DebugFixture(std::string program) : program_(std::move(program)) {}
+  void SetUp() override { h.load(program_); }
+  Core& core() { return *h.device().getCore(0); }
+  unsigned long at(const char* name) {
+    const long v = h.symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(core().peekReg(256, &v), 0);
+    return v;
+  }
+  H h;
+
+ private:
+  std::string program_;
+};
 
 }  // namespace qix_test

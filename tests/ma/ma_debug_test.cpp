@@ -12,27 +12,13 @@
 namespace ma_test {
 namespace {
 
-constexpr int kPcId = 256;
-
 using qix_test::WatchCase;
 
 const std::string kAccesses = qix_test::debugAccessesProgram(0x3810, 0x0400);
 
-class MaDebug : public ::testing::Test {
+class MaDebug : public qix_test::DebugFixture<MaCpuHarness> {
  protected:
-  void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
-  MaCpuHarness h;
+  MaDebug() : DebugFixture(kAccesses) {}
 };
 
 TEST_F(MaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {

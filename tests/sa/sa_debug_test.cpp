@@ -12,27 +12,13 @@
 namespace sa_test {
 namespace {
 
-constexpr int kPcId = 256;
-
 using qix_test::breakpointRecord;
 
 const std::string kAccesses = qix_test::debugAccessesProgram(0x3C10, 0x0400);
 
-class SaDebug : public ::testing::Test {
+class SaDebug : public qix_test::DebugFixture<SaCpuHarness> {
  protected:
-  void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
-  SaCpuHarness h;
+  SaDebug() : DebugFixture(kAccesses) {}
 };
 
 TEST_F(SaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
