@@ -170,27 +170,7 @@ end:    bra end
 // executed is the one at the new PC, not the one fetched for the old PC.
 TEST(MaCpu, PcWriteRunsTheInstructionThereNext) {
   MaCpuHarness h;
-  h.load(R"(
-loop:   inc r16
-        bra loop
-        .org 0x100
-there:  ldi r17, 0x77
-        inc r18
-end:    bra end
-  )");
-  h.setReg(18, 0);  // the boot program leaves its own values in the registers
-  for (int i = 0; i < 9; ++i) h.cycle();
-  const uint8_t r16 = h.reg(16);
-  const uint32_t pc = 0x80;  // word address of `there`
-  h.api().dpiSetPC(&pc, 0);
-  EXPECT_EQ(h.api().dpiGetPC(0), 0x100u);
-  h.m().eval();
-  h.step();
-  h.step();
-  EXPECT_EQ(h.reg(17), 0x77);
-  EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
-  ASSERT_TRUE(h.runTo(h.symbol("end")));
-  EXPECT_EQ(h.reg(18), 1);
+  qix_test::expectPcWriteRunsTheInstructionThereNext(h);
 }
 
 }  // namespace
