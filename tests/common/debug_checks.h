@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/host_api.h"
@@ -79,5 +81,77 @@ inline std::string watchCaseName(const ::testing::TestParamInfo<WatchCase>& info
     if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) ch = '_';
   return name;
 }
+
+// One data access per instruction, to the SRAM at `sram`, the IO register at
+// `io`, the CPU register block, the EEPROM window and the register file,
+// then a break instruction (`brk`) and `end`.
+inline std::string debugAccessesProgram(unsigned sram, unsigned io) {
+  char text[512];
+  std::snprintf(text, sizeof text, R"(
+start:  ldi r16, 0x5a
+        ldi r17, 0x33
+sram_w: st [0x%04X], r16
+sram_r: ld r18, [0x%04X]
+io_w:   st [0x%04X], r16
+io_r:   ld r18, [0x%04X]
+cpu_w:  st [0x003d], r16
+ee_r:   ld r18, [0x1410]
+ee_w:   st [0x1412], r16
+io_lo:  ld r18, [0x0010]
+reg_w:  inc r20
+brk:    break
+end:    bra end
+)",
+                sram, sram, io, io);
+  return text;
+}
+
+// A program breakpoint at `at` (the load `ld r18, ...` after a store of 0x5A)
+// stops the run with the PC on it, the instructions before it run.
+template <class H, class Pc>
+void expectProgramBreakpointStopsBefore(Core& core, H& h, unsigned long at, Pc pc) {
+  Breakpoint b = breakpointRecord(BP_PROGRAM, at);
+  const int id = core.addBreakpoint(&b);
+  ASSERT_GT(id, 0);
+  Breakpoint* halt = core.run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->id, id);
+  EXPECT_EQ(pc(), at);
+  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+}
+
+// A free run stops at the break instruction, after `inc r20` before it.
+template <class H>
+void expectBreakInstructionStops(Core& core, H& h) {
+  Breakpoint* halt = core.run(0xFFFFFFFFul);
+  ASSERT_NE(halt, nullptr);
+  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
+  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+}
+
+// A fixture for a device harness `H` (load(), symbol(), device()) running
+// `program`: the core as a debugger holds it, a label's byte address, and
+// the PC as the host reads it (register id 256).
+template <class H>
+class DebugFixture : public ::testing::Test {
+ protected:
+  explicit DebugFixture(std::string program) : program_(std::move(program)) {}
+  void SetUp() override { h.load(program_); }
+  Core& core() { return *h.device().getCore(0); }
+  unsigned long at(const char* name) {
+    const long v = h.symbol(name);
+    EXPECT_GE(v, 0) << name;
+    return static_cast<unsigned long>(v);
+  }
+  unsigned long pc() {
+    unsigned long v = 0;
+    EXPECT_GT(core().peekReg(256, &v), 0);
+    return v;
+  }
+  H h;
+
+ private:
+  std::string program_;
+};
 
 }  // namespace qix_test

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "families/ma/boot_image.h"
 #include "families/ma/constants.h"
 #include "families/ma/device_table.h"
+#include "tests/common/boot_reset_checks.h"
 #include "tests/common/reset_trace.h"
 #include "tests/ma/ma_cpu_harness.h"
 
@@ -77,11 +76,7 @@ TEST_P(MaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MaBoot, ::testing::Values(RESET_POWER_ON, RESET_EXTERNAL, RESET_BROWN_OUT),
-                         [](const ::testing::TestParamInfo<ResetType>& i) {
-                           return i.param == RESET_POWER_ON   ? std::string("power_on")
-                                  : i.param == RESET_EXTERNAL ? std::string("external")
-                                                              : std::string("brown_out");
-                         });
+                         qix_test::resetKindName);
 
 // With the factory fuses the reset pin belongs to the debug interface, so an
 // external reset request never reaches the reset controller: the reset
@@ -98,27 +93,7 @@ TEST(MaBootExternal, FactoryPinModeRefusesTheExternalReset) {
 // succeeds again.
 TEST(MaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
   MaCpuHarness h;
-  constexpr std::size_t kEntry = ma::boot::kWords - 1;  // boot_rom holds the image reversed
-  const uint16_t entryWord = h.m().boot_rom[kEntry];
-  const kivo::asmlib::Program loop = kivo::asmlib::assembleString("here: bra here\n");
-  ASSERT_TRUE(loop.ok());
-  h.m().boot_rom[kEntry] = loop.words[0];
-  h.m().rom_window_ready = 0;  // the fetch path rebuilds its window from boot_rom
-  h.reset();
-  EXPECT_EQ(h.printed().rfind("second reset not raised after 10001 cycles, pc = 0x180", 0), 0u) << h.printed();
-
-  h.m().boot_rom[kEntry] = entryWord;
-  h.m().rom_window_ready = 0;
-  h.reset();
-  EXPECT_EQ(h.printed(), "");
-  EXPECT_EQ(h.api().dpiGetPC(0), 0u);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  qix_test::expectBootWithoutSecondResetReported(h, ma::boot::kWords, "second reset not raised after 10001 cycles, pc = 0x180");
 }
 
 // The bundled example written into flash through the host's memory
@@ -126,19 +101,7 @@ std::string readFile(const std::string& path) {
 // start of SRAM reads back through the data space.
 TEST(MaBootFirmware, ExampleProgramLoadedThroughTheHostStoresItsCount) {
   MaCpuHarness h("Kivo-MA3");
-  const kivo::asmlib::Program p = kivo::asmlib::assembleString(readFile(std::string(KIVO_SOURCE_DIR) + "/examples/count.s"));
-  ASSERT_TRUE(p.ok());
-  for (std::size_t i = 0; i < p.words.size(); ++i) {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(p.words[i]), static_cast<unsigned char>(p.words[i] >> 8)};
-    ASSERT_EQ(h.device().getCore(0)->writeMemory(p.origin + 2 * i, 2, bytes, SEG_PROGRAM), 2);
-  }
-  h.reset();
-  ASSERT_EQ(h.printed(), "");
-  h.device().cycle(300);
-  const int count = h.read(0x3800, SEG_DATA);
-  EXPECT_GT(count, 20);
-  EXPECT_LE(static_cast<uint8_t>(h.reg(16) - count), 1) << "the store follows the increment";
-  EXPECT_LT(h.api().dpiGetPC(0), 2u * p.words.size());
+  qix_test::expectExampleCountRunsFromTheHost(h, 0x3800);
 }
 
 }  // namespace

@@ -3,123 +3,35 @@
 // core, its registers and memory).
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "framework/host_api.h"
+#include "tests/common/debug_checks.h"
 #include "tests/ma/ma_cpu_harness.h"
 
 namespace ma_test {
 namespace {
 
-constexpr int kPcId = 256;
+using qix_test::WatchCase;
 
-Breakpoint record(int type, uint64_t address, uint64_t size = 1, int segment = SEG_PROGRAM,
-                  BreakCallback callback = nullptr, void* user = nullptr) {
-  Breakpoint b;
-  std::memset(&b, 0, sizeof b);
-  b.type = type;
-  b.address = b.address2 = address;
-  b.size = size;
-  b.segment = segment;
-  b.callback = callback;
-  b.userData = user;
-  return b;
-}
+const std::string kAccesses = qix_test::debugAccessesProgram(0x3810, 0x0400);
 
-struct Hit {
-  uint64_t address;
-  int access;
-};
-
-// Logs every hit and lets the run go on.
-int logHit(Core*, Breakpoint* b, ...) {
-  static_cast<std::vector<Hit>*>(b->userData)->push_back({b->hitAddress, b->hitAccess});
-  return 0;
-}
-
-// One data access per instruction, to SRAM, IO registers, the EEPROM window
-// and the register file, then a break instruction.
-const char kAccesses[] = R"(
-start:  ldi r16, 0x5a
-        ldi r17, 0x33
-sram_w: st [0x3810], r16
-sram_r: ld r18, [0x3810]
-io_w:   st [0x0400], r16
-io_r:   ld r18, [0x0400]
-cpu_w:  st [0x003d], r16
-ee_r:   ld r18, [0x1410]
-ee_w:   st [0x1412], r16
-io_lo:  ld r18, [0x0010]
-reg_w:  inc r20
-brk:    break
-end:    bra end
-)";
-
-class MaDebug : public ::testing::Test {
+class MaDebug : public qix_test::DebugFixture<MaCpuHarness> {
  protected:
-  void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
-  MaCpuHarness h;
+  MaDebug() : DebugFixture(kAccesses) {}
 };
 
 TEST_F(MaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = record(BP_PROGRAM, at("io_r"));
-  const int id = core().addBreakpoint(&b);
-  ASSERT_GT(id, 0);
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->id, id);
-  EXPECT_EQ(pc(), at("io_r"));
-  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+  qix_test::expectProgramBreakpointStopsBefore(core(), h, at("io_r"), [this] { return pc(); });
 }
 
 TEST_F(MaDebug, BreakInstructionStopsTheRun) {
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
-  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+  ASSERT_NO_FATAL_FAILURE(qix_test::expectBreakInstructionStops(core(), h));
 }
-
-struct WatchCase {
-  const char* what;
-  int segment;
-  uint64_t address;
-  int kinds;
-  std::vector<Hit> hits;
-};
 
 class MaWatch : public MaDebug, public ::testing::WithParamInterface<WatchCase> {};
 
-TEST_P(MaWatch, FiresOnTheWatchedAccessesOnly) {
-  const WatchCase& c = GetParam();
-  std::vector<Hit> log;
-  Breakpoint w = record(c.kinds, c.address, 1, c.segment, logHit, &log);
-  ASSERT_GT(core().addBreakpoint(&w), 0);
-  core().run(at("end"));
-  // An access seen in several cycles is one access.
-  std::vector<Hit> accesses;
-  for (const Hit& hit : log)
-    if (accesses.empty() || accesses.back().address != hit.address || accesses.back().access != hit.access)
-      accesses.push_back(hit);
-  ASSERT_EQ(accesses.size(), c.hits.size());
-  for (std::size_t i = 0; i < accesses.size(); ++i) {
-    EXPECT_EQ(accesses[i].address, c.hits[i].address) << i;
-    EXPECT_EQ(accesses[i].access, c.hits[i].access) << i;
-  }
-}
+TEST_P(MaWatch, FiresOnTheWatchedAccessesOnly) { qix_test::expectWatchHits(core(), GetParam(), at("end")); }
 
 const WatchCase kWatchCases[] = {
     {"sram write", SEG_DATA, 0x3810, BP_WRITE, {{0x3810, BP_WRITE}}},
@@ -135,12 +47,7 @@ const WatchCase kWatchCases[] = {
     {"register write", SEG_REGFILE, 20, BP_WRITE, {{20, BP_WRITE}}},
 };
 INSTANTIATE_TEST_SUITE_P(Accesses, MaWatch, ::testing::ValuesIn(kWatchCases),
-                         [](const ::testing::TestParamInfo<WatchCase>& info) {
-                           std::string name = info.param.what;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         qix_test::watchCaseName);
 
 }  // namespace
 }  // namespace ma_test

@@ -46,21 +46,11 @@ class NaDebug : public ::testing::Test {
 };
 
 TEST_F(NaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
-  const int id = core().addBreakpoint(&b);
-  ASSERT_GT(id, 0);
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->id, id);
-  EXPECT_EQ(pc(), at("io_r"));
-  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+  qix_test::expectProgramBreakpointStopsBefore(core(), h, at("io_r"), [this] { return pc(); });
 }
 
 TEST_F(NaDebug, BreakInstructionStopsTheRun) {
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
-  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+  ASSERT_NO_FATAL_FAILURE(qix_test::expectBreakInstructionStops(core(), h));
   EXPECT_EQ(h.reg(21), 0);
 }
 

@@ -3,6 +3,8 @@
 // core, its registers and memory); and two devices side by side.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/host_api.h"
 #include "tests/common/debug_checks.h"
 #include "tests/pa/pa_harness.h"
@@ -13,23 +15,7 @@ namespace {
 using qix_test::breakpointRecord;
 using qix_test::WatchCase;
 
-// One data access per instruction, to SRAM, IO registers, the EEPROM window
-// and the register file, then a break instruction.
-const char kAccesses[] = R"(
-start:  ldi r16, 0x5a
-        ldi r17, 0x33
-sram_w: st [0x3810], r16
-sram_r: ld r18, [0x3810]
-io_w:   st [0x001c], r16
-io_r:   ld r18, [0x001c]
-cpu_w:  st [0x003d], r16
-ee_r:   ld r18, [0x1410]
-ee_w:   st [0x1412], r16
-io_lo:  ld r18, [0x0010]
-reg_w:  inc r20
-brk:    break
-end:    bra end
-)";
+const std::string kAccesses = qix_test::debugAccessesProgram(0x3810, 0x001C);
 
 class PaDebug : public ::testing::Test {
  protected:
@@ -41,23 +27,14 @@ class PaDebug : public ::testing::Test {
 };
 
 TEST_F(PaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
-  const int id = core().addBreakpoint(&b);
-  ASSERT_GT(id, 0);
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->id, id);
-  EXPECT_EQ(pc(), at("io_r"));
-  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+  ASSERT_NO_FATAL_FAILURE(
+      qix_test::expectProgramBreakpointStopsBefore(core(), h, at("io_r"), [this] { return pc(); }));
   EXPECT_EQ(h.read(0x3810, SEG_DATA), 0x5A) << "the store reads back through the data space";
   EXPECT_EQ(h.read(0x001C, SEG_IO), 0x5A) << "the general-purpose register took the store";
 }
 
 TEST_F(PaDebug, BreakInstructionStopsTheRun) {
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
-  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+  ASSERT_NO_FATAL_FAILURE(qix_test::expectBreakInstructionStops(core(), h));
   EXPECT_EQ(h.m().cpu_sp, 0x3F5A) << "the stack pointer's low byte took the store";
 }
 

@@ -13,6 +13,7 @@
 #include "families/ra/constants.h"
 #include "families/ra/device_table.h"
 #include "families/ra/state.h"
+#include "tests/common/boot_reset_checks.h"
 #include "tests/common/firmware_device.h"
 #include "tests/common/reset_trace.h"
 
@@ -93,11 +94,7 @@ TEST_P(RaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RaBoot, ::testing::Values(RESET_POWER_ON, RESET_EXTERNAL, RESET_BROWN_OUT),
-                         [](const ::testing::TestParamInfo<ResetType>& i) {
-                           return i.param == RESET_POWER_ON   ? std::string("power_on")
-                                  : i.param == RESET_EXTERNAL ? std::string("external")
-                                                              : std::string("brown_out");
-                         });
+                         qix_test::resetKindName);
 
 // With the factory fuses the reset pin belongs to the debug interface, so an
 // external reset request never reaches the reset controller: the reset
@@ -115,20 +112,7 @@ TEST(RaBootExternal, FactoryPinModeRefusesTheExternalReset) {
 // succeeds again.
 TEST(RaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
   Device h("Kivo-RA4");
-  constexpr std::size_t kEntry = ra::boot::kWords - 1;  // boot_rom holds the image reversed
-  const uint16_t entryWord = h.m().boot_rom[kEntry];
-  const kivo::asmlib::Program loop = kivo::asmlib::assembleString("here: bra here\n");
-  ASSERT_TRUE(loop.ok());
-  h.m().boot_rom[kEntry] = loop.words[0];
-  h.m().rom_window_ready = 0;  // the fetch path rebuilds its window from boot_rom
-  h.reset();
-  EXPECT_EQ(h.printed().rfind("second reset not raised after 10001 cycles, pc = 0x0800", 0), 0u) << h.printed();
-
-  h.m().boot_rom[kEntry] = entryWord;
-  h.m().rom_window_ready = 0;
-  h.reset();
-  EXPECT_EQ(h.printed(), "");
-  EXPECT_EQ(h.api().dpiGetPC(0), 0u);
+  qix_test::expectBootWithoutSecondResetReported(h, ra::boot::kWords, "second reset not raised after 10001 cycles, pc = 0x0800");
 }
 
 TEST(RaBootSib, IdentificationText) {

@@ -3,11 +3,14 @@
 // does (breakpoint records, run of the core, its registers and memory).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstring>
 
 #include "families/ra/state.h"
 #include "families/ra/units/cpu_logic.h"
 #include "framework/host_api.h"
+#include "tests/common/cpu_steps.h"
 #include "tests/common/debug_checks.h"
 #include "tests/common/firmware_device.h"
 
@@ -19,71 +22,9 @@ using Device = qix_test::FirmwareDevice<Vsim_top>;
 // table as every core of the design.
 TEST(RaCpu, EveryClassTakesItsCycleCount) {
   Device h("Kivo-RA4");
-  h.load(R"(
-t_nop:    nop
-t_add:    add r1, r2
-t_mul:    mulu r16, r17
-t_addpi:  addpi r24, 1
-t_ldx:    ld r1, [x]
-t_ldyd:   ld r1, [-y]
-t_ldzq:   ld r1, [z+5]
-t_lds:    ld r1, [0x3F00]
-t_stx:    st [x], r1
-t_sts:    st [0x3F10], r1
-t_push:   push r1
-t_pop:    pop r1
-t_in:     in r3, 0x3f
-t_out:    out 0x1c, r17
-t_ioset:  ioset 0x1d, 1
-t_ldio:   ld r2, [0x001c]
-t_stio:   st [0x0800], r1
-t_stlow:  st [0x001e], r17
-t_bra:    bra l1
-l1:
-t_jmp:    jmp l2
-l2:
-t_bsr:    bsr s1
-t_call:   call s2
-          fset 1
-t_bfcn:   bfc 1, l5
-l5:
-t_sk1:    skeq r3, r3
-          nop
-t_sk2:    skeq r3, r3
-          jmp far
-t_skbs:   skbs r5, 0
-          nop
-end:      bra end
-far:      bra far
-s1:       ret
-s2:       ret
-  )");
-  qix::cpu::writeReg(h.m().register_file, 26, 0x00);
-  qix::cpu::writeReg(h.m().register_file, 27, 0x3F);
-  qix::cpu::writeReg(h.m().register_file, 28, 0x10);
-  qix::cpu::writeReg(h.m().register_file, 29, 0x3F);
-  qix::cpu::writeReg(h.m().register_file, 30, 0x20);
-  qix::cpu::writeReg(h.m().register_file, 31, 0x3F);
-  h.setReg(1, 0x11);
-  h.setReg(5, 0x01);
-  h.setReg(17, 0x11);
-  struct Expect {
-    const char* label;
-    int cycles;
-  };
-  const Expect expects[] = {
-      {"t_nop", 1},   {"t_add", 1},   {"t_mul", 2},   {"t_addpi", 2}, {"t_ldx", 2},  {"t_ldyd", 2},
-      {"t_ldzq", 2},  {"t_lds", 3},   {"t_stx", 1},   {"t_sts", 2},   {"t_push", 1}, {"t_pop", 2},
-      {"t_in", 1},    {"t_out", 1},   {"t_ioset", 1}, {"t_ldio", 3},  {"t_stio", 2}, {"t_stlow", 3},
-      {"t_bra", 2},   {"t_jmp", 3},   {"t_bsr", 2},   {"s1", 4},      {"t_call", 3}, {"s2", 4},
-      {"t_bfcn", 1},  {"t_sk1", 2},   {"t_sk2", 3},   {"t_skbs", 2},
-  };
-  for (const Expect& e : expects) {
-    ASSERT_TRUE(h.runTo(h.symbol(e.label))) << e.label;
-    const uint64_t before = h.m().cycle_counter;
-    h.step();
-    EXPECT_EQ(h.m().cycle_counter - before, static_cast<uint64_t>(e.cycles)) << e.label;
-  }
+  h.load(qix_test::cycleClassProgram(0x3F00));
+  qix_test::setCycleClassOperands(h, 0x3F00);
+  qix_test::expectClassCycleCounts(h, 3);
   ASSERT_TRUE(h.runTo(h.symbol("end")));
   EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
   EXPECT_EQ(h.reg(2), 0x11) << "the general-purpose register written by out reads back over the data bus";
@@ -162,27 +103,7 @@ end:    bra end
 // executed is the one at the new PC, not the one fetched for the old PC.
 TEST(RaCpu, PcWriteRunsTheInstructionThereNext) {
   Device h("Kivo-RA3");
-  h.load(R"(
-loop:   inc r16
-        bra loop
-        .org 0x100
-there:  ldi r17, 0x77
-        inc r18
-end:    bra end
-  )");
-  h.setReg(18, 0);
-  for (int i = 0; i < 9; ++i) h.cycle();
-  const uint8_t r16 = h.reg(16);
-  const uint32_t pc = 0x80;  // word address of `there`
-  h.api().dpiSetPC(&pc, 0);
-  EXPECT_EQ(h.api().dpiGetPC(0), 0x100u);
-  h.m().eval();
-  h.step();
-  h.step();
-  EXPECT_EQ(h.reg(17), 0x77);
-  EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
-  ASSERT_TRUE(h.runTo(h.symbol("end")));
-  EXPECT_EQ(h.reg(18), 1);
+  qix_test::expectPcWriteRunsTheInstructionThereNext(h);
 }
 
 // The program counter wraps within the device's flash: on a 2 KB device the
@@ -211,23 +132,7 @@ last:   inc r21
 using qix_test::breakpointRecord;
 using qix_test::WatchCase;
 
-// One data access per instruction, to SRAM, IO registers, the EEPROM window
-// and the register file, then a break instruction.
-const char kAccesses[] = R"(
-start:  ldi r16, 0x5a
-        ldi r17, 0x33
-sram_w: st [0x3F10], r16
-sram_r: ld r18, [0x3F10]
-io_w:   st [0x0400], r16
-io_r:   ld r18, [0x0400]
-cpu_w:  st [0x003d], r16
-ee_r:   ld r18, [0x1410]
-ee_w:   st [0x1412], r16
-io_lo:  ld r18, [0x0010]
-reg_w:  inc r20
-brk:    break
-end:    bra end
-)";
+const std::string kAccesses = qix_test::debugAccessesProgram(0x3F10, 0x0400);
 
 class RaDebug : public ::testing::Test {
  protected:
@@ -238,21 +143,11 @@ class RaDebug : public ::testing::Test {
 };
 
 TEST_F(RaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
-  const int id = h.core().addBreakpoint(&b);
-  ASSERT_GT(id, 0);
-  Breakpoint* halt = h.core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->id, id);
-  EXPECT_EQ(pc(), at("io_r"));
-  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+  qix_test::expectProgramBreakpointStopsBefore(h.core(), h, at("io_r"), [this] { return pc(); });
 }
 
 TEST_F(RaDebug, BreakInstructionStopsTheRun) {
-  Breakpoint* halt = h.core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
-  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+  ASSERT_NO_FATAL_FAILURE(qix_test::expectBreakInstructionStops(h.core(), h));
 }
 
 class RaWatch : public RaDebug, public ::testing::WithParamInterface<WatchCase> {};

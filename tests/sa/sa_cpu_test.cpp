@@ -10,61 +10,11 @@ namespace {
 // Cycles per instruction class, measured with the cycle counter.
 TEST(SaCpu, EveryClassTakesItsCycleCount) {
   SaCpuHarness h;
-  h.load(R"(
-t_nop:    nop
-t_add:    add r1, r2
-t_mul:    mulu r16, r17
-t_addpi:  addpi r24, 1
-t_ldx:    ld r1, [x]
-t_ldyd:   ld r1, [-y]
-t_ldzq:   ld r1, [z+5]
-t_lds:    ld r1, [0x3C00]
-t_stx:    st [x], r1
-t_sts:    st [0x3C10], r1
-t_push:   push r1
-t_pop:    pop r1
-t_in:     in r3, 0x3f
-t_out:    out 0x1c, r17
-t_ioset:  ioset 0x1d, 1
-t_ldio:   ld r2, [0x001c]
-t_stio:   st [0x0800], r1
-t_stlow:  st [0x001e], r17
-t_bra:    bra l1
-l1:
-t_jmp:    jmp l2
-l2:
-t_bsr:    bsr s1
-t_call:   call s2
-          fset 1
-t_bfcn:   bfc 1, l5
-l5:
-t_sk1:    skeq r3, r3
-          nop
-t_sk2:    skeq r3, r3
-          jmp far
-t_skbs:   skbs r5, 0
-          nop
-end:      bra end
-far:      bra far
-s1:       ret
-s2:       ret
-  )");
-  h.setPair(26, 0x3C00);
-  h.setPair(28, 0x3C10);
-  h.setPair(30, 0x3C20);
-  h.setReg(1, 0x11);
-  h.setReg(5, 0x01);
-  h.setReg(17, 0x11);
-  // The classes' counts; a store to an IO register through the data bus
-  // takes as long as any direct store.
-  const qix_test::CycleExpect expects[] = {
-      {"t_nop", 1},   {"t_add", 1},  {"t_mul", 2},   {"t_addpi", 2}, {"t_ldx", 2},   {"t_ldyd", 2},
-      {"t_ldzq", 2},  {"t_lds", 3},  {"t_stx", 1},   {"t_sts", 2},   {"t_push", 1},  {"t_pop", 2},
-      {"t_in", 1},    {"t_out", 1},  {"t_ioset", 1}, {"t_ldio", 3},  {"t_stio", 2},  {"t_stlow", 2},
-      {"t_bra", 2},   {"t_jmp", 3},  {"t_bsr", 2},   {"s1", 4},      {"t_call", 3},  {"s2", 4},
-      {"t_bfcn", 1},  {"t_sk1", 2},  {"t_sk2", 3},   {"t_skbs", 2},
-  };
-  qix_test::expectCycleCounts(h, expects);
+  h.load(qix_test::cycleClassProgram(0x3C00));
+  qix_test::setCycleClassOperands(h, 0x3C00);
+  // A store to an IO register through the data bus takes as long as any
+  // direct store.
+  qix_test::expectClassCycleCounts(h, 2);
   ASSERT_TRUE(h.runTo(h.symbol("end")));
   EXPECT_EQ(h.m().cpu_sp, 0x3FFF);
   EXPECT_EQ(h.reg(2), 0x11) << "the general-purpose register written by out reads back over the data bus";
@@ -227,26 +177,7 @@ TEST(SaCpu, IoAddressesSelectTheirSlots) {
 // executed is the one at the new PC, not the one fetched for the old PC.
 TEST(SaCpu, PcWriteRunsTheInstructionThereNext) {
   SaCpuHarness h;
-  h.load(R"(
-loop:   inc r16
-        bra loop
-        .org 0x100
-there:  ldi r17, 0x77
-        inc r18
-end:    bra end
-  )");
-  for (int i = 0; i < 9; ++i) h.cycle();
-  const uint8_t r16 = h.reg(16);
-  const uint32_t pc = 0x80;  // word address of `there`
-  h.api().dpiSetPC(&pc, 0);
-  EXPECT_EQ(h.api().dpiGetPC(0), 0x100u);
-  h.m().eval();
-  h.step();
-  h.step();
-  EXPECT_EQ(h.reg(17), 0x77);
-  EXPECT_EQ(h.reg(16), r16) << "the loop's instruction fetched for the old PC did not run";
-  ASSERT_TRUE(h.runTo(h.symbol("end")));
-  EXPECT_EQ(h.reg(18), 1);
+  qix_test::expectPcWriteRunsTheInstructionThereNext(h);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // core, its registers and memory).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/host_api.h"
 #include "tests/common/debug_checks.h"
 #include "tests/sa/sa_cpu_harness.h"
@@ -10,61 +12,21 @@
 namespace sa_test {
 namespace {
 
-constexpr int kPcId = 256;
-
 using qix_test::breakpointRecord;
 
-// One data access per instruction, to SRAM, IO registers, the EEPROM window
-// and the register file, then a break instruction.
-const char kAccesses[] = R"(
-start:  ldi r16, 0x5a
-        ldi r17, 0x33
-sram_w: st [0x3C10], r16
-sram_r: ld r18, [0x3C10]
-io_w:   st [0x0400], r16
-io_r:   ld r18, [0x0400]
-cpu_w:  st [0x003d], r16
-ee_r:   ld r18, [0x1410]
-ee_w:   st [0x1412], r16
-io_lo:  ld r18, [0x0010]
-reg_w:  inc r20
-brk:    break
-end:    bra end
-)";
+const std::string kAccesses = qix_test::debugAccessesProgram(0x3C10, 0x0400);
 
-class SaDebug : public ::testing::Test {
+class SaDebug : public qix_test::DebugFixture<SaCpuHarness> {
  protected:
-  void SetUp() override { h.load(kAccesses); }
-  Core& core() { return *h.device().getCore(0); }
-  unsigned long at(const char* name) {
-    const long v = h.symbol(name);
-    EXPECT_GE(v, 0) << name;
-    return static_cast<unsigned long>(v);
-  }
-  unsigned long pc() {
-    unsigned long v = 0;
-    EXPECT_GT(core().peekReg(kPcId, &v), 0);
-    return v;
-  }
-  SaCpuHarness h;
+  SaDebug() : DebugFixture(kAccesses) {}
 };
 
 TEST_F(SaDebug, ProgramBreakpointStopsTheRunBeforeItsInstruction) {
-  Breakpoint b = breakpointRecord(BP_PROGRAM, at("io_r"));
-  const int id = core().addBreakpoint(&b);
-  ASSERT_GT(id, 0);
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->id, id);
-  EXPECT_EQ(pc(), at("io_r"));
-  EXPECT_EQ(h.reg(18), 0x5A) << "the load before it ran";
+  qix_test::expectProgramBreakpointStopsBefore(core(), h, at("io_r"), [this] { return pc(); });
 }
 
 TEST_F(SaDebug, BreakInstructionStopsTheRun) {
-  Breakpoint* halt = core().run(0xFFFFFFFFul);
-  ASSERT_NE(halt, nullptr);
-  EXPECT_EQ(halt->type, BP_BREAK_INSTR);
-  EXPECT_EQ(h.reg(20), 1) << "the instruction before the break ran";
+  ASSERT_NO_FATAL_FAILURE(qix_test::expectBreakInstructionStops(core(), h));
 }
 
 // A step runs one whole instruction, however many cycles it takes: the PC

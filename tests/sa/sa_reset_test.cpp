@@ -52,11 +52,7 @@ TEST_P(SaBoot, EveryDevicePassesThroughTheBootProgramToTheApplication) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaBoot, ::testing::Values(RESET_POWER_ON, RESET_EXTERNAL, RESET_BROWN_OUT),
-                         [](const ::testing::TestParamInfo<ResetType>& i) {
-                           return i.param == RESET_POWER_ON   ? std::string("power_on")
-                                  : i.param == RESET_EXTERNAL ? std::string("external")
-                                                              : std::string("brown_out");
-                         });
+                         qix_test::resetKindName);
 
 // With the factory fuses (0xF5) the reset pin belongs to the debug
 // interface, so an external reset request never reaches the reset
@@ -149,20 +145,7 @@ end:    bra end
 // succeeds again.
 TEST(SaBootFailure, BootProgramWithoutItsSecondResetIsReported) {
   SaCpuHarness h;
-  constexpr std::size_t kEntry = sa::boot::kWords - 1;  // boot_rom holds the image reversed
-  const uint16_t entryWord = h.m().boot_rom[kEntry];
-  const kivo::asmlib::Program loop = kivo::asmlib::assembleString("here: bra here\n");
-  ASSERT_TRUE(loop.ok());
-  h.m().boot_rom[kEntry] = loop.words[0];
-  h.m().rom_window_ready = 0;  // the fetch path rebuilds its window from boot_rom
-  h.reset();
-  EXPECT_EQ(h.printed().rfind("second reset not raised after 10001 cycles, pc = 0x180", 0), 0u) << h.printed();
-
-  h.m().boot_rom[kEntry] = entryWord;
-  h.m().rom_window_ready = 0;
-  h.reset();
-  EXPECT_EQ(h.printed(), "");
-  EXPECT_EQ(h.api().dpiGetPC(0), 0u);
+  qix_test::expectBootWithoutSecondResetReported(h, sa::boot::kWords, "second reset not raised after 10001 cycles, pc = 0x180");
 }
 
 // A program written into flash through the host's memory interface runs
